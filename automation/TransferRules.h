@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SimulatorState.h"
+
+#include <array>
+#include <cstdint>
+
+namespace sekvar {
+
+// One switching rule of the automat: when AutomatActive holds and every tested
+// input has its required value, the rule counts once on the shared counter of
+// its kind and, at the threshold, closes or opens its target breaker.
+struct TransferRule {
+    bool closes;          // a closing rule (CloseTicks) or an opening rule (OpenTicks)
+    int target;           // breaker 1..5
+    std::uint16_t tested; // bit i: input i is tested (0 UpsSupply, 1..3 V1..V3, 4..8 W1..W5)
+    std::uint16_t required;
+};
+
+constexpr int kTransferRuleCount = 42;
+const std::array<TransferRule, kTransferRuleCount>& TransferRules();
+
+// Whether the rule's condition holds in the state as it stands.
+bool Holds(const TransferRule& rule, const SimulatorState& state);
+
+// Step h: applies the rules once, in order; each action is seen by the rules after it.
+void ApplyTransferRules(SimulatorState& state);
+
+}  // namespace sekvar

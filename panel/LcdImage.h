@@ -1,0 +1,37 @@
+#pragma once
+
+#include "panel/LcdText.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace sekvar {
+
+// The text layer of the LCD: a one-pixel black frame and the texts of the last
+// redraw, in black, on a transparent ground so the green panel shows through.
+// It keeps what it was last told to draw and repaints only from that; it is
+// changed only by draw(). Nothing is painted before the first draw().
+class LcdImage : public QWidget {
+public:
+    LcdImage(QWidget* parent, const QString& name, QRect geometry);
+
+    // Replaces the whole layer: the frame and these texts.
+    void draw(std::vector<LcdText> texts);
+
+    const std::vector<LcdText>& texts() const { return m_texts; }
+    bool isDrawn() const { return m_drawn; }
+
+    // The LCD font: "Courier New" at 17 points (23 pixels at 96 dpi), or a
+    // metric-compatible fixed-pitch font where that is missing.
+    static QFont font();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<LcdText> m_texts;
+    bool m_drawn = false;
+};
+
+}  // namespace sekvar

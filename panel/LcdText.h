@@ -1,0 +1,28 @@
+#pragma once
+
+#include "automation/SimulatorState.h"
+
+#include <string>
+#include <vector>
+
+namespace sekvar {
+
+// One text of the LCD's text layer, drawn with its top-left corner at (x, y).
+struct LcdText {
+    int x;
+    int y;
+    std::string text;
+    bool operator==(const LcdText&) const = default;
+};
+
+// The tops of the LCD's four text lines.
+constexpr int kLcdLineY[4] = {1, 23, 46, 69};
+
+// The title of a settings page 1..7: one full LCD line of 20 characters.
+std::string_view PageTitle(int page);
+
+// The text layer of the current page, in the order it is drawn; empty texts
+// are left out. Expects the setting texts already given their defaults.
+std::vector<LcdText> LcdTextLayer(const SimulatorState& state);
+
+}  // namespace sekvar

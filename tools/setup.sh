@@ -1,0 +1,34 @@
+# Set-up shared by run.sh and test.sh: installs what is missing from Debian's
+# packages, then configures a Release build in build/. Sourced, not run.
+
+SEKVAR_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-liberation2)
+
+sekvar_missing_packages() {
+    local pkg
+    for pkg in "${SEKVAR_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || echo "$pkg"
+    done
+}
+
+sekvar_install_packages() {
+    if ! command -v apt-get >/dev/null 2>&1 || ! command -v dpkg-query >/dev/null 2>&1; then
+        echo "error: this system has no apt; install these packages by hand: ${SEKVAR_PACKAGES[*]}" >&2
+        return 1
+    fi
+    local missing
+    missing=$(sekvar_missing_packages)
+    [ -z "$missing" ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null 2>&1 || { echo "error: not root and no sudo; install as root: $missing" >&2; return 1; }
+        sudo=(sudo)
+    fi
+    echo "Installing: $missing"
+    # shellcheck disable=SC2086
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+sekvar_configure() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+}

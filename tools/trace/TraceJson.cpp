@@ -1,0 +1,175 @@
+#include "TraceJson.h"
+
+#include "panel/LcdImage.h"
+#include "window/TForm1.h"
+
+#include <cstdio>
+
+namespace sekvar {
+
+namespace {
+
+class JsonWriter {
+public:
+    std::string text;
+
+    void raw(std::string_view s) { text += s; }
+    void key(std::string_view name) { separate(); string(name); text += ':'; m_first = true; }
+    void value(bool v) { separate(); text += v ? "true" : "false"; }
+    void value(long long v) { separate(); text += std::to_string(v); }
+    void value(const std::string& v) { separate(); string(v); }
+    void open(char bracket) { separate(); text += bracket; m_first = true; }
+    void close(char bracket) { text += bracket; m_first = false; }
+
+    template <typename T, int N>
+    void value(const Numbered<T, N>& items)
+    {
+        open('[');
+        for (const T& item : items)
+            value(static_cast<std::conditional_t<std::is_same_v<T, bool>, bool, long long>>(item));
+        close(']');
+    }
+
+private:
+    void separate()
+    {
+        if (!m_first)
+            text += ',';
+        m_first = false;
+    }
+
+    void string(std::string_view s)
+    {
+        text += '"';
+        for (char c : s) {
+            if (c == '"' || c == '\\') {
+                text += '\\';
+                text += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                text += escaped;
+            } else {
+                text += c;
+            }
+        }
+        text += '"';
+    }
+
+    bool m_first = true;
+};
+
+template <typename T>
+void member(JsonWriter& json, std::string_view name, const T& v)
+{
+    json.key(name);
+    if constexpr (std::is_same_v<T, SimulatorState::Number>)
+        json.value(static_cast<long long>(v));
+    else
+        json.value(v);
+}
+
+void writeState(JsonWriter& json, const SimulatorState& s)
+{
+    json.open('{');
+#define SEKVAR_MEMBER(field) member(json, #field, s.field)
+    SEKVAR_MEMBER(SupplyOn);
+    SEKVAR_MEMBER(VoltageSeen);
+    SEKVAR_MEMBER(VoltageValid);
+    SEKVAR_MEMBER(LossTicks);
+    SEKVAR_MEMBER(ReturnTicks);
+    SEKVAR_MEMBER(BreakerClosed);
+    SEKVAR_MEMBER(AutoMode);
+    SEKVAR_MEMBER(InternalBlock);
+    SEKVAR_MEMBER(ReturnCyclesBlocked);
+    SEKVAR_MEMBER(UpsSupply);
+    SEKVAR_MEMBER(AutomatActive);
+    SEKVAR_MEMBER(LossDelayMs);
+    SEKVAR_MEMBER(ReturnDelayMs);
+    SEKVAR_MEMBER(OpenDelayMs);
+    SEKVAR_MEMBER(CloseDelayMs);
+    SEKVAR_MEMBER(LossDelayTicks);
+    SEKVAR_MEMBER(ReturnDelayTicks);
+    SEKVAR_MEMBER(OpenDelayTicks);
+    SEKVAR_MEMBER(CloseDelayTicks);
+    SEKVAR_MEMBER(LossDelayText);
+    SEKVAR_MEMBER(ReturnDelayText);
+    SEKVAR_MEMBER(OpenDelayText);
+    SEKVAR_MEMBER(CloseDelayText);
+    SEKVAR_MEMBER(InternalBlockText);
+    SEKVAR_MEMBER(ReturnBlockText);
+    SEKVAR_MEMBER(UpsText);
+    SEKVAR_MEMBER(StatusText);
+    SEKVAR_MEMBER(Page);
+    SEKVAR_MEMBER(DisplayValid);
+    SEKVAR_MEMBER(OpenTicks);
+    SEKVAR_MEMBER(CloseTicks);
+#undef SEKVAR_MEMBER
+    json.close('}');
+}
+
+// The named controls in the order the trace lists them: kind and number range.
+struct ControlRange {
+    const char* kind;
+    int first;
+    int last;
+};
+constexpr ControlRange kControls[] = {
+    {"Shape", 1, 49},      {"Button", 1, 18},    {"BitBtn", 1, 4}, {"SpeedButton", 1, 4},
+    {"Panel", 1, 5},       {"RichEdit", 1, 3},   {"StaticText", 1, 5}, {"Label", 1, 1},
+    {"Label", 4, 8},       {"Image", 1, 2},
+};
+
+void writeControl(JsonWriter& json, const QWidget& control)
+{
+    json.key(control.objectName().toStdString());
+    json.open('{');
+    member(json, "visible", !control.isHidden());
+    if (const auto* shape = qobject_cast<const Shape*>(&control))
+        member(json, "fill", std::string(colourName(shape->fill())));
+    json.close('}');
+}
+
+void writeControls(JsonWriter& json, const TForm1& form)
+{
+    json.open('{');
+    for (const ControlRange& range : kControls) {
+        for (int n = range.first; n <= range.last; ++n) {
+            const QString name = QStringLiteral("%1%2").arg(QLatin1String(range.kind)).arg(n);
+            writeControl(json, *form.findChild<const QWidget*>(name));
+        }
+    }
+    json.close('}');
+}
+
+void writeLcd(JsonWriter& json, const LcdImage& lcd)
+{
+    json.open('[');
+    for (const LcdText& text : lcd.texts()) {
+        json.open('{');
+        member(json, "x", static_cast<long long>(text.x));
+        member(json, "y", static_cast<long long>(text.y));
+        member(json, "text", text.text);
+        json.close('}');
+    }
+    json.close(']');
+}
+
+}  // namespace
+
+std::string traceJson(const TForm1& form, long long ticks)
+{
+    JsonWriter json;
+    json.open('{');
+    member(json, "ticks", ticks);
+    json.key("state");
+    writeState(json, form.state());
+    json.key("controls");
+    writeControls(json, form);
+    json.key("lcd");
+    writeLcd(json, *form.lcdImage());
+    json.close('}');
+    return json.text;
+}
+
+}  // namespace sekvar

@@ -1,0 +1,218 @@
+// The window's controls with their places, looks and creation order. Later
+// controls lie above earlier ones of the same parent, so the order of the
+// calls here is the stacking of the window.
+
+#include "TForm1.h"
+
+#include "panel/LcdImage.h"
+#include "window/widgets/BitmapButton.h"
+#include "window/widgets/Label.h"
+#include "window/widgets/Panel.h"
+#include "window/widgets/Picture.h"
+#include "window/widgets/PushButton.h"
+#include "window/widgets/StaticText.h"
+#include "window/widgets/TextPage.h"
+#include "window/widgets/ToolBar.h"
+#include "window/widgets/Visibility.h"
+#include "window/widgets/WindowFont.h"
+
+#include <QImage>
+
+namespace sekvar {
+
+namespace {
+
+using Form = Shape::Form;
+using enum NamedColour;
+
+QString numbered(const char* kind, int n) { return QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(n); }
+
+// Where the information pages lie on Panel1: over the whole diagram.
+constexpr QRect kPageRect(152, 8, 553, 228);
+
+struct ButtonRow {
+    int n;
+    QRect geometry;
+    const char* caption;
+};
+
+// The operator buttons that are children of the window, in creation order.
+const ButtonRow kOperatorButtons[] = {
+    {1, {184, 118, 49, 17}, "Zał. W1"},   {2, {280, 118, 49, 17}, "Wył. W1"},
+    {3, {360, 118, 49, 17}, "Zał. W2"},   {4, {456, 118, 49, 17}, "Wył. W2"},
+    {5, {544, 118, 49, 17}, "Zał. W3"},   {6, {640, 118, 49, 17}, "Wył. W3"},
+    {7, {320, 224, 49, 17}, "Zał. W4"},   {8, {320, 248, 49, 17}, "Wył. W4"},
+    {9, {496, 224, 49, 17}, "Zał. W5"},   {10, {496, 248, 49, 17}, "Wył. W5"},
+    {11, {184, 56, 49, 17}, "Zał. U1"},   {12, {280, 56, 49, 17}, "Wył. U1"},
+    {13, {360, 56, 49, 17}, "Zał. U2"},   {14, {456, 56, 49, 17}, "Wył. U2"},
+    {15, {544, 56, 49, 17}, "Zał. U3"},
+    {17, {32, 281, 145, 17}, " Blokada SZR. Praca ręczna"},
+    {18, {240, 281, 145, 17}, "Praca automatyczna"},
+};
+
+}  // namespace
+
+Shape* TForm1::addShape(QWidget* parent, int n, QRect geometry, Shape::Form form, NamedColour fill)
+{
+    m_shape.at(static_cast<std::size_t>(n)) = new Shape(parent, numbered("Shape", n), geometry, form, fill);
+    return shape(n);
+}
+
+void TForm1::createMimic()
+{
+    auto* panel1 = m_panel[1] = new Panel(this, "Panel1", {0, 30, 865, 241}, clSilver, Panel::Bevel::Raised);
+
+    // Closed breakers: red bars along the lines.
+    addShape(panel1, 1, {252, 80, 9, 33}, Form::Rectangle, clRed);
+    addShape(panel1, 2, {428, 80, 9, 33}, Form::Rectangle, clRed);
+    addShape(panel1, 3, {612, 80, 9, 33}, Form::Rectangle, clRed);
+    addShape(panel1, 4, {328, 164, 33, 9}, Form::Rectangle, clRed);
+    addShape(panel1, 5, {504, 164, 33, 9}, Form::Rectangle, clRed);
+    // Voltage lamps.
+    addShape(panel1, 12, {248, 24, 17, 17}, Form::Circle);
+    addShape(panel1, 13, {424, 24, 17, 17}, Form::Circle);
+    addShape(panel1, 14, {608, 24, 17, 17}, Form::Circle);
+    // Open breakers: lime bars across the lines.
+    setShown(addShape(panel1, 24, {240, 92, 33, 9}, Form::Rectangle, clLime), false);
+    addShape(panel1, 25, {416, 92, 33, 9}, Form::Rectangle, clLime);
+    addShape(panel1, 26, {600, 92, 33, 9}, Form::Rectangle, clLime);
+    addShape(panel1, 27, {340, 152, 9, 33}, Form::Rectangle, clLime);
+    addShape(panel1, 28, {516, 152, 9, 33}, Form::Rectangle, clLime);
+    // Breaker names.
+    m_label[4] = new Label(panel1, "Label4", {228, 108, 17, 13}, "W1", clSilver);
+    m_label[5] = new Label(panel1, "Label5", {404, 108, 17, 13}, "W2", clSilver);
+    m_label[6] = new Label(panel1, "Label6", {588, 108, 17, 13}, "W3", clSilver);
+    m_label[7] = new Label(panel1, "Label7", {320, 176, 17, 13}, "W4", clSilver);
+    m_label[8] = new Label(panel1, "Label8", {496, 176, 17, 13}, "W5", clSilver);
+    // Lines of the diagram, 2 pixels thick: lamp to incomer, supply entries,
+    // busbar sections 1, 3, 2, and incomers down to the busbar.
+    addShape(panel1, 6, {256, 40, 2, 41}, Form::Rectangle);
+    addShape(panel1, 7, {432, 40, 2, 41}, Form::Rectangle);
+    addShape(panel1, 8, {616, 40, 2, 41}, Form::Rectangle);
+    addShape(panel1, 9, {256, 16, 2, 9}, Form::Rectangle);
+    addShape(panel1, 10, {432, 16, 2, 9}, Form::Rectangle);
+    addShape(panel1, 11, {616, 16, 2, 9}, Form::Rectangle);
+    addShape(panel1, 15, {184, 168, 145, 2}, Form::Rectangle);
+    addShape(panel1, 16, {536, 168, 145, 2}, Form::Rectangle);
+    addShape(panel1, 17, {360, 168, 145, 2}, Form::Rectangle);
+    addShape(panel1, 18, {256, 112, 2, 57}, Form::Rectangle);
+    addShape(panel1, 19, {432, 112, 2, 57}, Form::Rectangle);
+    addShape(panel1, 20, {616, 112, 2, 57}, Form::Rectangle);
+    // The information pages, hidden until the toolbar asks for one.
+    m_richEdit[1] = new TextPage(panel1, "RichEdit1", kPageRect, clYellow);
+    m_richEdit[2] = new TextPage(panel1, "RichEdit2", kPageRect, clAqua);
+    m_richEdit[3] = new TextPage(panel1, "RichEdit3", kPageRect, clLime);
+    for (int n = 1; n <= 3; ++n)
+        setShown(m_richEdit[n], false);
+    // The one operator button that belongs to the mimic panel.
+    m_button[16] = new PushButton(panel1, "Button16", {640, 26, 49, 17}, "Wył. U3");
+}
+
+void TForm1::createSignalling()
+{
+    auto* panel3 = m_panel[3] = new Panel(this, "Panel3", {0, 273, 417, 33}, clSilver, Panel::Bevel::Raised);
+    addShape(panel3, 22, {8, 8, 17, 17}, Form::Rectangle, clRed);
+    addShape(panel3, 23, {392, 8, 17, 17}, Form::Rectangle, clLime);
+
+    auto* panel2 = m_panel[2] = new Panel(this, "Panel2", {419, 273, 446, 33}, clSilver, Panel::Bevel::Raised);
+    m_label[1] = new Label(panel2, "Label1", {112, 10, 186, 13}, "Sygnalizacja - Blokada automatyki SZR", clSilver);
+    addShape(panel2, 30, {336, 8, 17, 17}, Form::Rectangle, clRed);
+}
+
+void TForm1::createOperatorButtons()
+{
+    for (const ButtonRow& row : kOperatorButtons)
+        m_button[static_cast<std::size_t>(row.n)] =
+            new PushButton(this, numbered("Button", row.n), row.geometry, QString::fromUtf8(row.caption));
+}
+
+void TForm1::createFrontPanel()
+{
+    auto* panel5 = m_panel[5] = new Panel(this, "Panel5", {0, 308, 865, 267}, clBtnFace, Panel::Bevel::Raised);
+    m_image1 = new Picture(panel5, "Image1", {0, 1, 865, 265}, QImage(":/sekvar/front-panel.png"));
+    addShape(panel5, 21, {752, 96, 17, 17}, Form::Circle, clRed);
+    addShape(panel5, 29, {752, 70, 17, 17}, Form::Circle, clLime);
+    m_bitBtn[1] = new BitmapButton(panel5, "BitBtn1", {496, 72, 60, 60}, QImage(":/sekvar/key-up.png"));
+    m_bitBtn[2] = new BitmapButton(panel5, "BitBtn2", {560, 136, 60, 60}, QImage(":/sekvar/key-right.png"));
+    m_bitBtn[3] = new BitmapButton(panel5, "BitBtn3", {496, 200, 60, 60}, QImage(":/sekvar/key-down.png"));
+    m_bitBtn[4] = new BitmapButton(panel5, "BitBtn4", {432, 136, 60, 60}, QImage(":/sekvar/key-left.png"));
+    createLcd(panel5);
+}
+
+void TForm1::createLcd(QWidget* parent)
+{
+    auto* panel4 = m_panel[4] = new Panel(parent, "Panel4", {96, 89, 289, 97}, clGreen, Panel::Bevel::None);
+    m_image2 = new LcdImage(panel4, "Image2", {0, 0, 289, 97});
+
+    // The small mimic: voltage circles, lines, breaker symbols.
+    addShape(panel4, 44, {61, 2, 13, 13}, Form::Circle);
+    addShape(panel4, 45, {145, 2, 13, 13}, Form::Circle);
+    addShape(panel4, 46, {229, 2, 13, 13}, Form::Circle);
+    addShape(panel4, 47, {67, 15, 1, 10}, Form::Rectangle);
+    addShape(panel4, 48, {151, 15, 1, 10}, Form::Rectangle);
+    addShape(panel4, 49, {235, 15, 1, 10}, Form::Rectangle);
+    addShape(panel4, 36, {63, 25, 9, 23}, Form::Rectangle, clBlack);
+    addShape(panel4, 37, {56, 32, 23, 9}, Form::Rectangle, clGreen);
+    addShape(panel4, 39, {147, 25, 9, 23}, Form::Rectangle, clBlack);
+    addShape(panel4, 40, {139, 32, 25, 9}, Form::Rectangle, clGreen);
+    addShape(panel4, 42, {231, 25, 9, 23}, Form::Rectangle, clBlack);
+    addShape(panel4, 43, {223, 32, 25, 9}, Form::Rectangle, clGreen);
+    addShape(panel4, 35, {67, 48, 1, 10}, Form::Rectangle);
+    addShape(panel4, 38, {151, 48, 1, 10}, Form::Rectangle);
+    addShape(panel4, 41, {235, 48, 1, 10}, Form::Rectangle);
+    addShape(panel4, 33, {97, 54, 23, 9}, Form::Rectangle, clBlack);
+    addShape(panel4, 31, {104, 47, 9, 23}, Form::Rectangle, clGreen);
+    addShape(panel4, 34, {182, 54, 23, 9}, Form::Rectangle, clBlack);
+    addShape(panel4, 32, {189, 47, 9, 23}, Form::Rectangle, clGreen);
+
+    // Breaker names, above the shapes.
+    const QPoint labelPoints[] = {{30, 27}, {115, 27}, {198, 27}, {96, 71}, {181, 71}};
+    for (int n = 1; n <= 5; ++n)
+        m_staticText[static_cast<std::size_t>(n)] = new StaticText(
+            panel4, numbered("StaticText", n), labelPoints[n - 1], QStringLiteral("W%1").arg(n), lcdLabelFont());
+}
+
+void TForm1::createToolBar()
+{
+    m_toolBar1 = new ToolBar(this, "ToolBar1", {0, 0, 866, 28});
+    m_speedButton[1] = m_toolBar1->addButton("SpeedButton1", {0, 2, 145, 25}, "O firmie");
+    m_speedButton[2] = m_toolBar1->addButton("SpeedButton2", {145, 2, 144, 25}, "Opis programu symulatora");
+    m_speedButton[3] = m_toolBar1->addButton("SpeedButton3", {289, 2, 145, 25}, "Opis Sekvar");
+    m_speedButton[4] = m_toolBar1->addButton("SpeedButton4", {434, 2, 145, 25}, QString::fromUtf8("Powrót do symulacji"));
+}
+
+void TForm1::setFocusOrder()
+{
+    QWidget* order[] = {m_button[1],   m_button[2],   m_button[3],   m_button[4],   m_button[5],
+                        m_button[6],   m_button[7],   m_button[8],   m_button[9],   m_button[10],
+                        m_button[11],  m_button[12],  m_button[13],  m_button[14],  m_button[15],
+                        m_button[17],  m_button[18],  m_button[16],  m_richEdit[1], m_richEdit[2],
+                        m_richEdit[3], m_bitBtn[1],   m_bitBtn[2],   m_bitBtn[3],   m_bitBtn[4]};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::connectHandlers()
+{
+    void (TForm1::*const buttonHandlers[])() = {
+        nullptr,
+        &TForm1::Button1Click,  &TForm1::Button2Click,  &TForm1::Button3Click,  &TForm1::Button4Click,
+        &TForm1::Button5Click,  &TForm1::Button6Click,  &TForm1::Button7Click,  &TForm1::Button8Click,
+        &TForm1::Button9Click,  &TForm1::Button10Click, &TForm1::Button11Click, &TForm1::Button12Click,
+        &TForm1::Button13Click, &TForm1::Button14Click, &TForm1::Button15Click, &TForm1::Button16Click,
+        &TForm1::Button17Click, &TForm1::Button18Click,
+    };
+    for (int n = 1; n <= 18; ++n)
+        connect(m_button[static_cast<std::size_t>(n)], &QAbstractButton::clicked, this, buttonHandlers[n]);
+
+    connect(m_bitBtn[1], &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(m_bitBtn[2], &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
+    connect(m_bitBtn[3], &QAbstractButton::clicked, this, &TForm1::BitBtn3Click);
+    connect(m_bitBtn[4], &QAbstractButton::clicked, this, &TForm1::BitBtn4Click);
+    connect(m_speedButton[1], &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(m_speedButton[2], &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(m_speedButton[3], &QAbstractButton::clicked, this, &TForm1::SpeedButton3Click);
+    connect(m_speedButton[4], &QAbstractButton::clicked, this, &TForm1::SpeedButton4Click);
+}
+
+}  // namespace sekvar

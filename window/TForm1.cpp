@@ -1,0 +1,193 @@
+#include "TForm1.h"
+
+#include "automation/Tick.h"
+#include "panel/Keypad.h"
+#include "panel/LcdImage.h"
+#include "panel/LcdText.h"
+#include "window/widgets/PushButton.h"
+#include "window/widgets/StaticText.h"
+#include "window/widgets/TextPage.h"
+#include "window/widgets/Visibility.h"
+#include "window/widgets/WindowFont.h"
+
+#include <QTimer>
+
+namespace sekvar {
+
+namespace {
+
+constexpr int kTickMs = 100;
+
+// The LCD symbols of each breaker W1..W5: closed, then open.
+constexpr int kLcdClosedSymbol[6] = {0, 36, 39, 42, 33, 34};
+constexpr int kLcdOpenSymbol[6] = {0, 37, 40, 43, 31, 32};
+
+// The LCD's labels and lines that only page 0 shows.
+constexpr int kLcdMimicLines[] = {35, 38, 41, 47, 48, 49};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Symulator Sekvar [Q7]"));
+    setWindowIcon(QIcon(QStringLiteral(":/sekvar/icon.png")));
+    setFont(windowFont());
+    setFixedSize(866, 576);
+    setAutoFillBackground(true);
+
+    createMimic();
+    createSignalling();
+    createOperatorButtons();
+    createFrontPanel();
+    createToolBar();
+    setFocusOrder();
+    loadPages();
+    connectHandlers();
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setTimerType(Qt::PreciseTimer);
+    m_timer1->setInterval(kTickMs);
+    connect(m_timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    m_timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+// --- Operator buttons -------------------------------------------------------
+
+void TForm1::setBreakerByHand(int j, bool closed)
+{
+    // The operator and the automat never switch together: by hand only while the automat is idle.
+    if (!m_state.AutomatActive)
+        m_state.BreakerClosed[j] = closed;
+    m_state.DisplayValid = false;
+}
+
+void TForm1::setSupply(int k, bool on)
+{
+    m_state.SupplyOn[k] = on;
+    shape(11 + k)->setFill(on ? NamedColour::clRed : NamedColour::clLime);
+    m_state.DisplayValid = false;
+}
+
+void TForm1::showBreakerButtons(bool shown)
+{
+    for (int n = 1; n <= 10; ++n)
+        setShown(button(n), shown);
+}
+
+void TForm1::Button1Click() { setBreakerByHand(1, true); }
+void TForm1::Button2Click() { setBreakerByHand(1, false); }
+void TForm1::Button3Click() { setBreakerByHand(2, true); }
+void TForm1::Button4Click() { setBreakerByHand(2, false); }
+void TForm1::Button5Click() { setBreakerByHand(3, true); }
+void TForm1::Button6Click() { setBreakerByHand(3, false); }
+void TForm1::Button7Click() { setBreakerByHand(4, true); }
+void TForm1::Button8Click() { setBreakerByHand(4, false); }
+void TForm1::Button9Click() { setBreakerByHand(5, true); }
+void TForm1::Button10Click() { setBreakerByHand(5, false); }
+void TForm1::Button11Click() { setSupply(1, true); }
+void TForm1::Button12Click() { setSupply(1, false); }
+void TForm1::Button13Click() { setSupply(2, true); }
+void TForm1::Button14Click() { setSupply(2, false); }
+void TForm1::Button15Click() { setSupply(3, true); }
+void TForm1::Button16Click() { setSupply(3, false); }
+
+void TForm1::Button17Click()
+{
+    m_state.AutoMode = false;
+    showBreakerButtons(true);
+    shape(22)->setFill(NamedColour::clRed);
+    shape(23)->setFill(NamedColour::clBtnFace);
+    m_state.DisplayValid = false;
+}
+
+void TForm1::Button18Click()
+{
+    m_state.AutoMode = true;
+    showBreakerButtons(false);
+    shape(23)->setFill(NamedColour::clLime);
+    shape(22)->setFill(NamedColour::clBtnFace);
+    m_state.DisplayValid = false;
+}
+
+// --- Front-panel keys -------------------------------------------------------
+
+void TForm1::BitBtn1Click() { IncreaseSetting(m_state); }
+void TForm1::BitBtn2Click() { NextPage(m_state); }
+void TForm1::BitBtn3Click() { DecreaseSetting(m_state); }
+void TForm1::BitBtn4Click() { PreviousPage(m_state); }
+
+// --- The tick ---------------------------------------------------------------
+
+void TForm1::Timer1Timer() { Tick(m_state, *this); }
+
+void TForm1::ShowLcdPage(const SimulatorState& s)
+{
+    setShown(m_image2, true);
+    const bool mimic = s.Page == 0;
+    for (int n = 1; n <= 5; ++n)
+        setShown(m_staticText[n], mimic);
+    for (int n : kLcdMimicLines)
+        setShown(shape(n), mimic);
+}
+
+void TForm1::DrawLcdText(const SimulatorState& s) { m_image2->draw(LcdTextLayer(s)); }
+
+void TForm1::ShowVoltageLamp(const SimulatorState& s, int k)
+{
+    shape(11 + k)->setFill(s.SupplyOn[k] ? NamedColour::clRed : NamedColour::clLime);
+}
+
+void TForm1::ShowLcdSupply(const SimulatorState& s, int k)
+{
+    Shape* circle = shape(43 + k);
+    setShown(circle, s.Page == 0);
+    if (s.Page == 0)
+        circle->setFill(s.SupplyOn[k] ? NamedColour::clBlack : NamedColour::clGreen);
+}
+
+void TForm1::ShowModeLamps(const SimulatorState& s)
+{
+    shape(22)->setFill(s.AutoMode ? NamedColour::clBtnFace : NamedColour::clRed);
+    shape(23)->setFill(s.AutoMode ? NamedColour::clLime : NamedColour::clBtnFace);
+}
+
+void TForm1::ShowBlockingLed(const SimulatorState& s)
+{
+    shape(21)->setFill(s.AutoMode ? NamedColour::clBtnFace : NamedColour::clRed);
+}
+
+void TForm1::ShowLcdBlockStatus(const SimulatorState& s)
+{
+    // On page 0 the labels W4 and W5 give way to the word "Blokada"; on the
+    // settings pages the redraw has hidden them already.
+    if (s.Page == 0 || s.AutomatActive) {
+        const bool shown = s.Page == 0 && s.AutomatActive;
+        setShown(m_staticText[4], shown);
+        setShown(m_staticText[5], shown);
+    }
+}
+
+void TForm1::ShowBlockLamp(const SimulatorState& s)
+{
+    shape(30)->setFill(s.AutomatActive ? NamedColour::clBtnFace : NamedColour::clRed);
+}
+
+void TForm1::ShowBreakerSymbols(const SimulatorState& s, int j)
+{
+    setShown(shape(23 + j), !s.BreakerClosed[j]);
+    setShown(shape(j), s.BreakerClosed[j]);
+}
+
+void TForm1::ShowLcdBreaker(const SimulatorState& s, int j)
+{
+    const bool mimic = s.Page == 0;
+    setShown(shape(kLcdOpenSymbol[j]), mimic && !s.BreakerClosed[j]);
+    setShown(shape(kLcdClosedSymbol[j]), mimic && s.BreakerClosed[j]);
+}
+
+}  // namespace sekvar

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "automation/SimulatorState.h"
+#include "automation/TickView.h"
+#include "window/widgets/NamedColour.h"
+#include "window/widgets/Shape.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QTimer;
+
+namespace sekvar {
+
+class BitmapButton;
+class Label;
+class LcdImage;
+class Panel;
+class Picture;
+class PushButton;
+class SpeedButton;
+class StaticText;
+class TextPage;
+class ToolBar;
+
+// The simulator's one window: the mimic with the operator buttons, the
+// signalling strip, the controller's front panel and the toolbar of
+// information pages. It owns the simulation state; its handlers change the
+// inputs, and its timer runs the tick, which it serves as the view.
+class TForm1 : public QWidget, public TickView {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    SimulatorState& state() { return m_state; }
+    const SimulatorState& state() const { return m_state; }
+
+    // The controls by their number in the layout (Shape12 is shape(12)).
+    Shape* shape(int n) const { return m_shape.at(static_cast<std::size_t>(n)); }
+    PushButton* button(int n) const { return m_button.at(static_cast<std::size_t>(n)); }
+    LcdImage* lcdImage() const { return m_image2; }
+    QTimer* timer() const { return m_timer1; }
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    void Button9Click();
+    void Button10Click();
+    void Button11Click();
+    void Button12Click();
+    void Button13Click();
+    void Button14Click();
+    void Button15Click();
+    void Button16Click();
+    void Button17Click();
+    void Button18Click();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void Timer1Timer();
+
+private:
+    // TickView: the looks the tick keeps in line with the state.
+    void ShowLcdPage(const SimulatorState&) override;
+    void DrawLcdText(const SimulatorState&) override;
+    void ShowVoltageLamp(const SimulatorState&, int k) override;
+    void ShowLcdSupply(const SimulatorState&, int k) override;
+    void ShowModeLamps(const SimulatorState&) override;
+    void ShowBlockingLed(const SimulatorState&) override;
+    void ShowLcdBlockStatus(const SimulatorState&) override;
+    void ShowBlockLamp(const SimulatorState&) override;
+    void ShowBreakerSymbols(const SimulatorState&, int j) override;
+    void ShowLcdBreaker(const SimulatorState&, int j) override;
+
+    // The layout, built in creation order (which is also the stacking order).
+    void createMimic();
+    void createSignalling();
+    void createOperatorButtons();
+    void createFrontPanel();
+    void createLcd(QWidget* parent);
+    void createToolBar();
+    void setFocusOrder();
+    void connectHandlers();
+    void loadPages();
+
+    Shape* addShape(QWidget* parent, int n, QRect geometry, Shape::Form form,
+                    NamedColour fill = NamedColour::white);
+    void setBreakerByHand(int j, bool closed);
+    void setSupply(int k, bool on);
+    void showBreakerButtons(bool shown);
+    void showOperatorStation(bool shown);
+    void showPage(TextPage* page);
+
+    SimulatorState m_state;
+
+    std::array<Shape*, 50> m_shape{};
+    std::array<PushButton*, 19> m_button{};
+    std::array<BitmapButton*, 5> m_bitBtn{};
+    std::array<SpeedButton*, 5> m_speedButton{};
+    std::array<Panel*, 6> m_panel{};
+    std::array<TextPage*, 4> m_richEdit{};
+    std::array<StaticText*, 6> m_staticText{};
+    std::array<Label*, 9> m_label{};
+    Picture* m_image1 = nullptr;
+    LcdImage* m_image2 = nullptr;
+    ToolBar* m_toolBar1 = nullptr;
+    QTimer* m_timer1 = nullptr;
+};
+
+}  // namespace sekvar

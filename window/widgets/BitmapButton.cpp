@@ -1,0 +1,68 @@
+#include "BitmapButton.h"
+
+#include <QBitmap>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+namespace sekvar {
+
+namespace {
+
+QPixmap maskedPicture(const QImage& picture)
+{
+    if (picture.isNull())
+        return {};
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    const QColor transparent = picture.pixelColor(0, picture.height() - 1);
+    pixmap.setMask(pixmap.createMaskFromColor(transparent, Qt::MaskInColor));
+    return pixmap;
+}
+
+}  // namespace
+
+BitmapButton::BitmapButton(QWidget* parent, const QString& name, QRect geometry, const QImage& picture)
+    : QAbstractButton(parent), m_picture(maskedPicture(picture))
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void BitmapButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    const QStyleOptionButton option = styleOption();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (!m_picture.isNull())
+        painter.drawPixmap(pictureOrigin(option), m_picture);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+QStyleOptionButton BitmapButton::styleOption() const
+{
+    QStyleOptionButton option;
+    option.initFrom(this);
+    option.features = QStyleOptionButton::None;
+    option.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+    return option;
+}
+
+// Centred, and moved by the style's press offset while the button is down.
+QPoint BitmapButton::pictureOrigin(const QStyleOptionButton& option) const
+{
+    QPoint origin((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2);
+    if (option.state & QStyle::State_Sunken) {
+        origin.rx() += style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this);
+        origin.ry() += style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this);
+    }
+    return origin;
+}
+
+}  // namespace sekvar

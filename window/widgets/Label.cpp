@@ -1,0 +1,21 @@
+#include "Label.h"
+
+#include "WindowFont.h"
+
+namespace sekvar {
+
+Label::Label(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
+             NamedColour background)
+    : QLabel(caption, parent), m_background(background)
+{
+    setObjectName(name);
+    setGeometry(geometry);
+    setFont(windowFont());
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, toQColor(background, colours));
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+}  // namespace sekvar

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "NamedColour.h"
+
+#include <QWidget>
+
+namespace sekvar {
+
+// A filled area that groups other controls, optionally with a raised bevel one
+// pixel wide: light along the top and left edges, dark along the bottom and
+// right ones.
+class Panel : public QWidget {
+    Q_OBJECT
+public:
+    enum class Bevel { Raised, None };
+
+    Panel(QWidget* parent, const QString& name, QRect geometry, NamedColour fill, Bevel bevel);
+
+    Bevel bevel() const { return m_bevel; }
+    NamedColour fill() const { return m_fill; }
+    // Repaints only when the fill really changes.
+    void setFill(NamedColour fill);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void paintBevel(QPainter& painter) const;
+
+    NamedColour m_fill;
+    Bevel m_bevel;
+};
+
+}  // namespace sekvar

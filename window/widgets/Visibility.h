@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace sekvar {
+
+// Shows or hides a control at run time. Leaves the control untouched when it
+// already is in the asked state, so that a caller may state the wanted
+// visibility on every tick without causing relayouts or repaints.
+void setShown(QWidget* widget, bool shown);
+
+}  // namespace sekvar

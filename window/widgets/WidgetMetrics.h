@@ -1,0 +1,18 @@
+#pragma once
+
+// The sizes this widget layer draws with, kept together so that a change of
+// look is made in one place. Colours live with NamedColour.
+namespace sekvar::metrics {
+
+constexpr int outlineWidth = 1;  // a shape's black outline
+constexpr int bevelWidth = 1;    // a raised panel's light and dark edges
+
+constexpr int windowFontPixelSize = 11;  // 8 points at 96 dpi
+constexpr int lcdLabelFontPixelSize = 17;
+
+constexpr const char* windowFontFamily = "MS Sans Serif";
+constexpr const char* windowFontFallback = "Liberation Sans";
+constexpr const char* lcdLabelFontFamily = "Courier New";
+constexpr const char* lcdLabelFontFallback = "Liberation Mono";
+
+}  // namespace sekvar::metrics
