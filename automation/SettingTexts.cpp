@@ -6,7 +6,7 @@ namespace {
 void fillIfEmpty(SimulatorState::Text& text, std::string_view value)
 {
     if (text.empty())
-        text = value;
+        text = std::string(value);
 }
 }  // namespace
 

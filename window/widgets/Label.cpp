@@ -16,6 +16,9 @@ Label::Label(QWidget* parent, const QString& name, QRect geometry, const QString
     colours.setColor(QPalette::Window, toQColor(background, colours));
     setPalette(colours);
     setAutoFillBackground(true);
+    // Grows to its caption where the font at hand is wider than the one the
+    // layout was measured with, so no caption is cut off.
+    resize(qMax(width(), sizeHint().width()), height());
 }
 
 }  // namespace sekvar
