@@ -93,14 +93,18 @@ bool Holds(const TransferRule& rule, const SimulatorState& state)
 
 void ApplyTransferRules(SimulatorState& state)
 {
+    if (!state.AutomatActive)
+        return;
+    std::uint16_t now = inputs(state);
     for (const TransferRule& rule : kRules) {
-        if (!Holds(rule, state))
+        if ((now & rule.tested) != rule.required)
             continue;
         auto& counter = rule.closes ? state.CloseTicks : state.OpenTicks;
         const auto threshold = rule.closes ? state.CloseDelayTicks : state.OpenDelayTicks;
         if (++counter >= threshold) {
             state.BreakerClosed[rule.target] = rule.closes;
             counter = 0;
+            now = inputs(state);  // the rules after this one see the breaker switched
         }
     }
 }

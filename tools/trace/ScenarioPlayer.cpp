@@ -97,9 +97,10 @@ std::optional<std::string> ScenarioPlayer::click(const std::string& name)
 
 std::optional<std::string> ScenarioPlayer::tick(const std::string& count)
 {
-    const bool digits = !count.empty() && count.size() <= 7 &&
-                        count.find_first_not_of("0123456789") == std::string::npos;
-    const long long n = digits ? std::stoll(count) : 0;
+    const bool digits = !count.empty() && count.find_first_not_of("0123456789") == std::string::npos;
+    const auto significant = count.find_first_not_of('0');
+    const bool small = digits && significant != std::string::npos && count.size() - significant <= 7;
+    const long long n = small ? std::stoll(count.substr(significant)) : 0;
     if (n < 1 || n > kMaxTickCount)
         return message({"bad tick count \"", count, "\": expected a whole number from 1 to 1000000"});
     for (long long i = 0; i < n; ++i)
