@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -66,12 +67,22 @@ std::string closedSet(int closed)
     return result.empty() ? "none" : "W" + result;
 }
 
-std::string describe(const Inputs& in)
+// "011" for V1 false, V2 and V3 true.
+std::string voltagesOf(int voltages)
 {
     std::string v;
     for (int k = 1; k <= kSupplies; ++k)
-        v += ((in.voltages >> (k - 1)) & 1) ? '1' : '0';
-    return "V" + v + (in.ups ? " UPS" : "") + ", closed " + closedSet(in.closed);
+        v += ((voltages >> (k - 1)) & 1) ? '1' : '0';
+    return v;
+}
+
+std::string describe(const Inputs& in)
+{
+    std::string text = "V";
+    text += voltagesOf(in.voltages);
+    text += in.ups ? " UPS, closed " : ", closed ";
+    text += closedSet(in.closed);
+    return text;
 }
 
 int closedMask(const char* breakers)
@@ -111,19 +122,17 @@ bool joinsSupplies(int closed)
     return false;
 }
 
-// The configuration the rules lead to, per V1 V2 V3; -1 is "as before".
+// The configuration the rules lead to, for the given voltages; -1 is "as before".
 int settledFor(int voltages, bool ups)
 {
-    switch (voltages) {  // bit 0 is V1
-    case 0b111: return closedMask("123");
-    case 0b110: return closedMask("234");
-    case 0b101: return closedMask("134");
-    case 0b011: return closedMask("125");
-    case 0b001: return closedMask("14");
-    case 0b010: return closedMask("24");
-    case 0b100: return closedMask("35");
-    default: return ups ? 0 : -1;
-    }
+    const std::map<std::string, const char*> closedWhenSettled = {
+        // V1 V2 V3, closed breakers
+        {"111", "123"}, {"011", "234"}, {"101", "134"}, {"110", "125"},
+        {"100", "14"},  {"010", "24"},  {"001", "35"},  {"000", ""},
+    };
+    if (voltages == 0 && !ups)
+        return -1;  // no rule holds at all
+    return closedMask(closedWhenSettled.at(voltagesOf(voltages)));
 }
 
 // ---------------------------------------------------------------------------
@@ -182,34 +191,39 @@ TEST(RuleTable, OnlyTheTotalLossRulesTestUpsSupply)
 }
 
 // ---------------------------------------------------------------------------
-// Rules that hold together on one counter: exactly these pairs, each in exactly
-// its states; and never three rules at all. (A closing and an opening rule may
-// hold in the same state, each counting on its own counter.)
+// Rules that hold together: exactly these pairs, each in exactly its states,
+// and never three rules. The first eight are two rules of one kind, which both
+// advance the shared counter in one pass. The last five are a closing and an
+// opening rule, each on its own counter; they follow from the rule table too.
 
 struct Pair {
     int first;
     int second;
     const char* voltages;  // V1 V2 V3
     const char* breakers;  // W1..W5, '-' either
+    bool oneCounter;
 };
 
 const std::vector<Pair> kPairs = {
-    {7, 8, "010", "00000"},    // close W2, close W2
-    {14, 16, "101", "10000"},  // close W3, close W4
-    {24, 26, "101", "11100"},  // open W2, open W2
-    {25, 26, "101", "01-0-"},  // open W2, open W2
-    {26, 37, "100", "-1-01"},  // open W2, open W5
-    {30, 40, "010", "0-111"},  // open W3, open W5
-    {31, 37, "100", "-0101"},  // open W3, open W5
-    {31, 41, "100", "-0111"},  // open W3, open W5
+    {7, 8, "010", "00000", true},     // close W2, close W2
+    {14, 16, "101", "10000", true},   // close W3, close W4
+    {24, 26, "101", "11100", true},   // open W2, open W2
+    {25, 26, "101", "01-0-", true},   // open W2, open W2
+    {26, 37, "100", "-1-01", true},   // open W2, open W5
+    {30, 40, "010", "0-111", true},   // open W3, open W5
+    {31, 37, "100", "-0101", true},   // open W3, open W5
+    {31, 41, "100", "-0111", true},   // open W3, open W5
+    {6, 29, "110", "10100", false},   // close W2, open W3
+    {7, 30, "010", "001-0", false},   // close W2, open W3
+    {8, 21, "010", "10000", false},   // close W2, open W1
+    {15, 30, "010", "01100", false},  // close W4, open W3
+    {16, 31, "100", "10100", false},  // close W4, open W3
 };
 
 bool matches(const Pair& pair, const Inputs& in)
 {
-    for (int k = 1; k <= kSupplies; ++k) {
-        if (pair.voltages[k - 1] != (((in.voltages >> (k - 1)) & 1) ? '1' : '0'))
-            return false;
-    }
+    if (voltagesOf(in.voltages) != pair.voltages)
+        return false;
     for (int j = 1; j <= kBreakers; ++j) {
         const char required = pair.breakers[j - 1];
         if (required != '-' && required != (((in.closed >> (j - 1)) & 1) ? '1' : '0'))
@@ -218,32 +232,31 @@ bool matches(const Pair& pair, const Inputs& in)
     return true;
 }
 
-TEST(RulesHoldingTogether, OnOneCounterAreExactlyTheListedPairsInTheirStates)
+TEST(RulesHoldingTogether, AreExactlyTheListedPairsInTheirStates)
 {
     for (const Inputs& in : everyInput()) {
         const std::vector<int> rules = holding(stateOf(in));
         const Pair* listed = nullptr;
         for (const Pair& pair : kPairs) {
-            if (matches(pair, in))
+            if (matches(pair, in)) {
+                EXPECT_EQ(listed, nullptr) << describe(in) << " is listed twice";
                 listed = &pair;
+            }
         }
         if (listed) {
             EXPECT_EQ(rules, (std::vector<int>{listed->first, listed->second})) << describe(in);
-            continue;
+        } else {
+            EXPECT_LE(rules.size(), 1u) << describe(in) << ": rules " << testing::PrintToString(rules);
         }
-        int closing = 0;
-        for (const int number : rules)
-            closing += ruleNumber(number).closes;
-        const int opening = static_cast<int>(rules.size()) - closing;
-        EXPECT_LE(closing, 1) << describe(in) << ": rules " << testing::PrintToString(rules);
-        EXPECT_LE(opening, 1) << describe(in) << ": rules " << testing::PrintToString(rules);
     }
 }
 
-TEST(RulesHoldingTogether, PairsShareOneCounter)
+TEST(RulesHoldingTogether, OnlyTheFirstEightShareACounter)
 {
-    for (const Pair& pair : kPairs)
-        EXPECT_EQ(ruleNumber(pair.first).closes, ruleNumber(pair.second).closes) << pair.first << " and " << pair.second;
+    for (const Pair& pair : kPairs) {
+        EXPECT_EQ(ruleNumber(pair.first).closes == ruleNumber(pair.second).closes, pair.oneCounter)
+            << pair.first << " and " << pair.second;
+    }
 }
 
 // ---------------------------------------------------------------------------

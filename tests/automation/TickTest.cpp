@@ -154,6 +154,7 @@ TEST_P(TickOrder, CallsTheViewInTheFixedOrder)
         RecordingView view;
         Tick(s, view);
         EXPECT_EQ(view.names(), c.calls) << "automatic operation " << autoMode;
+        EXPECT_TRUE(s.DisplayValid);
     }
 }
 
@@ -205,6 +206,13 @@ TEST(TickOrder, EachStepSeesOnlyTheStepsBeforeIt)
             EXPECT_EQ(seen.ReturnTicks[k], 0) << name << k;
             EXPECT_FALSE(seen.VoltageSeen[k]) << name << k;
         }
+    }
+
+    // d: before detection (the redraw of page 0 ran the same calls once before).
+    for (const char* name : {"ShowModeLamps", "ShowBlockingLed", "ShowLcdBlockStatus", "ShowBlockLamp"}) {
+        const SimulatorState seen = view.seenBy(name, 1);
+        EXPECT_EQ(seen.ReturnTicks[1], 0) << name;
+        EXPECT_EQ(seenSet(seen), "000") << name;
     }
 
     // g: after detection and VoltageValid, before the rules.

@@ -188,6 +188,25 @@ TEST(TransferRules, AllDelaysZeroTransferAndReturnOfU1)
     EXPECT_EQ(closedSet(s), "123");
 }
 
+// Detection and the rules together: with a loss delay of 500 ms, V1 turns false
+// at the fifth tick after the click; W1 opens at the third tick that counts,
+// and W4 closes CloseDelayTicks later.
+TEST(TransferRules, LossOfU1WithLossDelay)
+{
+    SimulatorState s = prepared("111", "123");
+    s.LossDelayMs = 500;
+    s.OpenDelayMs = 300;
+    s.CloseDelayMs = 200;
+    s.SupplyOn[1] = false;
+    EXPECT_EQ(run(s, 4), Events{});
+    EXPECT_TRUE(s.VoltageValid[1]);
+    EXPECT_EQ(run(s, 1), Events{});
+    EXPECT_FALSE(s.VoltageValid[1]);
+    EXPECT_EQ(s.OpenTicks, 1);
+    EXPECT_EQ(run(s, 20), (Events{{2, "-W1"}, {4, "+W4"}}));
+    EXPECT_EQ(closedSet(s), "234");
+}
+
 // ---------------------------------------------------------------------------
 // A partial count is kept while no rule of its kind holds and is continued by
 // the next rule of that kind, whatever its target.
