@@ -1,0 +1,212 @@
+#pragma once
+
+// The whole window under test, driven by hand: clicks through the real
+// buttons, ticks by calling Timer1Timer. The form's timer is stopped so that
+// no tick happens behind the test's back, even where a test lets the event
+// loop run to paint.
+
+#include "automation/SimulatorState.h"
+#include "panel/LcdImage.h"
+#include "panel/LcdText.h"
+#include "window/TForm1.h"
+#include "window/widgets/NamedColour.h"
+#include "window/widgets/Shape.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sekvar {
+
+// Failure messages name colours as the layout does (clRed, clBtnFace, ...).
+inline void PrintTo(NamedColour colour, std::ostream* out) { *out << colourName(colour); }
+
+inline void PrintTo(const LcdText& text, std::ostream* out)
+{
+    *out << '"' << text.text << "\" at (" << text.x << ", " << text.y << ')';
+}
+
+// A state prints as its fields, so that a failed comparison shows which.
+inline void PrintTo(const SimulatorState& s, std::ostream* out)
+{
+    const auto list = [out](const char* name, const auto& items) {
+        *out << name << '{';
+        const char* separator = "";
+        for (const auto& item : items) {
+            *out << separator << item;
+            separator = ",";
+        }
+        *out << "} ";
+    };
+    list("SupplyOn", s.SupplyOn);
+    list("VoltageSeen", s.VoltageSeen);
+    list("VoltageValid", s.VoltageValid);
+    list("LossTicks", s.LossTicks);
+    list("ReturnTicks", s.ReturnTicks);
+    list("BreakerClosed", s.BreakerClosed);
+    *out << "AutoMode " << s.AutoMode << " InternalBlock " << s.InternalBlock << " ReturnCyclesBlocked "
+         << s.ReturnCyclesBlocked << " UpsSupply " << s.UpsSupply << " AutomatActive " << s.AutomatActive
+         << " delays ms " << s.LossDelayMs << '/' << s.ReturnDelayMs << '/' << s.OpenDelayMs << '/'
+         << s.CloseDelayMs << " ticks " << s.LossDelayTicks << '/' << s.ReturnDelayTicks << '/'
+         << s.OpenDelayTicks << '/' << s.CloseDelayTicks << " texts \"" << s.LossDelayText << "\" \""
+         << s.ReturnDelayText << "\" \"" << s.OpenDelayText << "\" \"" << s.CloseDelayText << "\" \""
+         << s.InternalBlockText << "\" \"" << s.ReturnBlockText << "\" \"" << s.UpsText << "\" \""
+         << s.StatusText << "\" Page " << s.Page << " DisplayValid " << s.DisplayValid << " OpenTicks "
+         << s.OpenTicks << " CloseTicks " << s.CloseTicks;
+}
+
+namespace test {
+
+// One QApplication for the whole test program, on the offscreen platform
+// unless the environment asks for another.
+inline void ensureApplication()
+{
+    if (QApplication::instance())
+        return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "window_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives until the process ends
+}
+
+// What the user sees of one control: shown or hidden, and the fill of a
+// shape. Kept as text so that a difference prints plainly.
+using Looks = std::map<std::string, std::string>;
+
+// The controls of the window: every child whose name is one of the layout's.
+inline bool isLayoutControl(const QObject* object)
+{
+    static const QRegularExpression names(
+        QStringLiteral("^(Shape|Button|BitBtn|SpeedButton|Panel|Label|StaticText|Image|RichEdit|ToolBar)\\d+$"));
+    return names.match(object->objectName()).hasMatch();
+}
+
+inline std::string lookOf(const QWidget* widget)
+{
+    std::string look = widget->isHidden() ? "hidden" : "shown";
+    if (const auto* shape = qobject_cast<const Shape*>(widget))
+        look += std::string(" ") + colourName(shape->fill());
+    return look;
+}
+
+// The looks of root's layout controls (root's own included if it is one).
+inline Looks looksUnder(const QWidget* root)
+{
+    Looks looks;
+    if (isLayoutControl(root))
+        looks[root->objectName().toStdString()] = lookOf(root);
+    for (const QWidget* widget : root->findChildren<QWidget*>())
+        if (isLayoutControl(widget))
+            looks[widget->objectName().toStdString()] = lookOf(widget);
+    return looks;
+}
+
+// The controls whose look differs, with their new look.
+inline Looks changedLooks(const Looks& before, const Looks& after)
+{
+    Looks changed;
+    for (const auto& [name, look] : after) {
+        const auto old = before.find(name);
+        if (old == before.end() || old->second != look)
+            changed[name] = look;
+    }
+    return changed;
+}
+
+// The expected look of one control; no fill means the fill is not checked.
+struct ExpectedLook {
+    const char* control;
+    bool shown;
+    std::optional<NamedColour> fill = std::nullopt;
+};
+
+inline void clickOn(TForm1& form, const QString& name)
+{
+    auto* button = form.findChild<QAbstractButton*>(name);
+    if (!button) {
+        ADD_FAILURE() << "no button " << name.toStdString();
+        throw std::runtime_error("missing button");
+    }
+    button->click();
+}
+
+// A sequence of steps: "tick" runs one tick, any other word clicks the
+// button of that name.
+inline void runOn(TForm1& form, const std::vector<const char*>& steps)
+{
+    for (const char* step : steps) {
+        if (std::string(step) == "tick")
+            form.Timer1Timer();
+        else
+            clickOn(form, QString::fromUtf8(step));
+    }
+}
+
+class FormTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite() { ensureApplication(); }
+
+protected:
+    FormTest() { form.timer()->stop(); }
+
+    template <typename W = QWidget>
+    W* control(const QString& name) const
+    {
+        W* widget = form.findChild<W*>(name);
+        if (!widget) {
+            ADD_FAILURE() << "no control " << name.toStdString() << " of the expected kind";
+            throw std::runtime_error("missing control");
+        }
+        return widget;
+    }
+
+    Shape* shape(int n) const { return control<Shape>(QStringLiteral("Shape%1").arg(n)); }
+    QAbstractButton* button(const QString& name) const { return control<QAbstractButton>(name); }
+    bool shown(const QString& name) const { return !control(name)->isHidden(); }
+    NamedColour fill(int shapeNumber) const { return shape(shapeNumber)->fill(); }
+
+    void click(const QString& name) { clickOn(form, name); }
+    void tick(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            form.Timer1Timer();
+    }
+    void run(const std::vector<const char*>& steps) { runOn(form, steps); }
+
+    void expectLooks(std::initializer_list<ExpectedLook> expected) const
+    {
+        for (const ExpectedLook& e : expected) {
+            const QString name = QString::fromUtf8(e.control);
+            EXPECT_EQ(shown(name), e.shown) << e.control << (e.shown ? " should be shown" : " should be hidden");
+            if (e.fill) {
+                EXPECT_EQ(control<Shape>(name)->fill(), *e.fill) << "fill of " << e.control;
+            }
+        }
+    }
+
+    Looks looks() const { return looksUnder(&form); }
+    // Image2, the LCD's text layer (LcdImage has no meta-object of its own to
+    // be found by name through).
+    const LcdImage& lcd() const { return *form.lcdImage(); }
+    const std::vector<LcdText>& lcdTexts() const { return lcd().texts(); }
+
+    SimulatorState& state() { return form.state(); }
+
+    TForm1 form;
+};
+
+}  // namespace test
+}  // namespace sekvar
