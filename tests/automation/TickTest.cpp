@@ -4,6 +4,8 @@
 
 #include "automation/Tick.h"
 
+#include "StateText.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -13,6 +15,8 @@
 
 namespace sekvar {
 namespace {
+
+using namespace test;
 
 using Number = SimulatorState::Number;
 constexpr Number kMaxCount = std::numeric_limits<Number>::max();
@@ -86,32 +90,6 @@ SimulatorState prepared(const char* supplies, const char* closed, bool autoMode)
     s.UpsText = "<Wył.>";
     s.DisplayValid = true;
     return s;
-}
-
-std::string closedSet(const SimulatorState& s)
-{
-    std::string result;
-    for (int j = 1; j <= kBreakers; ++j) {
-        if (s.BreakerClosed[j])
-            result += static_cast<char>('0' + j);
-    }
-    return result;
-}
-
-std::string validSet(const SimulatorState& s)
-{
-    std::string result;
-    for (int k = 1; k <= kSupplies; ++k)
-        result += s.VoltageValid[k] ? '1' : '0';
-    return result;
-}
-
-std::string seenSet(const SimulatorState& s)
-{
-    std::string result;
-    for (int k = 1; k <= kSupplies; ++k)
-        result += s.VoltageSeen[k] ? '1' : '0';
-    return result;
 }
 
 // ---------------------------------------------------------------------------

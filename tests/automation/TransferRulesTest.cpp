@@ -6,6 +6,8 @@
 #include "automation/Tick.h"
 #include "automation/TransferRules.h"
 
+#include "StateText.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,6 +16,8 @@
 
 namespace sekvar {
 namespace {
+
+using namespace test;
 
 using Number = SimulatorState::Number;
 
@@ -37,29 +41,6 @@ SimulatorState prepared(const char* supplies, const char* closed, bool autoMode 
     s.AutoMode = s.AutomatActive = autoMode;
     s.DisplayValid = true;
     return s;
-}
-
-std::string closedSet(const SimulatorState& s)
-{
-    std::string result;
-    for (int j = 1; j <= kBreakers; ++j) {
-        if (s.BreakerClosed[j])
-            result += static_cast<char>('0' + j);
-    }
-    return result;
-}
-
-std::string changes(const SimulatorState& before, const SimulatorState& after)
-{
-    std::string result;
-    for (int j = 1; j <= kBreakers; ++j) {
-        if (before.BreakerClosed[j] == after.BreakerClosed[j])
-            continue;
-        if (!result.empty())
-            result += ' ';
-        result += (after.BreakerClosed[j] ? "+W" : "-W") + std::to_string(j);
-    }
-    return result;
 }
 
 // Runs whole ticks and reports at which of them breakers changed.

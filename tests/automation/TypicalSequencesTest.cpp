@@ -10,6 +10,8 @@
 #include "automation/Tick.h"
 #include "automation/TransferRules.h"
 
+#include "StateText.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +23,8 @@
 
 namespace sekvar {
 namespace {
+
+using namespace test;
 
 constexpr bool Close = true;
 constexpr bool Open = false;
@@ -54,38 +58,6 @@ struct Sequence {
 void PrintTo(const Sequence& c, std::ostream* os) { *os << c.name; }
 
 constexpr int kTicksWatched = 50;  // long enough for every sequence to settle
-
-std::string closedSet(const SimulatorState& s)
-{
-    std::string result;
-    for (int j = 1; j <= kBreakers; ++j) {
-        if (s.BreakerClosed[j])
-            result += static_cast<char>('0' + j);
-    }
-    return result;
-}
-
-std::string validSet(const SimulatorState& s)
-{
-    std::string result;
-    for (int k = 1; k <= kSupplies; ++k)
-        result += s.VoltageValid[k] ? '1' : '0';
-    return result;
-}
-
-// "+W4 -W3": the breakers that differ, in the order of the breakers.
-std::string changes(const SimulatorState& before, const SimulatorState& after)
-{
-    std::string result;
-    for (int j = 1; j <= kBreakers; ++j) {
-        if (before.BreakerClosed[j] == after.BreakerClosed[j])
-            continue;
-        if (!result.empty())
-            result += ' ';
-        result += (after.BreakerClosed[j] ? "+W" : "-W") + std::to_string(j);
-    }
-    return result;
-}
 
 // The operations of each tick as changes() writes them.
 std::map<int, std::string> expectedChanges(std::vector<Operation> operations)
