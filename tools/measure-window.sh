@@ -26,8 +26,12 @@ for tool in xvfb-run xwininfo; do
     command -v "$tool" >/dev/null || { echo "error: $tool is missing (apt-get install xvfb xauth x11-utils)" >&2; exit 2; }
 done
 
-if [ -z "${SEKVAR_MEASURE_INSIDE:-}" ]; then
-    exec env SEKVAR_MEASURE_INSIDE=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+# Each program is measured under an X server of its own.
+if [ -z "${SEKVAR_MEASURE:-}" ]; then
+    for which in simulator empty; do
+        SEKVAR_MEASURE=$which xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    done
+    exit 0
 fi
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
@@ -52,7 +56,7 @@ measure() {
     for _ in $(seq "$runs"); do
         start_and_wait "$exe" "$title"
         times+=("$appeared")
-        kill "$pid"; wait "$pid" 2>/dev/null || true
+        kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
     done
     start_and_wait "$exe" "$title"
     sleep 1
@@ -60,11 +64,13 @@ measure() {
     sleep "$idle"
     t1=$(cpu_ticks "$pid")
     rss=$(awk '/VmRSS/ { print $2 }' "/proc/$pid/status")
-    kill "$pid"; wait "$pid" 2>/dev/null || true
+    kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true
     printf '%-10s appear median %4d ms (runs: %s)  idle CPU %5.2f %%  RSS %6d KiB\n' "$name" \
         "$(printf '%s\n' "${times[@]}" | median)" "${times[*]}" \
         "$(awk -v d=$((t1 - t0)) -v hz="$(getconf CLK_TCK)" -v s="$idle" 'BEGIN { print 100 * d / hz / s }')" "$rss"
 }
 
-measure simulator "$simulator" "Symulator Sekvar [Q7]"
-measure empty "$empty" "Empty window"
+case $SEKVAR_MEASURE in
+    simulator) measure simulator "$simulator" "Symulator Sekvar [Q7]" ;;
+    empty) measure empty "$empty" "Empty window" ;;
+esac
