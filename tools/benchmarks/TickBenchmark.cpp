@@ -81,6 +81,16 @@ void BM_WindowTickWithRedraw(benchmark::State& bench)
 }
 BENCHMARK(BM_WindowTickWithRedraw);
 
+// Building the whole window with every control, its pictures and its pages.
+void BM_CreateForm(benchmark::State& bench)
+{
+    for (auto _ : bench) {
+        sekvar::TForm1 form;
+        benchmark::DoNotOptimize(&form);
+    }
+}
+BENCHMARK(BM_CreateForm)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char* argv[])
