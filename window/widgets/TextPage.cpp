@@ -4,6 +4,10 @@
 
 namespace sekvar {
 
+namespace {
+constexpr qreal kBulletIndent = 16;  // pixels
+}  // namespace
+
 TextPage::TextPage(QWidget* parent, const QString& name, QRect geometry, NamedColour fill)
     : QPlainTextEdit(parent), m_fill(fill)
 {
@@ -14,6 +18,8 @@ TextPage::TextPage(QWidget* parent, const QString& name, QRect geometry, NamedCo
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Bullet lines put a tab between the bullet and the item: a short indent.
+    setTabStopDistance(kBulletIndent);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, toQColor(fill, colours));
     setPalette(colours);
