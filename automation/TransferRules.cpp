@@ -82,13 +82,18 @@ std::uint16_t inputs(const SimulatorState& s)
     return bits;
 }
 
+bool matches(const TransferRule& rule, std::uint16_t inputs)
+{
+    return (inputs & rule.tested) == rule.required;
+}
+
 }  // namespace
 
 const std::array<TransferRule, kTransferRuleCount>& TransferRules() { return kRules; }
 
 bool Holds(const TransferRule& rule, const SimulatorState& state)
 {
-    return state.AutomatActive && (inputs(state) & rule.tested) == rule.required;
+    return state.AutomatActive && matches(rule, inputs(state));
 }
 
 void ApplyTransferRules(SimulatorState& state)
@@ -97,7 +102,7 @@ void ApplyTransferRules(SimulatorState& state)
         return;
     std::uint16_t now = inputs(state);
     for (const TransferRule& rule : kRules) {
-        if ((now & rule.tested) != rule.required)
+        if (!matches(rule, now))
             continue;
         auto& counter = rule.closes ? state.CloseTicks : state.OpenTicks;
         const auto threshold = rule.closes ? state.CloseDelayTicks : state.OpenDelayTicks;

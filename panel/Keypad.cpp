@@ -46,10 +46,16 @@ Option optionOf(SimulatorState& s)  // pages 5..7
 bool showsDelay(const SimulatorState& s) { return s.Page >= 1 && s.Page <= 4; }
 bool showsOption(const SimulatorState& s) { return s.Page >= 5 && s.Page <= kLastPage; }
 
-void setDelay(Delay delay, SimulatorState::Number ms)
+// One step of the page's delay; past either end it wraps around to the other.
+void stepDelay(SimulatorState& s, SimulatorState::Number step)
 {
-    delay.ms = ms;
-    delay.text = std::to_string(ms);
+    const Delay delay = delayOf(s);
+    delay.ms += step;
+    if (delay.ms > kDelayMax)
+        delay.ms = 0;
+    else if (delay.ms < 0)
+        delay.ms = kDelayMax;
+    delay.text = std::to_string(delay.ms);
 }
 
 void setOption(Option option, bool value)
@@ -76,23 +82,19 @@ void PreviousPage(SimulatorState& state)
 
 void IncreaseSetting(SimulatorState& state)
 {
-    if (showsDelay(state)) {
-        const auto ms = delayOf(state).ms + kDelayStep;
-        setDelay(delayOf(state), ms > kDelayMax ? 0 : ms);
-    } else if (showsOption(state)) {
+    if (showsDelay(state))
+        stepDelay(state, kDelayStep);
+    else if (showsOption(state))
         setOption(optionOf(state), true);
-    }
     state.DisplayValid = false;
 }
 
 void DecreaseSetting(SimulatorState& state)
 {
-    if (showsDelay(state)) {
-        const auto ms = delayOf(state).ms - kDelayStep;
-        setDelay(delayOf(state), ms < 0 ? kDelayMax : ms);
-    } else if (showsOption(state)) {
+    if (showsDelay(state))
+        stepDelay(state, -kDelayStep);
+    else if (showsOption(state))
         setOption(optionOf(state), false);
-    }
     state.DisplayValid = false;
 }
 

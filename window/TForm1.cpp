@@ -69,7 +69,7 @@ void TForm1::setBreakerByHand(int j, bool closed)
 void TForm1::setSupply(int k, bool on)
 {
     m_state.SupplyOn[k] = on;
-    shape(11 + k)->setFill(on ? NamedColour::clRed : NamedColour::clLime);
+    ShowVoltageLamp(m_state, k);
     m_state.DisplayValid = false;
 }
 
@@ -100,8 +100,7 @@ void TForm1::Button17Click()
 {
     m_state.AutoMode = false;
     showBreakerButtons(true);
-    shape(22)->setFill(NamedColour::clRed);
-    shape(23)->setFill(NamedColour::clBtnFace);
+    ShowModeLamps(m_state);
     m_state.DisplayValid = false;
 }
 
@@ -109,8 +108,7 @@ void TForm1::Button18Click()
 {
     m_state.AutoMode = true;
     showBreakerButtons(false);
-    shape(23)->setFill(NamedColour::clLime);
-    shape(22)->setFill(NamedColour::clBtnFace);
+    ShowModeLamps(m_state);
     m_state.DisplayValid = false;
 }
 

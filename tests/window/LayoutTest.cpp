@@ -6,6 +6,7 @@
 #include "panel/LcdImage.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 
 #include <string>
 
@@ -106,6 +107,17 @@ TEST_F(FormLayout, EveryButtonCaptionFitsItsButton)
         const QAbstractButton* b = button(name);
         EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 4)
             << name.toStdString() << " \"" << b->text().toStdString() << '"';
+    }
+}
+
+// Labels laid out for a narrower font must still show their whole caption.
+TEST_F(FormLayout, EveryLabelCaptionFitsItsLabel)
+{
+    for (const char* name : {"Label1", "Label4", "Label5", "Label6", "Label7", "Label8"}) {
+        const auto* label = form.findChild<const QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << name << " \"" << label->text().toStdString() << '"';
     }
 }
 
