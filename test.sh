@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test with ctest.
+#   ./test.sh             the Release build, in build/
+#   ./test.sh --sanitize  the same suite built with AddressSanitizer and
+#                         UndefinedBehaviorSanitizer, in build-sanitize/; any
+#                         report, a leak included, fails the test it came from
 set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
+case "${1-}" in
+    "") build=build ;;
+    --sanitize) build=build-sanitize ;;
+    *) echo "usage: ./test.sh [--sanitize] (unknown option \"$1\")" >&2; exit 2 ;;
+esac
 sekvar_install_packages
-sekvar_configure
-cmake --build build -j"$(nproc)"
-exec ctest --test-dir build --output-on-failure -j"$(nproc)"
+if [ "$build" = build-sanitize ]; then
+    sekvar_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEKVAR_SANITIZE=ON
+    export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+    export LSAN_OPTIONS="suppressions=$PWD/tools/sanitize/lsan.supp:print_suppressions=0"
+else
+    sekvar_configure "$build"
+fi
+cmake --build "$build" -j"$(nproc)"
+exec ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

@@ -1,5 +1,5 @@
 # Set-up shared by run.sh and test.sh: installs what is missing from Debian's
-# packages, then configures a Release build in build/. Sourced, not run.
+# packages, then configures a build. Sourced, not run.
 
 SEKVAR_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev fonts-liberation2)
 
@@ -29,6 +29,10 @@ sekvar_install_packages() {
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
+# Configures the build folder $1 (build/ if none), Release unless the further
+# arguments say otherwise.
 sekvar_configure() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+    local folder=${1:-build}
+    shift || true
+    cmake -S . -B "$folder" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 }

@@ -1,0 +1,253 @@
+// sekvar-monkey: long random sequences of clicks and ticks on the real window,
+// offscreen, from a fixed seed, checking after every tick what must always
+// hold. The same seed plays the same sequence.
+//
+// usage: sekvar-monkey [--seed N] [--events N] [--seconds S]
+// Stops after N events (a click or a tick each) or S seconds, whichever comes
+// first; reports events per second, or the first failure with the events that
+// led to it.
+
+#include "Invariants.h"
+#include "window/TForm1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include <bitset>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace sekvar {
+namespace {
+
+struct Options {
+    std::uint64_t seed = 1;
+    long long events = 100000;
+    double seconds = 0;  // 0: no time budget
+};
+
+std::optional<long long> wholeNumber(const std::string& text, long long most)
+{
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const long long n = std::stoll(text);
+    return n >= 1 && n <= most ? std::optional(n) : std::nullopt;
+}
+
+// Reads the options; on a bad one returns nothing and says what was wrong.
+std::optional<Options> parseOptions(int argc, char* argv[])
+{
+    Options options;
+    bool counted = false;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string name = argv[i];
+        if (name != "--seed" && name != "--events" && name != "--seconds") {
+            std::cerr << "sekvar-monkey: unknown option \"" << name << "\" (expected --seed, --events or --seconds)\n";
+            return std::nullopt;
+        }
+        const std::optional<long long> value =
+            i + 1 < argc ? wholeNumber(argv[i + 1], 1000000000000LL) : std::nullopt;
+        if (!value) {
+            std::cerr << "sekvar-monkey: " << name << " needs a whole number from 1 to 10^12"
+                      << (i + 1 < argc ? ", not \"" + std::string(argv[i + 1]) + "\"" : "") << '\n';
+            return std::nullopt;
+        }
+        if (name == "--seed")
+            options.seed = static_cast<std::uint64_t>(*value);
+        else if (name == "--events")
+            options.events = *value, counted = true;
+        else
+            options.seconds = static_cast<double>(*value);
+    }
+    if (options.seconds > 0 && !counted)
+        options.events = std::numeric_limits<long long>::max();
+    return options;
+}
+
+// Whether the user could click the control: neither it nor a parent inside
+// the window is hidden.
+bool isReachable(const QWidget* control)
+{
+    for (const QWidget* w = control; !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden())
+            return false;
+    return true;
+}
+
+// What the monkey can do, with how often it tries each.
+enum class Action { Tick, Supply, Breaker, Mode, PageKey, SettingKey, InfoPage };
+
+struct Choice {
+    Action action;
+    int weight;
+    std::vector<const char*> controls;
+};
+
+const std::vector<Choice>& choices()
+{
+    static const std::vector<Choice> all = {
+        {Action::Tick, 12, {}},
+        {Action::Supply, 6, {"Button11", "Button12", "Button13", "Button14", "Button15", "Button16"}},
+        {Action::Breaker, 4,
+         {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
+          "Button10"}},
+        {Action::Mode, 2, {"Button17", "Button18"}},
+        {Action::PageKey, 3, {"BitBtn2", "BitBtn4"}},
+        {Action::SettingKey, 4, {"BitBtn1", "BitBtn3"}},
+        {Action::InfoPage, 1, {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4"}},
+    };
+    return all;
+}
+
+struct Tally {
+    long long clicks = 0;
+    long long ticks = 0;
+    long long activeTicks = 0;   // ticks with the automat active
+    long long ruleSwitches = 0;  // breakers the rules closed or opened
+    std::bitset<101> delaysReached;
+    long long events() const { return clicks + ticks; }
+};
+
+class Monkey {
+public:
+    Monkey(TForm1& form, std::uint64_t seed)
+        : m_form(form)
+        , m_random(seed)
+    {
+    }
+
+    // Plays one action; returns the first failure of a check.
+    std::optional<std::string> step(Tally& tally)
+    {
+        const Choice& choice = pick();
+        if (choice.action == Action::Tick)
+            return ticks(between(1, 100) <= 70 ? between(1, 3) : between(1, 100) <= 83 ? between(4, 30) : between(31, 150),
+                         tally);
+        const char* name = choice.controls[static_cast<std::size_t>(between(0, int(choice.controls.size()) - 1))];
+        auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name));
+        if (!isReachable(button))
+            return std::nullopt;
+        const int presses = choice.action == Action::SettingKey ? settingPresses(button, name) : 1;
+        if (presses == 0)
+            return std::nullopt;
+        for (int i = 0; i < presses; ++i)
+            button->click();
+        remember(std::string("click ") + name + (presses > 1 ? " x" + std::to_string(presses) : ""));
+        tally.clicks += presses;
+        return std::nullopt;
+    }
+
+    const std::deque<std::string>& lastActions() const { return m_last; }
+
+private:
+    std::optional<std::string> ticks(int count, Tally& tally)
+    {
+        remember("tick " + std::to_string(count));
+        for (int i = 0; i < count; ++i) {
+            const SimulatorState before = m_form.state();
+            m_form.Timer1Timer();
+            ++tally.ticks;
+            const SimulatorState& s = m_form.state();
+            tally.activeTicks += s.AutomatActive;
+            for (int j = 1; j <= kBreakers; ++j)
+                tally.ruleSwitches += s.BreakerClosed[j] != before.BreakerClosed[j];
+            for (SimulatorState::Number ms : {s.LossDelayMs, s.ReturnDelayMs, s.OpenDelayMs, s.CloseDelayMs})
+                tally.delaysReached.set(static_cast<std::size_t>(ms / 100));
+            if (auto failure = checkAfterTick(m_form, before))
+                return failure;
+        }
+        return std::nullopt;
+    }
+
+    // On a delay page, the keys drive the delay to a value drawn mostly from
+    // the short ones (0, 100 ms, a few hundred), else from the whole range, by
+    // the shorter way round (through the wrap-around if need be).
+    int settingPresses(QAbstractButton*& button, const char*& name)
+    {
+        const SimulatorState& s = m_form.state();
+        if (s.Page < 1 || s.Page > 4)
+            return 1;
+        const SimulatorState::Number delays[] = {s.LossDelayMs, s.ReturnDelayMs, s.OpenDelayMs, s.CloseDelayMs};
+        const int from = delays[s.Page - 1] / 100;
+        const int to = between(1, 100) <= 70 ? between(0, 5) : between(0, 100);
+        const int up = (to - from + 101) % 101;  // 101 values, 10000 wraps to 0
+        name = up <= 101 - up ? "BitBtn1" : "BitBtn3";
+        button = m_form.findChild<QAbstractButton*>(QLatin1String(name));
+        return up <= 101 - up ? up : 101 - up;
+    }
+
+    const Choice& pick()
+    {
+        int total = 0;
+        for (const Choice& c : choices())
+            total += c.weight;
+        int roll = between(1, total);
+        for (const Choice& c : choices()) {
+            if ((roll -= c.weight) <= 0)
+                return c;
+        }
+        return choices().front();
+    }
+
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+
+    void remember(std::string action)
+    {
+        m_last.push_back(std::move(action));
+        if (m_last.size() > 30)
+            m_last.pop_front();
+    }
+
+    TForm1& m_form;
+    std::mt19937_64 m_random;
+    std::deque<std::string> m_last;
+};
+
+int run(const Options& options)
+{
+    TForm1 form;
+    form.timer()->stop();  // only the monkey ticks
+    Monkey monkey(form, options.seed);
+    Tally tally;
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    while (tally.events() < options.events && (options.seconds == 0 || elapsed() < options.seconds)) {
+        if (const auto failure = monkey.step(tally)) {
+            std::cerr << "sekvar-monkey: seed " << options.seed << ", after " << tally.events()
+                      << " events: " << *failure << "\nthe last actions:\n";
+            for (const std::string& action : monkey.lastActions())
+                std::cerr << "  " << action << '\n';
+            return 1;
+        }
+    }
+    const double seconds = elapsed();
+    std::printf("sekvar-monkey: seed %llu: %lld events (%lld clicks, %lld ticks) in %.2f s, %.0f events/s; "
+                "%lld ticks with the automat active, %lld breaker switchings by the rules, "
+                "%zu of 101 delay values reached; every check held\n",
+                static_cast<unsigned long long>(options.seed), tally.events(), tally.clicks, tally.ticks, seconds,
+                static_cast<double>(tally.events()) / seconds, tally.activeTicks, tally.ruleSwitches,
+                tally.delaysReached.count());
+    return 0;
+}
+
+}  // namespace
+}  // namespace sekvar
+
+int main(int argc, char* argv[])
+{
+    const auto options = sekvar::parseOptions(argc, argv);
+    if (!options)
+        return 2;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    return sekvar::run(*options);
+}
