@@ -1,0 +1,26 @@
+// Runs the fuzz target once on each file named on the command line, without
+// the fuzzing engine: ctest replays the seeds and the kept regressions with it.
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+int main(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        std::ifstream file(argv[i], std::ios::binary);
+        if (!file) {
+            std::cerr << "trace-fuzz-replay: cannot read \"" << argv[i] << "\"\n";
+            return 2;
+        }
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    }
+    std::cout << "trace-fuzz-replay: " << argc - 1 << " inputs played\n";
+    return 0;
+}

@@ -1,0 +1,47 @@
+// Fuzz target: arbitrary bytes as a scenario for sekvar-trace, played on a
+// fresh window line by line, exactly as the tool reads its standard input,
+// until the first line it refuses. Nothing may crash, hang or trip a
+// sanitizer; refusing a line is a correct answer.
+
+#include "tools/trace/ScenarioPlayer.h"
+#include "window/TForm1.h"
+
+#include <QApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// "tick 1000000" is a valid line; a few hundred of them are a long run, not a
+// hang. One input plays at most this many ticks more than its last tick line.
+constexpr long long kTickBudget = 200000;
+
+void ensureApplication()
+{
+    if (QApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "trace-fuzzer";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives as long as the fuzzer
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    ensureApplication();
+    sekvar::TForm1 form;
+    std::ostringstream out;
+    sekvar::ScenarioPlayer player(form, out);
+    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    for (std::string line; player.ticks() < kTickBudget && std::getline(in, line);) {
+        if (player.play(line))
+            break;
+    }
+    return 0;
+}
