@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -27,6 +28,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <stdexcept>
@@ -169,6 +171,28 @@ QImage blankImage(QSize size, QImage::Format format, QRgb fill)
     image.setDotsPerMeterY(kDotsPerMetre);
     image.fill(QColor::fromRgba(fill));
     return image;
+}
+
+// The picture with a palette of its 256 most frequent colours, every other
+// colour drawn as the nearest of them: flat areas keep their exact colour,
+// only a few edge pixels of antialiased text move. A palette picture is a
+// quarter of the memory and decodes several times faster when the window
+// starts.
+QImage withPalette(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    std::vector<std::pair<int, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.emplace_back(-it.value(), it.key());  // most frequent first, ties by colour
+    std::sort(byCount.begin(), byCount.end());
+    QList<QRgb> table;
+    for (std::size_t i = 0; i < byCount.size() && i < 256; ++i)
+        table.append(byCount[i].second);
+    std::sort(table.begin(), table.end());
+    return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 void save(const QImage &image, const QDir &outDir, const char *fileName)
@@ -422,7 +446,7 @@ void requireFont()
 void writeAll(const QDir &outDir)
 {
     requireFont();
-    save(frontPanel(), outDir, "front-panel.png");
+    save(withPalette(frontPanel()), outDir, "front-panel.png");
     for (const KeyPicture &key : kKeyPictures)
         save(arrowKey(key), outDir, key.fileName);
     save(icon(), outDir, "icon.png");
