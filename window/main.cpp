@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "widgets/WindowFont.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -6,6 +7,9 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Every control uses the window font: the platform's default font is then
+    // never looked up, which saves start-up time and memory.
+    QApplication::setFont(sekvar::windowFont());
     sekvar::TForm1 form;
     if (const QScreen* screen = form.screen())
         form.move(screen->availableGeometry().center() - form.rect().center());
