@@ -7,6 +7,19 @@ namespace sekvar {
 namespace {
 // The frame runs on columns 0 and 288 and rows 0 and 95; row 96 stays clear.
 constexpr QRect kFrame(0, 0, 289, 96);
+constexpr int kFrameWidth = 1;
+
+// Filled as four bars rather than stroked: a stroke is centred on its line,
+// so at a device pixel ratio above 1 it would straddle two window pixels. The
+// bars cover exactly the frame's window pixels at every ratio.
+void paintFrame(QPainter& painter)
+{
+    const QRect f = kFrame;
+    painter.fillRect(QRect(f.left(), f.top(), f.width(), kFrameWidth), Qt::black);
+    painter.fillRect(QRect(f.left(), f.bottom() + 1 - kFrameWidth, f.width(), kFrameWidth), Qt::black);
+    painter.fillRect(QRect(f.left(), f.top(), kFrameWidth, f.height()), Qt::black);
+    painter.fillRect(QRect(f.right() + 1 - kFrameWidth, f.top(), kFrameWidth, f.height()), Qt::black);
+}
 }  // namespace
 
 LcdImage::LcdImage(QWidget* parent, const QString& name, QRect geometry)
@@ -38,8 +51,8 @@ void LcdImage::paintEvent(QPaintEvent*)
     if (!m_drawn)
         return;
     QPainter painter(this);
+    paintFrame(painter);
     painter.setPen(Qt::black);
-    painter.drawRect(kFrame.adjusted(0, 0, -1, -1));
     painter.setFont(font());
     for (const LcdText& text : m_texts) {
         const QRect box(text.x, text.y, width() - text.x, height() - text.y);

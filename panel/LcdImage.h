@@ -11,7 +11,9 @@ namespace sekvar {
 // The text layer of the LCD: a one-pixel black frame and the texts of the last
 // redraw, in black, on a transparent ground so the green panel shows through.
 // It keeps what it was last told to draw and repaints only from that; it is
-// changed only by draw(). Nothing is painted before the first draw().
+// changed only by draw(). Nothing is painted before the first draw(). It paints
+// straight on the widget, so at a device pixel ratio above 1 the text is drawn
+// at the device's resolution.
 class LcdImage : public QWidget {
 public:
     LcdImage(QWidget* parent, const QString& name, QRect geometry);

@@ -129,13 +129,22 @@ void TForm1::createOperatorButtons()
 void TForm1::createFrontPanel()
 {
     auto* panel5 = m_panel[5] = new Panel(this, "Panel5", {0, 308, 865, 267}, clBtnFace, Panel::Bevel::Raised);
-    m_image1 = new Picture(panel5, "Image1", {0, 1, 865, 265}, QImage(":/sekvar/front-panel.png"));
+    const qreal ratio = devicePixelRatioF();
+    const auto picture = [ratio](const char* name) {
+        return pictureFor(QStringLiteral(":/sekvar/%1.png").arg(QLatin1String(name)), ratio);
+    };
+    m_image1 = new Picture(panel5, "Image1", {0, 1, 865, 265}, picture("front-panel"));
     addShape(panel5, 21, {752, 96, 17, 17}, Form::Circle, clRed);
     addShape(panel5, 29, {752, 70, 17, 17}, Form::Circle, clLime);
-    m_bitBtn[1] = new BitmapButton(panel5, "BitBtn1", {496, 72, 60, 60}, QImage(":/sekvar/key-up.png"));
-    m_bitBtn[2] = new BitmapButton(panel5, "BitBtn2", {560, 136, 60, 60}, QImage(":/sekvar/key-right.png"));
-    m_bitBtn[3] = new BitmapButton(panel5, "BitBtn3", {496, 200, 60, 60}, QImage(":/sekvar/key-down.png"));
-    m_bitBtn[4] = new BitmapButton(panel5, "BitBtn4", {432, 136, 60, 60}, QImage(":/sekvar/key-left.png"));
+    // The keys have pictures, no captions: their names say what they do.
+    m_bitBtn[1] = new BitmapButton(panel5, "BitBtn1", {496, 72, 60, 60}, picture("key-up"),
+                                   QString::fromUtf8("Zwiększ nastawę"));
+    m_bitBtn[2] = new BitmapButton(panel5, "BitBtn2", {560, 136, 60, 60}, picture("key-right"),
+                                   QString::fromUtf8("Następna strona"));
+    m_bitBtn[3] = new BitmapButton(panel5, "BitBtn3", {496, 200, 60, 60}, picture("key-down"),
+                                   QString::fromUtf8("Zmniejsz nastawę"));
+    m_bitBtn[4] = new BitmapButton(panel5, "BitBtn4", {432, 136, 60, 60}, picture("key-left"),
+                                   QString::fromUtf8("Poprzednia strona"));
     createLcd(panel5);
 }
 

@@ -43,6 +43,7 @@ TForm1::TForm1(QWidget* parent)
     createFrontPanel();
     createToolBar();
     setFocusOrder();
+    nameStateShapes();
     loadPages();
     connectHandlers();
 
@@ -138,6 +139,7 @@ void TForm1::DrawLcdText(const SimulatorState& s) { m_image2->draw(LcdTextLayer(
 void TForm1::ShowVoltageLamp(const SimulatorState& s, int k)
 {
     shape(11 + k)->setFill(s.SupplyOn[k] ? NamedColour::clRed : NamedColour::clLime);
+    describeState(s, 11 + k);
 }
 
 void TForm1::ShowLcdSupply(const SimulatorState& s, int k)
@@ -146,17 +148,21 @@ void TForm1::ShowLcdSupply(const SimulatorState& s, int k)
     setShown(circle, s.Page == 0);
     if (s.Page == 0)
         circle->setFill(s.SupplyOn[k] ? NamedColour::clBlack : NamedColour::clGreen);
+    describeState(s, 43 + k);
 }
 
 void TForm1::ShowModeLamps(const SimulatorState& s)
 {
     shape(22)->setFill(s.AutoMode ? NamedColour::clBtnFace : NamedColour::clRed);
     shape(23)->setFill(s.AutoMode ? NamedColour::clLime : NamedColour::clBtnFace);
+    describeState(s, 22);
+    describeState(s, 23);
 }
 
 void TForm1::ShowBlockingLed(const SimulatorState& s)
 {
     shape(21)->setFill(s.AutoMode ? NamedColour::clBtnFace : NamedColour::clRed);
+    describeState(s, 21);
 }
 
 void TForm1::ShowLcdBlockStatus(const SimulatorState& s)
@@ -173,12 +179,15 @@ void TForm1::ShowLcdBlockStatus(const SimulatorState& s)
 void TForm1::ShowBlockLamp(const SimulatorState& s)
 {
     shape(30)->setFill(s.AutomatActive ? NamedColour::clBtnFace : NamedColour::clRed);
+    describeState(s, 30);
 }
 
 void TForm1::ShowBreakerSymbols(const SimulatorState& s, int j)
 {
     setShown(shape(23 + j), !s.BreakerClosed[j]);
     setShown(shape(j), s.BreakerClosed[j]);
+    describeState(s, 23 + j);
+    describeState(s, j);
 }
 
 void TForm1::ShowLcdBreaker(const SimulatorState& s, int j)
@@ -186,6 +195,8 @@ void TForm1::ShowLcdBreaker(const SimulatorState& s, int j)
     const bool mimic = s.Page == 0;
     setShown(shape(kLcdOpenSymbol[j]), mimic && !s.BreakerClosed[j]);
     setShown(shape(kLcdClosedSymbol[j]), mimic && s.BreakerClosed[j]);
+    describeState(s, kLcdOpenSymbol[j]);
+    describeState(s, kLcdClosedSymbol[j]);
 }
 
 }  // namespace sekvar

@@ -96,6 +96,10 @@ private:
     void setFocusOrder();
     void connectHandlers();
     void loadPages();
+    // Accessibility.cpp: the shapes that show state (lamps, LEDs, breaker
+    // symbols) get a name and, as their description, the state they show.
+    void nameStateShapes();
+    void describeState(const SimulatorState& s, int shapeNumber);
 
     Shape* addShape(QWidget* parent, int n, QRect geometry, Shape::Form form,
                     NamedColour fill = NamedColour::white);
@@ -108,6 +112,7 @@ private:
     SimulatorState m_state;
 
     std::array<Shape*, 50> m_shape{};
+    std::array<const QString*, 50> m_description{};  // the words each shape was last described with
     std::array<PushButton*, 19> m_button{};
     std::array<BitmapButton*, 5> m_bitBtn{};
     std::array<SpeedButton*, 5> m_speedButton{};

@@ -2,7 +2,9 @@
 # exactly the committed pictures, byte for byte.
 #   cmake -DGENERATOR=... -DOUT_DIR=... -DREFERENCE_DIR=... -P compare.cmake
 
-set(expected front-panel.png key-up.png key-right.png key-down.png key-left.png icon.png)
+set(expected
+    front-panel.png key-up.png key-right.png key-down.png key-left.png icon.png
+    front-panel@2x.png key-up@2x.png key-right@2x.png key-down@2x.png key-left@2x.png)
 
 # Always draw off screen: a desktop session could tune font rendering.
 set(ENV{QT_QPA_PLATFORM} offscreen)

@@ -1,5 +1,8 @@
 // sekvar-make-resources: draws the bitmaps used by the simulator window
 // (controller front panel, the four arrow keys and the application icon).
+// The front panel and the keys are also drawn at twice the size ("@2x"),
+// from the same drawing scaled by the painter, for screens with a device
+// pixel ratio above 1.
 //
 // Usage: sekvar-make-resources OUTDIR
 //
@@ -33,6 +36,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -164,13 +168,33 @@ QPolygon toPolygon(const std::array<QPoint, N> &points)
     return QPolygon(points.begin(), points.end());
 }
 
-QImage blankImage(QSize size, QImage::Format format, QRgb fill)
+QImage blankImage(QSize size, QImage::Format format, QRgb fill, int scale = 1)
 {
-    QImage image(size, format);
-    image.setDotsPerMeterX(kDotsPerMetre);
-    image.setDotsPerMeterY(kDotsPerMetre);
+    QImage image(size * scale, format);
+    image.setDotsPerMeterX(kDotsPerMetre * scale);
+    image.setDotsPerMeterY(kDotsPerMetre * scale);
     image.fill(QColor::fromRgba(fill));
     return image;
+}
+
+// Draws in picture coordinates on an image scale times the picture's size.
+// All drawing is either filled or antialiased, or stroked aliased with an
+// even pen width on whole coordinates, so it lands on the same places at
+// every whole scale.
+void scalePainter(QPainter &p, int scale)
+{
+    if (scale != 1)
+        p.scale(scale, scale);
+}
+
+// "name.png" at scale 1, "name@2x.png" at scale 2.
+std::string scaledName(const char *fileName, int scale)
+{
+    const std::string name(fileName);
+    if (scale == 1)
+        return name;
+    const std::string_view stem(name.data(), name.size() - 4);  // without ".png"
+    return std::string(stem) + '@' + std::to_string(scale) + "x.png";
 }
 
 // The picture with a palette of its 256 most frequent colours, every other
@@ -195,9 +219,9 @@ QImage withPalette(const QImage &image)
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-void save(const QImage &image, const QDir &outDir, const char *fileName)
+void save(const QImage &image, const QDir &outDir, const std::string &fileName)
 {
-    const QString path = outDir.filePath(QString::fromLatin1(fileName));
+    const QString path = outDir.filePath(QString::fromStdString(fileName));
     if (!image.save(path, "PNG"))
         throw UsageError("cannot write " + path.toStdString());
 }
@@ -278,10 +302,11 @@ void drawMakerName(QPainter &p)
     p.drawText(QPoint(kMakerLeft, kMakerBaseline), QString::fromUtf8("WYMYŚLONA AUTOMATYKA"));
 }
 
-QImage frontPanel()
+QImage frontPanel(int scale)
 {
-    QImage image = blankImage(kPanelSize, QImage::Format_RGB888, kGround);
+    QImage image = blankImage(kPanelSize, QImage::Format_RGB888, kGround, scale);
     QPainter p(&image);
+    scalePainter(p, scale);
     drawBandAndTabs(p);
     drawTitle(p);
     drawTabLabels(p);
@@ -374,25 +399,25 @@ int countPaleFromCorners(const QImage &key)
 
 // The window keys out the colour of the bottom-left pixel, so that pixel must
 // be the pale ground and no pale pixel may sit inside the frame.
-void checkKeyBackground(const QImage &key, const char *fileName)
+void checkKeyBackground(const QImage &key, const std::string &name)
 {
-    const std::string name(fileName);
-    if (key.pixel(0, kKeySide - 1) != kGround)
+    if (key.pixel(0, key.height() - 1) != kGround)
         throw std::runtime_error(name + ": bottom-left pixel is not the ground colour");
     if (countPale(key) != countPaleFromCorners(key))
         throw std::runtime_error(name + ": ground colour inside the key frame");
 }
 
-QImage arrowKey(const KeyPicture &key)
+QImage arrowKey(const KeyPicture &key, int scale)
 {
     const QRgb ink = key.plus ? kKeyPlusInk : kKeyMinusInk;
-    QImage image = blankImage(QSize(kKeySide, kKeySide), QImage::Format_RGB888, kGround);
+    QImage image = blankImage(QSize(kKeySide, kKeySide), QImage::Format_RGB888, kGround, scale);
     QPainter p(&image);
+    scalePainter(p, scale);
     drawKeyFrame(p, ink);
     drawArrow(p, ink, key.quarterTurns);
     drawSign(p, ink, key.quarterTurns, key.plus);
     p.end();
-    checkKeyBackground(image, key.fileName);
+    checkKeyBackground(image, scaledName(key.fileName, scale));
     return image;
 }
 
@@ -446,9 +471,12 @@ void requireFont()
 void writeAll(const QDir &outDir)
 {
     requireFont();
-    save(withPalette(frontPanel()), outDir, "front-panel.png");
-    for (const KeyPicture &key : kKeyPictures)
-        save(arrowKey(key), outDir, key.fileName);
+    for (const int scale : {1, 2}) {
+        save(withPalette(frontPanel(scale)), outDir, scaledName("front-panel.png", scale));
+        for (const KeyPicture &key : kKeyPictures)
+            save(arrowKey(key, scale), outDir, scaledName(key.fileName, scale));
+    }
+    // The icon stays at one size: the platform scales window icons itself.
     save(icon(), outDir, "icon.png");
 }
 

@@ -1,5 +1,7 @@
 #include "BitmapButton.h"
 
+#include "KeyClick.h"
+
 #include <QBitmap>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -21,13 +23,21 @@ QPixmap maskedPicture(const QImage& picture)
 
 }  // namespace
 
-BitmapButton::BitmapButton(QWidget* parent, const QString& name, QRect geometry, const QImage& picture)
+BitmapButton::BitmapButton(QWidget* parent, const QString& name, QRect geometry, const QImage& picture,
+                           const QString& accessibleName)
     : QAbstractButton(parent), m_picture(maskedPicture(picture))
 {
     setObjectName(name);
     setGeometry(geometry);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(accessibleName);
+}
+
+void BitmapButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!clickOnEnter(*this, *event))
+        QAbstractButton::keyPressEvent(event);
 }
 
 void BitmapButton::paintEvent(QPaintEvent*)
@@ -35,8 +45,12 @@ void BitmapButton::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     const QStyleOptionButton option = styleOption();
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    if (!m_picture.isNull())
+    if (!m_picture.isNull()) {
+        // A picture made for another pixel ratio is scaled smoothly.
+        if (m_picture.devicePixelRatio() != painter.device()->devicePixelRatioF())
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(pictureOrigin(option), m_picture);
+    }
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
@@ -57,7 +71,8 @@ QStyleOptionButton BitmapButton::styleOption() const
 // Centred, and moved by the style's press offset while the button is down.
 QPoint BitmapButton::pictureOrigin(const QStyleOptionButton& option) const
 {
-    QPoint origin((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2);
+    const QSize size = m_picture.deviceIndependentSize().toSize();
+    QPoint origin((width() - size.width()) / 2, (height() - size.height()) / 2);
     if (option.state & QStyle::State_Sunken) {
         origin.rx() += style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this);
         origin.ry() += style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this);

@@ -1,5 +1,6 @@
 #include "PushButton.h"
 
+#include "KeyClick.h"
 #include "WindowFont.h"
 
 namespace sekvar {
@@ -11,6 +12,13 @@ PushButton::PushButton(QWidget* parent, const QString& name, QRect geometry, con
     setGeometry(geometry);
     setFont(windowFont());
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(caption.trimmed());
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    if (!clickOnEnter(*this, *event))
+        QPushButton::keyPressEvent(event);
 }
 
 }  // namespace sekvar

@@ -16,6 +16,7 @@ SpeedButton::SpeedButton(QWidget* parent, const QString& name, QRect geometry, c
     setCheckable(false);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(caption.trimmed());
 }
 
 ToolBar::ToolBar(QWidget* parent, const QString& name, QRect geometry)

@@ -6,7 +6,8 @@
 namespace sekvar {
 
 // A flat button of a tool bar with a centred caption. It springs back after
-// each click and never takes the keyboard focus.
+// each click and never takes the keyboard focus. Its accessible name is its
+// caption.
 class SpeedButton : public QToolButton {
     Q_OBJECT
 public:
