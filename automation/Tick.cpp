@@ -37,7 +37,7 @@ void Tick(SimulatorState& state, TickView& view)
     DetectVoltages(state);               // e
     DeriveValidVoltages(state);          // f
     ShowBreakers(state, view);           // g
-    ApplyTransferRules(state);           // h
+    ApplyTransferRules(state, view);     // h
     state.DisplayValid = true;           // i
 }
 

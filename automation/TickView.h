@@ -31,6 +31,11 @@ public:
     // Step g, per breaker j = 1..5.
     virtual void ShowBreakerSymbols(const SimulatorState&, int /*j*/) {}
     virtual void ShowLcdBreaker(const SimulatorState&, int /*j*/) {}
+
+    // Step h: rule `rule` (1..42) has just switched its target breaker; the
+    // state shows the breaker switched and the rule's counter back at 0.
+    // Called only when a rule acts, never for a rule that merely counts.
+    virtual void RuleActed(const SimulatorState&, int /*rule*/) {}
 };
 
 }  // namespace sekvar

@@ -96,12 +96,16 @@ bool Holds(const TransferRule& rule, const SimulatorState& state)
     return state.AutomatActive && matches(rule, inputs(state));
 }
 
-void ApplyTransferRules(SimulatorState& state)
+namespace {
+
+// The pass itself; `view` may be null when nobody listens.
+void applyRules(SimulatorState& state, TickView* view)
 {
     if (!state.AutomatActive)
         return;
     std::uint16_t now = inputs(state);
-    for (const TransferRule& rule : kRules) {
+    for (int number = 1; number <= kTransferRuleCount; ++number) {
+        const TransferRule& rule = kRules[static_cast<std::size_t>(number - 1)];
         if (!matches(rule, now))
             continue;
         auto& counter = rule.closes ? state.CloseTicks : state.OpenTicks;
@@ -110,8 +114,16 @@ void ApplyTransferRules(SimulatorState& state)
             state.BreakerClosed[rule.target] = rule.closes;
             counter = 0;
             now = inputs(state);  // the rules after this one see the breaker switched
+            if (view)
+                view->RuleActed(state, number);
         }
     }
 }
+
+}  // namespace
+
+void ApplyTransferRules(SimulatorState& state, TickView& view) { applyRules(state, &view); }
+
+void ApplyTransferRules(SimulatorState& state) { applyRules(state, nullptr); }
 
 }  // namespace sekvar

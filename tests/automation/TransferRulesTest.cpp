@@ -13,6 +13,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace sekvar {
 namespace {
@@ -404,6 +405,42 @@ TEST(TransferRules, TotalLossWithoutUpsKeepsARunningCount)
     EXPECT_EQ(s.OpenTicks, 2);
     s.SupplyOn[2] = s.SupplyOn[3] = true;  // back to the loss of U1 alone
     EXPECT_EQ(run(s, 3), (Events{{3, "-W1"}}));
+}
+
+// The view hears of each rule that switches a breaker, in the order of the
+// pass, with the breaker already switched; the same pass without a view
+// leaves the same state.
+TEST(TransferRulesView, HearsTheActingRulesInOrderAndChangesNothing)
+{
+    struct Recorder : TickView {
+        std::vector<std::string> heard;
+        void RuleActed(const SimulatorState& s, int rule) override
+        {
+            const TransferRule& r = TransferRules()[static_cast<std::size_t>(rule - 1)];
+            heard.push_back(std::to_string(rule) + (s.BreakerClosed[r.target] == r.closes ? " switched" : " not yet"));
+        }
+    };
+    // U2 and U3 lost with W1 and W3 closed and W2 open: in one pass rule 16
+    // closes W4 and then rule 31 opens W3; rules that merely count stay silent.
+    SimulatorState s;
+    s.AutomatActive = true;
+    s.VoltageValid[1] = true;
+    s.BreakerClosed[1] = s.BreakerClosed[3] = true;
+    const SimulatorState start = s;
+    SimulatorState plain = s;
+    Recorder view;
+    ApplyTransferRules(s, view);
+    ApplyTransferRules(plain);
+    EXPECT_EQ(view.heard, (std::vector<std::string>{"16 switched", "31 switched"}));
+    EXPECT_EQ(s, plain);
+
+    // With longer delays the same rules only count, and nothing is heard.
+    SimulatorState counting = start;
+    counting.OpenDelayTicks = counting.CloseDelayTicks = 5;
+    view.heard.clear();
+    ApplyTransferRules(counting, view);
+    EXPECT_TRUE(view.heard.empty());
+    EXPECT_EQ(counting.CloseTicks + counting.OpenTicks, 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ScenarioPlayer.h"
 
+#include "Timeline.h"
 #include "TraceJson.h"
 #include "window/TForm1.h"
 
@@ -53,9 +54,11 @@ std::string message(std::initializer_list<std::string_view> parts)
 
 }  // namespace
 
-ScenarioPlayer::ScenarioPlayer(TForm1& form, std::ostream& out)
+ScenarioPlayer::ScenarioPlayer(TForm1& form, std::ostream& out, TimelineRecorder* recorder, bool printState)
     : m_form(form)
     , m_out(out)
+    , m_recorder(recorder)
+    , m_printState(printState)
 {
 }
 
@@ -78,7 +81,8 @@ std::optional<std::string> ScenarioPlayer::play(const std::string& line)
     if (command == "state") {
         if (w.size() != 1)
             return "state takes no arguments";
-        m_out << traceJson(m_form, m_ticks) << '\n';
+        if (m_printState)
+            m_out << traceJson(m_form, m_ticks) << '\n';
         return std::nullopt;
     }
     return message({"unknown command \"", command, "\""});
@@ -91,7 +95,17 @@ std::optional<std::string> ScenarioPlayer::click(const std::string& name)
         return message({"unknown control \"", name, "\""});
     if (!isReachable(control))
         return message({"control \"", name, "\" is hidden"});
+    if (!m_recorder) {
+        control->click();
+        return std::nullopt;
+    }
+    const SimulatorState before = m_form.state();
     control->click();
+    // The caption as the user reads it; the picture keys have none but their accessible name.
+    QString caption = control->text().trimmed();
+    if (caption.isEmpty())
+        caption = control->accessibleName().trimmed();
+    m_recorder->clicked(name, caption.toStdString(), before);
     return std::nullopt;
 }
 
@@ -103,8 +117,12 @@ std::optional<std::string> ScenarioPlayer::tick(const std::string& count)
     const long long n = small ? std::stoll(count.substr(significant)) : 0;
     if (n < 1 || n > kMaxTickCount)
         return message({"bad tick count \"", count, "\": expected a whole number from 1 to 1000000"});
-    for (long long i = 0; i < n; ++i)
-        m_form.Timer1Timer();
+    for (long long i = 0; i < n; ++i) {
+        if (m_recorder)
+            m_recorder->tick();
+        else
+            m_form.Timer1Timer();
+    }
     m_ticks += n;
     return std::nullopt;
 }

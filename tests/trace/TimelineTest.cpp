@@ -1,0 +1,309 @@
+// The timeline and the timing diagram of sekvar-trace, recorded on the real
+// window: the rules named at the right ticks, their conditions in words,
+// manual switchings refused while the automat is active, a window left
+// exactly as its own timer leaves it, and a diagram that parses back as XML
+// with one marker per switching.
+
+#include "automation/TransferRules.h"
+#include "tools/trace/RuleWords.h"
+#include "tools/trace/ScenarioPlayer.h"
+#include "tools/trace/Timeline.h"
+#include "tools/trace/TimingDiagram.h"
+#include "tools/trace/TraceJson.h"
+#include "tools/trace/XmlWriter.h"
+#include "window/TForm1.h"
+
+#include <QApplication>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace sekvar {
+namespace {
+
+void ensureApplication()
+{
+    if (QApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "trace_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives until the process ends
+}
+
+// The window with a recorder, played line by line as sekvar-trace --timeline plays it.
+class RecordedRun {
+    struct Application {
+        Application() { ensureApplication(); }
+    };
+
+public:
+    RecordedRun()
+        : recorder(form.state(), form, &out)
+        , player(form, out, &recorder, false)
+    {
+    }
+
+    Application application;  // before the window
+
+    void play(const std::string& script)
+    {
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line);) {
+            const auto error = player.play(line);
+            ASSERT_FALSE(error) << line << ": " << *error;
+        }
+    }
+
+    TForm1 form;
+    std::ostringstream out;
+    TimelineRecorder recorder;
+    ScenarioPlayer player;
+};
+
+// The keys for an opening delay of 300 ms and a closing delay of 200 ms
+// (thresholds 3 and 2), loss and return delays left at 0 ms; with `ups`
+// also UpsSupply on page 7. The page is back at 0 afterwards.
+std::string settings(bool ups)
+{
+    std::string keys = "click BitBtn2\nclick BitBtn2\nclick BitBtn2\n"
+                       "click BitBtn1\nclick BitBtn1\nclick BitBtn1\n"
+                       "click BitBtn2\nclick BitBtn1\nclick BitBtn1\n";
+    keys += "click BitBtn2\nclick BitBtn2\nclick BitBtn2\n";
+    if (ups)
+        keys += "click BitBtn1\n";
+    keys += "click BitBtn2\n";
+    return keys;
+}
+
+// "011" switches U1 off, U2 and U3 on.
+std::string supplies(const std::string& on)
+{
+    std::string clicks;
+    for (int k = 1; k <= kSupplies; ++k) {
+        const int button = 9 + 2 * k + (on[static_cast<std::size_t>(k - 1)] == '1' ? 0 : 1);
+        clicks += "click Button" + std::to_string(button) + "\n";
+    }
+    return clicks;
+}
+
+struct Switching {
+    int tick;  // after tick n, the first tick at which the new voltages hold
+    int rule;
+};
+
+struct Sequence {
+    const char* name;
+    bool ups;
+    const char* before;  // supplies on while the automat settles
+    const char* after;   // supplies on from tick n
+    std::vector<Switching> expected;
+};
+
+void PrintTo(const Sequence& c, std::ostream* os) { *os << c.name; }
+
+class TimelineOfSequence : public testing::TestWithParam<Sequence> {};
+
+TEST_P(TimelineOfSequence, NamesTheRuleAtItsTick)
+{
+    const Sequence& c = GetParam();
+    RecordedRun run;
+    run.play(settings(c.ups));
+    run.play(supplies(c.before));
+    run.play("click Button18\ntick 30\n");
+    const std::size_t settled = run.recorder.switchings().size();
+    const long long clickedAt = run.recorder.ticks();
+    run.play(supplies(c.after));
+    run.play("tick 30\n");
+
+    const long long n = clickedAt + 1;  // loss and return delays of 0 ms
+    const std::vector<RuleSwitching> all = run.recorder.switchings();
+    const std::vector<RuleSwitching> seen(all.begin() + static_cast<std::ptrdiff_t>(settled), all.end());
+    ASSERT_EQ(seen.size(), c.expected.size());
+    const std::vector<std::string>& lines = run.recorder.lines();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        const Switching& e = c.expected[i];
+        EXPECT_EQ(seen[i].rule, e.rule) << "switching " << i;
+        EXPECT_EQ(seen[i].tick, n + e.tick) << "rule " << e.rule;
+        const std::string line = timelineLine(n + e.tick, ruleInWords(e.rule));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    }
+    // What the recorder printed is what it kept.
+    std::string printed;
+    for (const std::string& line : lines)
+        printed += line + "\n";
+    EXPECT_EQ(run.out.str(), printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypicalSequences, TimelineOfSequence,
+    testing::Values(
+        // Put into operation: n is the first tick after the click on "Praca automatyczna".
+        Sequence{"LossOfU1", false, "111", "011", {{2, 19}, {4, 15}}},
+        Sequence{"ReturnOfU1", false, "011", "111", {{2, 33}, {4, 1}}},
+        Sequence{"LossOfU2RulesTwentyFourAndTwentySixCounting", false, "111", "101", {{1, 24}, {3, 16}}},
+        Sequence{"ReturnOfU2", false, "101", "111", {{2, 33}, {4, 6}}},
+        Sequence{"LossOfU3", false, "111", "110", {{2, 29}, {4, 18}}},
+        Sequence{"LossOfU1AndU2", false, "111", "001", {{2, 20}, {4, 25}, {6, 17}}},
+        Sequence{"LossOfU2AndU3", false, "111", "100", {{2, 26}, {4, 16}, {4, 31}}},
+        Sequence{"LossOfU1AndU3", false, "111", "010", {{2, 21}, {4, 15}, {4, 30}}},
+        Sequence{"TotalLossWithUps", true, "111", "000", {{2, 23}, {4, 28}, {6, 32}}},
+        Sequence{"ReturnOfAllAfterTotalLossWithUps", true, "000", "111", {{1, 1}, {2, 6}, {3, 12}}},
+        Sequence{"TotalLossWithoutUps", false, "111", "000", {}},
+        Sequence{"LossOfU2WhileU1Lost", false, "011", "001", {{2, 34}, {5, 25}, {7, 17}}}),
+    [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+
+TEST(TimelineOfPuttingIntoOperation, ClosesTheIncomersOneAfterAnother)
+{
+    RecordedRun run;
+    run.play(settings(false));
+    run.play(supplies("111"));
+    run.play("tick 2\nclick Button18\ntick 10\n");
+    const long long n = 3;  // the first tick with AutomatActive true
+    const std::vector<RuleSwitching>& seen = run.recorder.switchings();
+    ASSERT_EQ(seen.size(), 3u);
+    const int rules[] = {1, 6, 12};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(seen[static_cast<std::size_t>(i)].rule, rules[i]);
+        EXPECT_EQ(seen[static_cast<std::size_t>(i)].tick, n + 1 + i);
+        EXPECT_EQ(seen[static_cast<std::size_t>(i)].breaker, i + 1);
+        EXPECT_TRUE(seen[static_cast<std::size_t>(i)].closes);
+    }
+    const std::vector<std::string>& lines = run.recorder.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(n, "automat aktywny")), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(2, "klik \"Praca automatyczna\" (Button18)")),
+              lines.end());
+}
+
+TEST(RuleInWords, SaysTheConditionInPolish)
+{
+    const struct {
+        int rule;
+        const char* words;
+    } cases[] = {
+        {19, "reguła 19: otwarcie W1 - brak U1, U2 i U3 obecne, W4 i W5 otwarte"},
+        {2, "reguła 2: zamknięcie W1 - brak U2 i U3, U1 obecne, W2, W3 i W5 otwarte"},
+        {6, "reguła 6: zamknięcie W2 - U1 i U2 obecne, W1 zamknięty, W4 i W5 otwarte"},
+        {23, "reguła 23: otwarcie W1 - brak U1, U2 i U3, zasilanie z UPS"},
+        {33, "reguła 33: otwarcie W4 - U1 i U2 obecne"},
+        {41, "reguła 41: otwarcie W5 - brak U2, U1 obecne, W4 zamknięty"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ruleInWords(c.rule), c.words);
+}
+
+TEST(RuleInWords, NamesEveryTestedVoltageOnceAndTheTargetNever)
+{
+    for (int rule = 1; rule <= kTransferRuleCount; ++rule) {
+        const std::string words = ruleInWords(rule);
+        const TransferRule& r = TransferRules()[static_cast<std::size_t>(rule - 1)];
+        const std::string condition = words.substr(words.find(" - "));
+        for (int k = 1; k <= kSupplies; ++k) {
+            const bool tested = (r.tested >> k & 1u) != 0;
+            EXPECT_EQ(condition.find(supplyName(k)) != std::string::npos, tested) << words;
+        }
+        EXPECT_EQ(condition.find(breakerName(r.target)), std::string::npos) << words;
+    }
+}
+
+TEST(TimelineOfManualClicks, RefusedWhileTheAutomatIsActiveAndDoneAfterwards)
+{
+    RecordedRun run;
+    run.play(settings(false));
+    run.play(supplies("111"));
+    run.play("click Button18\ntick 10\n");
+    ASSERT_TRUE(run.form.state().BreakerClosed[1]);
+    // Back to manual operation: the automat stays active until the next tick.
+    run.play("click Button17\nclick Button2\n");
+    const long long t = run.recorder.ticks();
+    const std::vector<std::string>& lines = run.recorder.lines();
+    EXPECT_EQ(lines.back(), timelineLine(t, "bez skutku: automat aktywny, W1 przełącza tylko automat"));
+    EXPECT_TRUE(run.form.state().BreakerClosed[1]);
+    run.play("tick\nclick Button2\n");
+    EXPECT_EQ(lines.back(), timelineLine(t + 1, "W1 otwarty ręcznie"));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(t + 1, "automat nieaktywny")), lines.end());
+}
+
+// The recorder plays the tick in place of the window's timer: the window must
+// end exactly as Timer1Timer leaves it, state, controls and LCD.
+TEST(TimelineRecorder, LeavesTheWindowAsItsOwnTimerDoes)
+{
+    const std::string script = settings(true) + supplies("111") + "click Button18\ntick 8\n" + supplies("010")
+                             + "tick 9\nclick BitBtn2\nclick BitBtn1\ntick 2\n" + supplies("000") + "tick 12\n"
+                             + supplies("111") + "click Button17\ntick 3\nclick Button9\ntick\n";
+    RecordedRun recorded;
+    recorded.play(script);
+
+    TForm1 plain;
+    std::ostringstream out;
+    ScenarioPlayer player(plain, out);
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);)
+        ASSERT_FALSE(player.play(line)) << line;
+
+    EXPECT_EQ(traceJson(recorded.form, recorded.recorder.ticks()), traceJson(plain, player.ticks()));
+    EXPECT_TRUE(out.str().empty());
+}
+
+TEST(TimingDiagram, ParsesAsXmlWithOneMarkerPerSwitching)
+{
+    RecordedRun run;
+    run.play(settings(true));
+    run.play(supplies("111"));
+    run.play("click Button18\ntick 8\n" + supplies("011") + "tick 8\n" + supplies("000") + "tick 10\n");
+    const std::vector<RuleSwitching>& switchings = run.recorder.switchings();
+    ASSERT_GE(switchings.size(), 6u);
+    const std::string svg = timingDiagramSvg(run.recorder.samples(), switchings);
+
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    std::vector<std::pair<int, long long>> markers;  // rule, tick
+    bool root = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (!root) {
+            EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+            EXPECT_EQ(xml.namespaceUri(), QStringLiteral("http://www.w3.org/2000/svg"));
+            root = true;
+        }
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QStringLiteral("g") && a.value("class") == QStringLiteral("marker"))
+            markers.emplace_back(a.value("data-rule").toInt(), a.value("data-tick").toLongLong());
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
+    std::vector<std::pair<int, long long>> expected;
+    for (const RuleSwitching& s : switchings)
+        expected.emplace_back(s.rule, s.tick);
+    std::sort(markers.begin(), markers.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(markers, expected);
+}
+
+TEST(XmlWriter, EscapedTextAndAttributesReadBackUnchanged)
+{
+    const std::string tricky = "a < b && \"c\" > 'd' — zażółć";
+    XmlWriter writer;
+    writer.declaration();
+    writer.open("root", {{"title", tricky}});
+    writer.text("item", {}, tricky);
+    writer.close();
+
+    QXmlStreamReader xml(QByteArray::fromStdString(writer.str()));
+    xml.readNextStartElement();
+    EXPECT_EQ(xml.attributes().value("title").toString().toStdString(), tricky);
+    xml.readNextStartElement();
+    EXPECT_EQ(xml.readElementText().toStdString(), tricky);
+    xml.readNext();
+    while (!xml.atEnd())
+        xml.readNext();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+}
+
+}  // namespace
+}  // namespace sekvar
