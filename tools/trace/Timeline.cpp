@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <ostream>
-#include <regex>
 
 namespace sekvar {
 
@@ -20,6 +19,20 @@ TimelineSample sampleOf(const SimulatorState& s)
 }
 
 std::string onOff(bool on) { return on ? "tak" : "nie"; }
+
+// Button1..Button10 close and open W1..W5 by hand, the odd ones closing: the
+// button's number, or 0 for any other control.
+int breakerButtonNumber(const std::string& name)
+{
+    const std::string prefix = "Button";
+    if (name.rfind(prefix, 0) != 0)
+        return 0;
+    const std::string digits = name.substr(prefix.size());
+    for (int n = 1; n <= 10; ++n)
+        if (digits == std::to_string(n))
+            return n;
+    return 0;
+}
 
 }  // namespace
 
@@ -47,11 +60,8 @@ void TimelineRecorder::record(long long tick, const std::string& text)
 void TimelineRecorder::clicked(const std::string& name, const std::string& caption, const SimulatorState& before)
 {
     record(m_ticks, "klik \"" + caption + "\" (" + name + ")");
-    // Button1..Button10 close and open W1..W5 by hand, the odd ones closing.
-    static const std::regex breakerButton("Button([1-9]|10)");
-    std::smatch match;
-    if (std::regex_match(name, match, breakerButton) && before.AutomatActive) {
-        const int n = std::stoi(match[1]);
+    const int n = breakerButtonNumber(name);
+    if (n > 0 && before.AutomatActive) {
         if (before.BreakerClosed[(n + 1) / 2] != (n % 2 == 1))
             record(m_ticks, "bez skutku: automat aktywny, " + breakerName((n + 1) / 2) + " przełącza tylko automat");
     }
