@@ -9,6 +9,7 @@
 
 #include "Invariants.h"
 #include "window/TForm1.h"
+#include "window/widgets/Visibility.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <deque>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
@@ -69,16 +71,6 @@ std::optional<Options> parseOptions(int argc, char* argv[])
     if (options.seconds > 0 && !counted)
         options.events = std::numeric_limits<long long>::max();
     return options;
-}
-
-// Whether the user could click the control: neither it nor a parent inside
-// the window is hidden.
-bool isReachable(const QWidget* control)
-{
-    for (const QWidget* w = control; !w->isWindow(); w = w->parentWidget())
-        if (w->isHidden())
-            return false;
-    return true;
 }
 
 // What the monkey can do, with how often it tries each.

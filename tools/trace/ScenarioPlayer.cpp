@@ -3,6 +3,7 @@
 #include "Timeline.h"
 #include "TraceJson.h"
 #include "window/TForm1.h"
+#include "window/widgets/Visibility.h"
 
 #include <QAbstractButton>
 #include <QRegularExpression>
@@ -31,16 +32,6 @@ bool isClickable(const std::string& name)
     static const QRegularExpression clickable(
         QStringLiteral("^(Button([1-9]|1[0-8])|BitBtn[1-4]|SpeedButton[1-4])$"));
     return clickable.match(QString::fromStdString(name)).hasMatch();
-}
-
-// Whether the user could reach the control: neither it nor a parent inside
-// the window is hidden (the window itself is never shown offscreen).
-bool isReachable(const QWidget* control)
-{
-    for (const QWidget* w = control; !w->isWindow(); w = w->parentWidget())
-        if (w->isHidden())
-            return false;
-    return true;
 }
 
 // Joins the parts of a message (appending avoids a false alarm of GCC 12's -Wrestrict).

@@ -11,4 +11,12 @@ void setShown(QWidget* widget, bool shown)
     widget->setVisible(shown);
 }
 
+bool isReachable(const QWidget* control)
+{
+    for (const QWidget* w = control; !w->isWindow(); w = w->parentWidget())
+        if (w->isHidden())
+            return false;
+    return true;
+}
+
 }  // namespace sekvar

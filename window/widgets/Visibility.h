@@ -9,4 +9,8 @@ namespace sekvar {
 // visibility on every tick without causing relayouts or repaints.
 void setShown(QWidget* widget, bool shown);
 
+// Whether the user could reach the control: neither it nor a parent inside
+// the window is hidden (the window itself may be unshown, as offscreen).
+bool isReachable(const QWidget* control);
+
 }  // namespace sekvar
