@@ -2,6 +2,7 @@
 
 #include "Timeline.h"
 #include "TraceJson.h"
+#include "cli/Quote.h"
 #include "window/TForm1.h"
 #include "window/widgets/Visibility.h"
 
@@ -32,15 +33,6 @@ bool isClickable(const std::string& name)
     static const QRegularExpression clickable(
         QStringLiteral("^(Button([1-9]|1[0-8])|BitBtn[1-4]|SpeedButton[1-4])$"));
     return clickable.match(QString::fromStdString(name)).hasMatch();
-}
-
-// Joins the parts of a message (appending avoids a false alarm of GCC 12's -Wrestrict).
-std::string message(std::initializer_list<std::string_view> parts)
-{
-    std::string text;
-    for (std::string_view part : parts)
-        text.append(part);
-    return text;
 }
 
 }  // namespace
@@ -76,16 +68,16 @@ std::optional<std::string> ScenarioPlayer::play(const std::string& line)
             m_out << traceJson(m_form, m_ticks) << '\n';
         return std::nullopt;
     }
-    return message({"unknown command \"", command, "\""});
+    return "unknown command " + cli::quoted(command);
 }
 
 std::optional<std::string> ScenarioPlayer::click(const std::string& name)
 {
     auto* control = isClickable(name) ? m_form.findChild<QAbstractButton*>(QString::fromStdString(name)) : nullptr;
     if (!control)
-        return message({"unknown control \"", name, "\""});
+        return "unknown control " + cli::quoted(name);
     if (!isReachable(control))
-        return message({"control \"", name, "\" is hidden"});
+        return "control " + cli::quoted(name) + " is hidden";
     if (!m_recorder) {
         control->click();
         return std::nullopt;
@@ -107,7 +99,7 @@ std::optional<std::string> ScenarioPlayer::tick(const std::string& count)
     const bool small = digits && significant != std::string::npos && count.size() - significant <= 7;
     const long long n = small ? std::stoll(count.substr(significant)) : 0;
     if (n < 1 || n > kMaxTickCount)
-        return message({"bad tick count \"", count, "\": expected a whole number from 1 to 1000000"});
+        return "bad tick count " + cli::quoted(count) + ": expected a whole number from 1 to 1000000";
     for (long long i = 0; i < n; ++i) {
         if (m_recorder)
             m_recorder->tick();

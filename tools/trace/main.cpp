@@ -5,79 +5,102 @@
 #include "ScenarioPlayer.h"
 #include "Timeline.h"
 #include "TimingDiagram.h"
+#include "cli/CommandLine.h"
+#include "cli/OutputFile.h"
+#include "cli/Streams.h"
 #include "window/TForm1.h"
 
 #include <QApplication>
 
-#include <iostream>
+#include <cstring>
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
-struct Options {
-    bool timeline = false;
-    std::optional<std::string> svgPath;
+using namespace sekvar;
+
+constexpr cli::Option kOptions[] = {
+    {"timeline", "", "print the run as events in time order; \"state\" then prints nothing"},
+    {"svg", "FILE", "draw the run's timing diagram as SVG into FILE; - is standard output"},
 };
 
-// Reads the options; on a bad one prints its error and returns nothing.
-std::optional<Options> parseOptions(int argc, char* argv[])
-{
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--timeline") {
-            options.timeline = true;
-        } else if (arg == "--svg") {
-            if (i + 1 == argc || std::string(argv[i + 1]).empty()) {
-                std::cerr << "sekvar-trace: --svg needs the name of the file to write\n";
-                return std::nullopt;
-            }
-            options.svgPath = argv[++i];
-        } else if (arg.starts_with("-")) {
-            std::cerr << "sekvar-trace: unknown option \"" << arg << "\": expected --timeline or --svg FILE\n";
-            return std::nullopt;
-        } else {
-            std::cerr << "sekvar-trace: unexpected argument \"" << arg
-                      << "\": the scenario is read from standard input\n";
-            return std::nullopt;
-        }
+constexpr cli::Program kProgram{
+    .name = "sekvar-trace",
+    .synopsis = "[--timeline] [--svg FILE] < SCENARIO",
+    .summary = "Plays a scenario from standard input (click NAME, tick [N], state; one a line) on the\n"
+               "simulator's window, offscreen, and prints the state and look as JSON on each \"state\".",
+    .options = kOptions,
+    .epilog = "Exit status: 0 when the whole scenario was played and every output written;\n"
+              "1 when an output could not be written; 2 for a bad option, a bad line or\n"
+              "an unreadable standard input.",
+};
+
+struct Streams {
+    cli::CheckedStream& out;
+    cli::CheckedStream& err;
+
+    int fail(const std::string& message, int status)
+    {
+        cli::report(kProgram.name, out, err, message);
+        return cli::finish(kProgram.name, out, err, status);
     }
-    return options;
+};
+
+// Plays standard input line by line, then writes the diagram if asked for one.
+int play(Streams streams, bool timeline, const std::optional<std::string>& svgPath)
+{
+    // The event loop never runs, so Timer1 expires only when the scenario says "tick".
+    TForm1 form;
+    TimelineRecorder recorder(form.state(), form, timeline ? &streams.out : nullptr);
+    recorder.keepSamples(svgPath.has_value());
+    ScenarioPlayer player(form, streams.out, timeline || svgPath ? &recorder : nullptr, !timeline);
+    cli::LineReader input(STDIN_FILENO);
+    std::string line;
+    for (long long number = 1; streams.out.error() == 0 && input.next(line); ++number) {
+        if (const auto error = player.play(line))
+            return streams.fail("line " + std::to_string(number) + ": " + *error, cli::kBadUsage);
+    }
+    if (streams.out.error() != 0)
+        return cli::finish(kProgram.name, streams.out, streams.err, cli::kFailed);
+    if (input.error() != 0)
+        return streams.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
+    if (svgPath) {
+        const std::string svg = timingDiagramSvg(recorder.samples(), recorder.switchings());
+        if (*svgPath == "-")
+            streams.out << svg;
+        else if (const auto error = cli::writeOutputFile(*svgPath, svg))
+            return streams.fail(*error, cli::kFailed);
+    }
+    return cli::finish(kProgram.name, streams.out, streams.err, 0);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    const std::optional<Options> options = parseOptions(argc, argv);
-    if (!options)
-        return 2;
+    cli::guardStandardDescriptors();
+    cli::CheckedStream out(STDOUT_FILENO);
+    cli::CheckedStream err(STDERR_FILENO);
+    const cli::ParseResult parsed = cli::parseCommandLine(kProgram, argc, argv);
+    if (parsed.exitStatus) {
+        out << parsed.output;
+        err << parsed.error;
+        return cli::finish(kProgram.name, out, err, *parsed.exitStatus);
+    }
+    const bool timeline = parsed.arguments.has("timeline");
+    const std::optional<std::string> svgPath = parsed.arguments.value("svg");
+    if (timeline && svgPath == "-") {
+        err << kProgram.name << ": --svg - and --timeline would both write to standard output\n"
+            << cli::usageLine(kProgram) << '\n';
+        return cli::finish(kProgram.name, out, err, cli::kBadUsage);
+    }
+    cli::PrivateRuntimeFolder runtime;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-
-    // The event loop never runs, so Timer1 expires only when the scenario says "tick".
-    sekvar::TForm1 form;
-    const bool recording = options->timeline || options->svgPath;
-    sekvar::TimelineRecorder recorder(form.state(), form, options->timeline ? &std::cout : nullptr);
-    recorder.keepSamples(options->svgPath.has_value());
-    sekvar::ScenarioPlayer player(form, std::cout, recording ? &recorder : nullptr, !options->timeline);
-    std::string line;
-    for (long long number = 1; std::getline(std::cin, line); ++number) {
-        if (const auto error = player.play(line)) {
-            std::cout.flush();
-            std::cerr << "sekvar-trace: line " << number << ": " << *error << '\n';
-            return 2;
-        }
-    }
-    if (options->svgPath) {
-        const std::string svg = sekvar::timingDiagramSvg(recorder.samples(), recorder.switchings());
-        if (const auto error = sekvar::writeFileWhole(*options->svgPath, svg)) {
-            std::cout.flush();
-            std::cerr << "sekvar-trace: " << *error << '\n';
-            return 1;
-        }
-    }
-    return 0;
+    runtime.remove();
+    return play({out, err}, timeline, svgPath);
 }

@@ -1,0 +1,80 @@
+#include "Quote.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace sekvar::cli {
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+std::size_t utf8Length(std::string_view text)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    const std::uint8_t lead = byte(0);
+    std::size_t length = 0;
+    std::uint32_t code = 0;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xc2 && lead <= 0xdf)
+        length = 2, code = lead & 0x1f;
+    else if (lead >= 0xe0 && lead <= 0xef)
+        length = 3, code = lead & 0x0f;
+    else if (lead >= 0xf0 && lead <= 0xf4)
+        length = 4, code = lead & 0x07;
+    else
+        return 0;
+    if (text.size() < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
+            return 0;
+        code = code << 6 | (byte(i) & 0x3f);
+    }
+    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+    return overlong || surrogate || code > 0x10ffff ? 0 : length;
+}
+
+std::string escapedByte(std::uint8_t byte)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "\\x%02x", byte);
+    return text;
+}
+
+// How one character reads in a quote: itself, or its escape.
+std::string shown(std::string_view character)
+{
+    const auto lead = static_cast<std::uint8_t>(character[0]);
+    if (character.size() == 1) {
+        if (lead < 0x20 || lead == 0x7f || lead >= 0x80)
+            return escapedByte(lead);
+        if (lead == '"' || lead == '\\')
+            return std::string("\\") + character[0];
+        return std::string(character);
+    }
+    // The C1 controls U+0080 to U+009F are encoded as C2 80 to C2 9F.
+    if (lead == 0xc2 && static_cast<std::uint8_t>(character[1]) < 0xa0)
+        return escapedByte(lead) + escapedByte(static_cast<std::uint8_t>(character[1]));
+    return std::string(character);
+}
+
+}  // namespace
+
+std::string quoted(std::string_view text, std::size_t most)
+{
+    std::string result = "\"";
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < text.size() && count < most; ++count) {
+        const std::size_t length = utf8Length(text.substr(at));
+        result += shown(text.substr(at, length == 0 ? 1 : length));
+        at += length == 0 ? 1 : length;
+    }
+    result += '"';
+    if (at < text.size())
+        result += "... (cut; " + std::to_string(text.size()) + " bytes in all)";
+    return result;
+}
+
+}  // namespace sekvar::cli
