@@ -77,7 +77,7 @@ struct Parser {
         if (!result.exitStatus && result.arguments.m_operands.size() != program.operands)
             fail(result.arguments.m_operands.size() < program.operands
                      ? "missing operand"
-                     : "unexpected argument " + quoted(result.arguments.m_operands[program.operands]));
+                     : "unexpected argument " + quote(result.arguments.m_operands[program.operands]));
         return std::move(result);
     }
 
@@ -91,11 +91,16 @@ struct Parser {
         const std::string_view body = arg.substr(arg.starts_with("--") ? 2 : 1);
         const std::size_t equals = body.find('=');
         const std::string_view name = body.substr(0, equals);
-        if (const Option* platform = findOption(program.platformOptions, name))
-            return platform->value.empty() || equals != std::string_view::npos ? i : std::min(i + 1, argc - 1);
+        if (const Option* platform = findOption(program.platformOptions, name)) {
+            if (platform->value.empty() || equals != std::string_view::npos)
+                return i;
+            if (i + 1 == argc)
+                fail("option " + std::string(arg) + " needs " + std::string(platform->value));
+            return i + 1;
+        }
         const Option* known = arg.starts_with("--") ? findOption(program.options, name) : nullptr;
         if (!known)
-            return fail("unknown option " + quoted(arg)), i;
+            return fail("unknown option " + quote(arg)), i;
         if (result.arguments.has(name))
             return fail("option --" + std::string(name) + " given twice"), i;
         if (known->value.empty()) {

@@ -62,7 +62,7 @@ std::string shown(std::string_view character)
 
 }  // namespace
 
-std::string quoted(std::string_view text, std::size_t most)
+std::string quote(std::string_view text, std::size_t most)
 {
     std::string result = "\"";
     std::size_t at = 0;

@@ -10,6 +10,6 @@ namespace sekvar::cli {
 // characters, with control characters, invalid UTF-8, '"' and '\' escaped
 // (`\x00`, `\"`, `\\`). A quote that had to be cut ends in "..." and says how
 // long the whole input was, so a huge or binary token never floods a terminal.
-std::string quoted(std::string_view text, std::size_t most = 60);
+std::string quote(std::string_view text, std::size_t most = 60);
 
 }  // namespace sekvar::cli

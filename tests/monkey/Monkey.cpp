@@ -2,12 +2,14 @@
 // offscreen, from a fixed seed, checking after every tick what must always
 // hold. The same seed plays the same sequence.
 //
-// usage: sekvar-monkey [--seed N] [--events N] [--seconds S]
 // Stops after N events (a click or a tick each) or S seconds, whichever comes
 // first; reports events per second, or the first failure with the events that
 // led to it.
 
 #include "Invariants.h"
+#include "cli/CommandLine.h"
+#include "cli/Quote.h"
+#include "cli/Streams.h"
 #include "window/TForm1.h"
 #include "window/widgets/Visibility.h"
 
@@ -19,15 +21,32 @@
 #include <chrono>
 #include <cstdio>
 #include <deque>
-#include <iostream>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace sekvar {
 namespace {
+
+constexpr cli::Option kOptions[] = {
+    {"seed", "N", "the seed of the random sequence (default 1); the same seed plays the same run"},
+    {"events", "N", "stop after N events, a click or a tick each (default 100000)"},
+    {"seconds", "S", "stop after S seconds; with no --events, run until then"},
+};
+
+constexpr cli::Program kProgram{
+    .name = "sekvar-monkey",
+    .synopsis = "[--seed N] [--events N] [--seconds S]",
+    .summary = "Clicks and ticks the simulator's window, offscreen, at random from a fixed seed, and\n"
+               "checks after every tick what must always hold.",
+    .options = kOptions,
+    .epilog = "Exit status: 0 when every check held; 1 on the first check that failed (the\n"
+              "events that led to it are printed) or a failed write; 2 for a bad option.",
+};
 
 struct Options {
     std::uint64_t seed = 1;
@@ -43,32 +62,27 @@ std::optional<long long> wholeNumber(const std::string& text, long long most)
     return n >= 1 && n <= most ? std::optional(n) : std::nullopt;
 }
 
-// Reads the options; on a bad one returns nothing and says what was wrong.
-std::optional<Options> parseOptions(int argc, char* argv[])
+// The options' values; on a bad one returns nothing and `error` says what was wrong.
+std::optional<Options> readOptions(const cli::Arguments& arguments, std::string& error)
 {
     Options options;
-    bool counted = false;
-    for (int i = 1; i < argc; i += 2) {
-        const std::string name = argv[i];
-        if (name != "--seed" && name != "--events" && name != "--seconds") {
-            std::cerr << "sekvar-monkey: unknown option \"" << name << "\" (expected --seed, --events or --seconds)\n";
-            return std::nullopt;
-        }
-        const std::optional<long long> value =
-            i + 1 < argc ? wholeNumber(argv[i + 1], 1000000000000LL) : std::nullopt;
+    for (const cli::Option& option : kOptions) {
+        const std::optional<std::string> text = arguments.value(option.name);
+        if (!text)
+            continue;
+        const std::optional<long long> value = wholeNumber(*text, 1000000000000LL);
         if (!value) {
-            std::cerr << "sekvar-monkey: " << name << " needs a whole number from 1 to 10^12"
-                      << (i + 1 < argc ? ", not \"" + std::string(argv[i + 1]) + "\"" : "") << '\n';
+            error = "--" + std::string(option.name) + " needs a whole number from 1 to 10^12, not " + cli::quote(*text);
             return std::nullopt;
         }
-        if (name == "--seed")
+        if (option.name == "seed")
             options.seed = static_cast<std::uint64_t>(*value);
-        else if (name == "--events")
-            options.events = *value, counted = true;
+        else if (option.name == "events")
+            options.events = *value;
         else
             options.seconds = static_cast<double>(*value);
     }
-    if (options.seconds > 0 && !counted)
+    if (options.seconds > 0 && !arguments.has("events"))
         options.events = std::numeric_limits<long long>::max();
     return options;
 }
@@ -202,7 +216,7 @@ private:
     std::deque<std::string> m_last;
 };
 
-int run(const Options& options)
+int run(const Options& options, cli::CheckedStream& out, cli::CheckedStream& err)
 {
     TForm1 form;
     form.timer()->stop();  // only the monkey ticks
@@ -212,21 +226,23 @@ int run(const Options& options)
     const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     while (tally.events() < options.events && (options.seconds == 0 || elapsed() < options.seconds)) {
         if (const auto failure = monkey.step(tally)) {
-            std::cerr << "sekvar-monkey: seed " << options.seed << ", after " << tally.events()
-                      << " events: " << *failure << "\nthe last actions:\n";
+            err << "sekvar-monkey: seed " << options.seed << ", after " << tally.events() << " events: " << *failure
+                << "\nthe last actions:\n";
             for (const std::string& action : monkey.lastActions())
-                std::cerr << "  " << action << '\n';
-            return 1;
+                err << "  " << action << '\n';
+            return cli::finish(kProgram.name, out, err, cli::kFailed);
         }
     }
     const double seconds = elapsed();
-    std::printf("sekvar-monkey: seed %llu: %lld events (%lld clicks, %lld ticks) in %.2f s, %.0f events/s; "
+    char summary[512];
+    std::snprintf(summary, sizeof summary, "sekvar-monkey: seed %llu: %lld events (%lld clicks, %lld ticks) in %.2f s, %.0f events/s; "
                 "%lld ticks with the automat active, %lld breaker switchings by the rules, "
                 "%zu of 101 delay values reached; every check held\n",
                 static_cast<unsigned long long>(options.seed), tally.events(), tally.clicks, tally.ticks, seconds,
                 static_cast<double>(tally.events()) / seconds, tally.activeTicks, tally.ruleSwitches,
                 tally.delaysReached.count());
-    return 0;
+    out << summary;
+    return cli::finish(kProgram.name, out, err, 0);
 }
 
 }  // namespace
@@ -234,12 +250,27 @@ int run(const Options& options)
 
 int main(int argc, char* argv[])
 {
-    const auto options = sekvar::parseOptions(argc, argv);
-    if (!options)
-        return 2;
+    using namespace sekvar;
+    cli::guardStandardDescriptors();
+    cli::CheckedStream out(STDOUT_FILENO);
+    cli::CheckedStream err(STDERR_FILENO);
+    const cli::ParseResult parsed = cli::parseCommandLine(kProgram, argc, argv);
+    if (parsed.exitStatus) {
+        out << parsed.output;
+        err << parsed.error;
+        return cli::finish(kProgram.name, out, err, *parsed.exitStatus);
+    }
+    std::string error;
+    const std::optional<Options> options = readOptions(parsed.arguments, error);
+    if (!options) {
+        err << kProgram.name << ": " << error << '\n' << cli::usageLine(kProgram) << '\n';
+        return cli::finish(kProgram.name, out, err, cli::kBadUsage);
+    }
+    cli::PrivateRuntimeFolder runtime;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    return sekvar::run(*options);
+    runtime.remove();
+    return run(*options, out, err);
 }

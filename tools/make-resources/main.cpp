@@ -10,6 +10,13 @@
 // byte-identical files; the ctest "resources_regenerate_identically" relies
 // on that to keep the committed pictures in step with this source.
 
+#include "cli/CommandLine.h"
+#include "cli/OutputFile.h"
+#include "cli/Quote.h"
+#include "cli/Streams.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +45,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -141,8 +150,6 @@ constexpr std::array<QPoint, 7> kIconBolt{{
 
 constexpr int kDotsPerMetre = 3780;   // 96 dpi, fixed so the PNG header never varies
 constexpr const char *kFontFamily = "Liberation Sans";
-constexpr int kBadUsage = 2;
-constexpr int kFailure = 1;
 
 // ---------------------------------------------------------------------------
 // Helpers
@@ -219,11 +226,17 @@ QImage withPalette(const QImage &image)
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
+// Encodes the picture, then writes the file whole, as any output file here is written.
 void save(const QImage &image, const QDir &outDir, const std::string &fileName)
 {
-    const QString path = outDir.filePath(QString::fromStdString(fileName));
-    if (!image.save(path, "PNG"))
-        throw UsageError("cannot write " + path.toStdString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode " + fileName);
+    const std::string path = outDir.filePath(QString::fromStdString(fileName)).toStdString();
+    if (const auto error = sekvar::cli::writeOutputFile(path, std::string_view(bytes.constData(), bytes.size())))
+        throw std::runtime_error(*error);
 }
 
 // ---------------------------------------------------------------------------
@@ -444,20 +457,24 @@ QImage icon()
 // ---------------------------------------------------------------------------
 // Command line
 // ---------------------------------------------------------------------------
-QDir outputDirectory(int argc, char **argv)
+constexpr sekvar::cli::Program kProgram{
+    .name = "sekvar-make-resources",
+    .synopsis = "OUTDIR",
+    .summary = "Draws the simulator's pictures (front panel, arrow keys, icon) into the folder OUTDIR,\n"
+               "making it if needed; the same program always draws the same bytes.",
+    .operands = 1,
+    .epilog = "Exit status: 0 when every picture was written; 1 when one could not be drawn\n"
+              "or written; 2 for a bad option or an unusable OUTDIR.",
+};
+
+QDir outputDirectory(const std::string &operand)
 {
-    if (argc < 2)
-        throw UsageError("missing OUTDIR argument (usage: sekvar-make-resources OUTDIR)");
-    if (argc > 2)
-        throw UsageError(std::string("unexpected extra argument '") + argv[2] + "'");
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    if (path.isEmpty())
-        throw UsageError("OUTDIR is empty");
+    const QString path = QString::fromLocal8Bit(operand);
     if (!QDir().mkpath(path))
-        throw UsageError("cannot create folder '" + path.toStdString() + "'");
+        throw UsageError("cannot create folder " + sekvar::cli::quote(operand));
     const QFileInfo info(path);
     if (!info.isDir() || !info.isWritable())
-        throw UsageError("folder '" + path.toStdString() + "' is not writable");
+        throw UsageError("folder " + sekvar::cli::quote(operand) + " is not writable");
     return QDir(path);
 }
 
@@ -480,35 +497,45 @@ void writeAll(const QDir &outDir)
     save(icon(), outDir, "icon.png");
 }
 
-int fail(const std::exception &error, int status)
+int fail(sekvar::cli::CheckedStream &out, sekvar::cli::CheckedStream &err, const std::exception &error, int status)
 {
-    std::fprintf(stderr, "sekvar-make-resources: %s\n", error.what());
-    return status;
+    sekvar::cli::report(kProgram.name, out, err, error.what());
+    return sekvar::cli::finish(kProgram.name, out, err, status);
 }
 
 }   // namespace
 
 int main(int argc, char **argv)
 {
+    using namespace sekvar;
+    cli::guardStandardDescriptors();
+    cli::CheckedStream out(STDOUT_FILENO);
+    cli::CheckedStream err(STDERR_FILENO);
     // Arguments are checked before Qt starts, so a usage error prints
-    // nothing but its own line.
+    // nothing but its own lines, and Qt never sees OUTDIR (a folder named
+    // like "-style" would be eaten).
+    const cli::ParseResult parsed = cli::parseCommandLine(kProgram, argc, argv);
+    if (parsed.exitStatus) {
+        out << parsed.output;
+        err << parsed.error;
+        return cli::finish(kProgram.name, out, err, *parsed.exitStatus);
+    }
     QDir outDir;
     try {
-        outDir = outputDirectory(argc, argv);
+        outDir = outputDirectory(parsed.arguments.operands().front());
     } catch (const UsageError &error) {
-        return fail(error, kBadUsage);
+        return fail(out, err, error, cli::kBadUsage);
     }
+    cli::PrivateRuntimeFolder runtime;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt must not see OUTDIR: a folder named like "-style" would be eaten.
     int qtArgc = 1;
     QGuiApplication app(qtArgc, argv);
+    runtime.remove();
     try {
         writeAll(outDir);
-    } catch (const UsageError &error) {
-        return fail(error, kBadUsage);
     } catch (const std::exception &error) {
-        return fail(error, kFailure);
+        return fail(out, err, error, cli::kFailed);
     }
-    return 0;
+    return cli::finish(kProgram.name, out, err, 0);
 }

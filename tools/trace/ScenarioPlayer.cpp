@@ -68,16 +68,16 @@ std::optional<std::string> ScenarioPlayer::play(const std::string& line)
             m_out << traceJson(m_form, m_ticks) << '\n';
         return std::nullopt;
     }
-    return "unknown command " + cli::quoted(command);
+    return "unknown command " + cli::quote(command);
 }
 
 std::optional<std::string> ScenarioPlayer::click(const std::string& name)
 {
     auto* control = isClickable(name) ? m_form.findChild<QAbstractButton*>(QString::fromStdString(name)) : nullptr;
     if (!control)
-        return "unknown control " + cli::quoted(name);
+        return "unknown control " + cli::quote(name);
     if (!isReachable(control))
-        return "control " + cli::quoted(name) + " is hidden";
+        return "control " + cli::quote(name) + " is hidden";
     if (!m_recorder) {
         control->click();
         return std::nullopt;
@@ -99,7 +99,7 @@ std::optional<std::string> ScenarioPlayer::tick(const std::string& count)
     const bool small = digits && significant != std::string::npos && count.size() - significant <= 7;
     const long long n = small ? std::stoll(count.substr(significant)) : 0;
     if (n < 1 || n > kMaxTickCount)
-        return "bad tick count " + cli::quoted(count) + ": expected a whole number from 1 to 1000000";
+        return "bad tick count " + cli::quote(count) + ": expected a whole number from 1 to 1000000";
     for (long long i = 0; i < n; ++i) {
         if (m_recorder)
             m_recorder->tick();

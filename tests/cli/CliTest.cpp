@@ -1,0 +1,239 @@
+// The command-line basics every program shares: how outside input is quoted
+// in a message, how a command line is read, and the standard streams that
+// remember a failed write or read.
+
+#include "cli/CommandLine.h"
+#include "cli/Quote.h"
+#include "cli/Streams.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace sekvar::cli {
+namespace {
+
+struct QuoteCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+
+class Quoting : public testing::TestWithParam<QuoteCase> {};
+
+TEST_P(Quoting, ShowsInputSafelyAndBriefly)
+{
+    EXPECT_EQ(quote(GetParam().text), GetParam().shown);
+}
+
+const std::string kLong(5000, 'a');
+
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Quoting,
+    testing::Values(
+        QuoteCase{"Plain", "Button19", "\"Button19\""},
+        QuoteCase{"Empty", "", "\"\""},
+        QuoteCase{"ControlBytes", std::string("a\0b\tc\x7f", 6), "\"a\\x00b\\x09c\\x7f\""},
+        QuoteCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+        QuoteCase{"PolishLettersKept", "zwłoka żółć", "\"zwłoka żółć\""},
+        QuoteCase{"InvalidUtf8", "a\xff\xc3(b\xed\xa0\x80", "\"a\\xff\\xc3(b\\xed\\xa0\\x80\""},
+        QuoteCase{"OverlongSlash", "\xc0\xaf", "\"\\xc0\\xaf\""},
+        QuoteCase{"TruncatedSequenceAtEnd", "ab\xc5", "\"ab\\xc5\""},
+        QuoteCase{"C1Control", "a\xc2\x85z", "\"a\\xc2\\x85z\""},
+        QuoteCase{"CutAfterSixtyCharacters", kLong, "\"" + std::string(60, 'a') + "\"... (cut; 5000 bytes in all)"},
+        QuoteCase{"SixtyIsNotCut", std::string(60, 'a'), "\"" + std::string(60, 'a') + "\""},
+        QuoteCase{"CutCountsCharactersNotBytes", repeated("a", 30) + repeated("ł", 40),
+                  "\"" + repeated("a", 30) + repeated("ł", 30) + "\"... (cut; 110 bytes in all)"}),
+    [](const testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
+
+// A program with a flag, an option with a value and one operand.
+constexpr Option kOptions[] = {{"timeline", "", "flag"}, {"svg", "FILE", "value"}};
+constexpr Option kPlatform[] = {{"platform", "NAME", ""}, {"reverse", "", ""}};
+constexpr Program kProgram{.name = "prog", .synopsis = "[--timeline] [--svg FILE] IN", .summary = "Test.",
+                           .options = kOptions, .operands = 1, .platformOptions = kPlatform};
+
+ParseResult parse(std::vector<const char*> args)
+{
+    args.insert(args.begin(), "prog");
+    return parseCommandLine(kProgram, static_cast<int>(args.size()), args.data());
+}
+
+struct GoodCase {
+    const char* name;
+    std::vector<const char*> args;
+    bool timeline;
+    std::optional<std::string> svg;
+    std::string operand;
+};
+
+class GoodCommandLine : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodCommandLine, IsRead)
+{
+    const ParseResult result = parse(GetParam().args);
+    ASSERT_FALSE(result.exitStatus) << result.error;
+    EXPECT_EQ(result.arguments.has("timeline"), GetParam().timeline);
+    EXPECT_EQ(result.arguments.value("svg"), GetParam().svg);
+    EXPECT_EQ(result.arguments.operands(), std::vector<std::string>{GetParam().operand});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoodCommandLine,
+    testing::Values(GoodCase{"OperandOnly", {"in"}, false, std::nullopt, "in"},
+                    GoodCase{"ValueAfterBlank", {"--svg", "out.svg", "in"}, false, "out.svg", "in"},
+                    GoodCase{"ValueAfterEquals", {"--svg=out.svg", "in"}, false, "out.svg", "in"},
+                    GoodCase{"ValueMayStartWithDash", {"--svg", "-x", "in"}, false, "-x", "in"},
+                    GoodCase{"DashIsAnOperand", {"--timeline", "-"}, true, std::nullopt, "-"},
+                    GoodCase{"DashAsValue", {"--svg", "-", "in"}, false, "-", "in"},
+                    GoodCase{"DoubleDashEndsOptions", {"--timeline", "--", "--svg"}, true, std::nullopt, "--svg"},
+                    GoodCase{"PlatformOptionsPassWithTheirValue",
+                             {"-platform", "offscreen", "--platform=xcb", "-reverse", "in"}, false, std::nullopt,
+                             "in"}),
+    [](const testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
+
+struct BadCase {
+    const char* name;
+    std::vector<const char*> args;
+    std::string error;  // the first line on standard error
+};
+
+const std::string kHugeOption = "--\x01" + std::string(80, 'x');
+
+class BadCommandLine : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLine, IsRefusedWithTheUsageLine)
+{
+    const ParseResult result = parse(GetParam().args);
+    EXPECT_EQ(result.exitStatus, kBadUsage);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.error, "prog: " + GetParam().error + "\nusage: prog [--timeline] [--svg FILE] IN\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLine,
+    testing::Values(BadCase{"UnknownOption", {"--frob", "in"}, "unknown option \"--frob\""},
+                    BadCase{"SingleDashLongOption", {"-svg", "x", "in"}, "unknown option \"-svg\""},
+                    BadCase{"RepeatedOption", {"--svg", "a", "--svg=b", "in"}, "option --svg given twice"},
+                    BadCase{"RepeatedFlag", {"--timeline", "--timeline", "in"}, "option --timeline given twice"},
+                    BadCase{"MissingValue", {"in", "--svg"}, "option --svg needs FILE"},
+                    BadCase{"EmptyValue", {"--svg=", "in"}, "option --svg needs a value, not an empty one"},
+                    BadCase{"ValueToFlag", {"--timeline=yes", "in"}, "option --timeline takes no value"},
+                    BadCase{"MissingOperand", {"--timeline"}, "missing operand"},
+                    BadCase{"ExtraOperand", {"in", "more"}, "unexpected argument \"more\""},
+                    BadCase{"PlatformOptionWithoutValue", {"in", "-platform"}, "option -platform needs NAME"},
+                    BadCase{"HugeOptionIsQuotedShort", {kHugeOption.c_str(), "in"},
+                            "unknown option \"--\\x01" + std::string(57, 'x') + "\"... (cut; 83 bytes in all)"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST(CommandLine, HelpAndVersionEndWithSuccessBeforeAnythingElseIsChecked)
+{
+    for (const char* arg : {"--help", "-h"}) {
+        const ParseResult help = parse({arg});
+        EXPECT_EQ(help.exitStatus, 0);
+        EXPECT_TRUE(help.output.starts_with("usage: prog [--timeline] [--svg FILE] IN\n")) << help.output;
+        EXPECT_NE(help.output.find("  --svg FILE            value\n"), std::string::npos) << help.output;
+        EXPECT_EQ(help.error, "");
+    }
+    const ParseResult version = parse({"--version"});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.output, "prog " SEKVAR_VERSION "\n");
+}
+
+// A descriptor open on /dev/full: every write fails with ENOSPC.
+TEST(CheckedStream, RemembersWhyAWriteFailed)
+{
+    const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    {
+        CheckedStream out(fd);
+        out << "a line\n";
+        EXPECT_FALSE(out.flushed());
+        EXPECT_EQ(out.error(), ENOSPC);
+        EXPECT_FALSE(out.good());
+    }
+    ::close(fd);
+}
+
+TEST(CheckedStream, WritesEverythingThroughAPipe)
+{
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const std::string text(100000, 'x');  // more than the buffer holds
+    std::string read;
+    {
+        CheckedStream out(pipe[1]);
+        std::thread reader([&] {
+            char bytes[4096];
+            for (ssize_t n; (n = ::read(pipe[0], bytes, sizeof bytes)) > 0;)
+                read.append(bytes, static_cast<std::size_t>(n));
+        });
+        out << text;
+        EXPECT_TRUE(out.flushed());
+        ::close(pipe[1]);
+        reader.join();
+    }
+    ::close(pipe[0]);
+    EXPECT_EQ(read, text);
+}
+
+std::vector<std::string> linesOf(const std::string& input)
+{
+    int pipe[2];
+    EXPECT_EQ(::pipe(pipe), 0);
+    std::thread writer([&] {
+        for (std::size_t at = 0; at < input.size();) {
+            const ssize_t n = ::write(pipe[1], input.data() + at, input.size() - at);
+            if (n <= 0)
+                break;
+            at += static_cast<std::size_t>(n);
+        }
+        ::close(pipe[1]);
+    });
+    LineReader reader(pipe[0]);
+    std::vector<std::string> lines;
+    for (std::string line; reader.next(line);)
+        lines.push_back(line);
+    writer.join();
+    EXPECT_EQ(reader.error(), 0);
+    ::close(pipe[0]);
+    return lines;
+}
+
+TEST(LineReader, SplitsLinesWhateverTheirLength)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(linesOf(""), Lines{});
+    EXPECT_EQ(linesOf("tick\n"), Lines{"tick"});
+    EXPECT_EQ(linesOf("tick\n\nstate"), (Lines{"tick", "", "state"}));
+    const std::string huge(200000, 'y');
+    EXPECT_EQ(linesOf("a\n" + huge + "\nb\n"), (Lines{"a", huge, "b"}));
+}
+
+TEST(LineReader, ADirectoryIsAReadErrorNotAnEmptyInput)
+{
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    LineReader reader(fd);
+    std::string line;
+    EXPECT_FALSE(reader.next(line));
+    EXPECT_EQ(reader.error(), EISDIR);
+    ::close(fd);
+}
+
+}  // namespace
+}  // namespace sekvar::cli
