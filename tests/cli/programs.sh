@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Checks one program's --help, --version or a bad option, with no display at
+# all: the command line is read before the platform starts.
+#
+#   programs.sh PROGRAM NAME CASE     CASE: help, version or bad-option
+set -u
+program=$1 name=$2 case=$3
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+fail() { echo "FAIL ($name $case): $*" >&2; echo "--- standard output:" >&2; cat "$out" >&2; echo "--- standard error:" >&2; cat "$err" >&2; exit 1; }
+
+case $case in
+help)       arg=--help expected=0 ;;
+version)    arg=--version expected=0 ;;
+bad-option) arg=--no-such-option expected=2 ;;
+*) echo "unknown case $case" >&2; exit 1 ;;
+esac
+"$program" "$arg" > "$out" 2> "$err"
+status=$?
+[ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
+
+case $case in
+help)
+    [ ! -s "$err" ] || fail "standard error is not empty"
+    head -1 "$out" | grep -q "^usage: $name " || fail "the help does not start with the usage line"
+    grep -q -- '--version' "$out" || fail "the help does not list --version"
+    grep -q '^Exit status' "$out" || fail "the help does not give the exit statuses"
+    ;;
+version)
+    [ ! -s "$err" ] || fail "standard error is not empty"
+    grep -qx "$name [0-9][0-9.]*" "$out" || fail "not \"$name VERSION\""
+    ;;
+bad-option)
+    [ ! -s "$out" ] || fail "standard output is not empty"
+    [ "$(sed -n 1p "$err")" = "$name: unknown option \"--no-such-option\"" ] || fail "no error line naming the option"
+    sed -n 2p "$err" | grep -q "^usage: $name " || fail "no usage line after the error"
+    [ "$(wc -l < "$err")" -eq 2 ] || fail "more than the error and the usage line"
+    ;;
+esac
+exit 0
