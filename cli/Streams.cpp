@@ -1,7 +1,5 @@
 #include "Streams.h"
 
-#include "CommandLine.h"
-
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -129,20 +127,6 @@ bool LineReader::next(std::string& line)
             return m_error == 0 && !line.empty();
         }
     }
-}
-
-void report(std::string_view program, CheckedStream& out, CheckedStream& err, std::string_view message)
-{
-    out.flush();
-    err << program << ": " << message << '\n';
-    err.flush();
-}
-
-int finish(std::string_view program, CheckedStream& out, CheckedStream& err, int status)
-{
-    if (!out.flushed())
-        report(program, out, err, std::string("cannot write standard output: ") + std::strerror(out.error()));
-    return err.flushed() && out.error() == 0 ? status : kFailed;
 }
 
 PrivateRuntimeFolder::PrivateRuntimeFolder()

@@ -67,14 +67,6 @@ private:
     std::size_t m_end = 0;
 };
 
-// Ends a program's run: writes out standard output, then says on standard
-// error why it could not if it could not. Returns `status`, or the failure
-// status if either stream failed.
-int finish(std::string_view program, CheckedStream& out, CheckedStream& err, int status);
-
-// Prints "PROGRAM: MESSAGE" on standard error after what standard output holds.
-void report(std::string_view program, CheckedStream& out, CheckedStream& err, std::string_view message);
-
 // A private runtime folder for a program on the offscreen platform when the
 // session has none (XDG_RUNTIME_DIR unset, as under root or in CI): the
 // platform asks for one as it starts, and would otherwise warn and make a

@@ -1,12 +1,9 @@
 #include "TForm1.h"
-#include "cli/CommandLine.h"
-#include "cli/Streams.h"
+#include "cli/Console.h"
 #include "widgets/WindowFont.h"
 
 #include <QApplication>
 #include <QScreen>
-
-#include <unistd.h>
 
 namespace {
 
@@ -38,18 +35,12 @@ constexpr cli::Program kProgram{
 
 int main(int argc, char* argv[])
 {
-    cli::guardStandardDescriptors();
     {
         // The command line is read before the platform starts, so --help
         // works without a display.
-        cli::CheckedStream out(STDOUT_FILENO);
-        cli::CheckedStream err(STDERR_FILENO);
-        const cli::ParseResult parsed = cli::parseCommandLine(kProgram, argc, argv);
-        if (parsed.exitStatus) {
-            out << parsed.output;
-            err << parsed.error;
-            return cli::finish(kProgram.name, out, err, *parsed.exitStatus);
-        }
+        cli::Console console(kProgram);
+        if (!console.readCommandLine(argc, argv))
+            return console.exitStatus();
     }
     QApplication application(argc, argv);
     // Every control uses the window font: the platform's default font is then

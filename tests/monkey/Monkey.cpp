@@ -7,9 +7,8 @@
 // led to it.
 
 #include "Invariants.h"
-#include "cli/CommandLine.h"
+#include "cli/Console.h"
 #include "cli/Quote.h"
-#include "cli/Streams.h"
 #include "window/TForm1.h"
 #include "window/widgets/Visibility.h"
 
@@ -26,8 +25,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace sekvar {
 namespace {
@@ -216,7 +213,7 @@ private:
     std::deque<std::string> m_last;
 };
 
-int run(const Options& options, cli::CheckedStream& out, cli::CheckedStream& err)
+int run(const Options& options, cli::Console& console)
 {
     TForm1 form;
     form.timer()->stop();  // only the monkey ticks
@@ -226,11 +223,12 @@ int run(const Options& options, cli::CheckedStream& out, cli::CheckedStream& err
     const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     while (tally.events() < options.events && (options.seconds == 0 || elapsed() < options.seconds)) {
         if (const auto failure = monkey.step(tally)) {
+            cli::CheckedStream& err = console.err();
             err << "sekvar-monkey: seed " << options.seed << ", after " << tally.events() << " events: " << *failure
                 << "\nthe last actions:\n";
             for (const std::string& action : monkey.lastActions())
                 err << "  " << action << '\n';
-            return cli::finish(kProgram.name, out, err, cli::kFailed);
+            return console.finish(cli::kFailed);
         }
     }
     const double seconds = elapsed();
@@ -241,8 +239,8 @@ int run(const Options& options, cli::CheckedStream& out, cli::CheckedStream& err
                 static_cast<unsigned long long>(options.seed), tally.events(), tally.clicks, tally.ticks, seconds,
                 static_cast<double>(tally.events()) / seconds, tally.activeTicks, tally.ruleSwitches,
                 tally.delaysReached.count());
-    out << summary;
-    return cli::finish(kProgram.name, out, err, 0);
+    console.out() << summary;
+    return console.finish(0);
 }
 
 }  // namespace
@@ -251,26 +249,19 @@ int run(const Options& options, cli::CheckedStream& out, cli::CheckedStream& err
 int main(int argc, char* argv[])
 {
     using namespace sekvar;
-    cli::guardStandardDescriptors();
-    cli::CheckedStream out(STDOUT_FILENO);
-    cli::CheckedStream err(STDERR_FILENO);
-    const cli::ParseResult parsed = cli::parseCommandLine(kProgram, argc, argv);
-    if (parsed.exitStatus) {
-        out << parsed.output;
-        err << parsed.error;
-        return cli::finish(kProgram.name, out, err, *parsed.exitStatus);
-    }
+    cli::Console console(kProgram);
+    const std::optional<cli::Arguments> arguments = console.readCommandLine(argc, argv);
+    if (!arguments)
+        return console.exitStatus();
     std::string error;
-    const std::optional<Options> options = readOptions(parsed.arguments, error);
-    if (!options) {
-        err << kProgram.name << ": " << error << '\n' << cli::usageLine(kProgram) << '\n';
-        return cli::finish(kProgram.name, out, err, cli::kBadUsage);
-    }
+    const std::optional<Options> options = readOptions(*arguments, error);
+    if (!options)
+        return console.usageError(error);
     cli::PrivateRuntimeFolder runtime;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     runtime.remove();
-    return run(*options, out, err);
+    return run(*options, console);
 }

@@ -10,10 +10,9 @@
 // byte-identical files; the ctest "resources_regenerate_identically" relies
 // on that to keep the committed pictures in step with this source.
 
-#include "cli/CommandLine.h"
+#include "cli/Console.h"
 #include "cli/OutputFile.h"
 #include "cli/Quote.h"
-#include "cli/Streams.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -46,7 +45,6 @@
 #include <string_view>
 #include <vector>
 
-#include <unistd.h>
 
 namespace {
 
@@ -497,34 +495,23 @@ void writeAll(const QDir &outDir)
     save(icon(), outDir, "icon.png");
 }
 
-int fail(sekvar::cli::CheckedStream &out, sekvar::cli::CheckedStream &err, const std::exception &error, int status)
-{
-    sekvar::cli::report(kProgram.name, out, err, error.what());
-    return sekvar::cli::finish(kProgram.name, out, err, status);
-}
-
 }   // namespace
 
 int main(int argc, char **argv)
 {
     using namespace sekvar;
-    cli::guardStandardDescriptors();
-    cli::CheckedStream out(STDOUT_FILENO);
-    cli::CheckedStream err(STDERR_FILENO);
+    cli::Console console(kProgram);
     // Arguments are checked before Qt starts, so a usage error prints
     // nothing but its own lines, and Qt never sees OUTDIR (a folder named
     // like "-style" would be eaten).
-    const cli::ParseResult parsed = cli::parseCommandLine(kProgram, argc, argv);
-    if (parsed.exitStatus) {
-        out << parsed.output;
-        err << parsed.error;
-        return cli::finish(kProgram.name, out, err, *parsed.exitStatus);
-    }
+    const std::optional<cli::Arguments> arguments = console.readCommandLine(argc, argv);
+    if (!arguments)
+        return console.exitStatus();
     QDir outDir;
     try {
-        outDir = outputDirectory(parsed.arguments.operands().front());
+        outDir = outputDirectory(arguments->operands().front());
     } catch (const UsageError &error) {
-        return fail(out, err, error, cli::kBadUsage);
+        return console.fail(error.what(), cli::kBadUsage);
     }
     cli::PrivateRuntimeFolder runtime;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
@@ -535,7 +522,7 @@ int main(int argc, char **argv)
     try {
         writeAll(outDir);
     } catch (const std::exception &error) {
-        return fail(out, err, error, cli::kFailed);
+        return console.fail(error.what(), cli::kFailed);
     }
-    return cli::finish(kProgram.name, out, err, 0);
+    return console.finish(0);
 }

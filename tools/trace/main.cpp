@@ -5,9 +5,8 @@
 #include "ScenarioPlayer.h"
 #include "Timeline.h"
 #include "TimingDiagram.h"
-#include "cli/CommandLine.h"
+#include "cli/Console.h"
 #include "cli/OutputFile.h"
-#include "cli/Streams.h"
 #include "window/TForm1.h"
 
 #include <QApplication>
@@ -38,69 +37,50 @@ constexpr cli::Program kProgram{
               "an unreadable standard input.",
 };
 
-struct Streams {
-    cli::CheckedStream& out;
-    cli::CheckedStream& err;
-
-    int fail(const std::string& message, int status)
-    {
-        cli::report(kProgram.name, out, err, message);
-        return cli::finish(kProgram.name, out, err, status);
-    }
-};
-
 // Plays standard input line by line, then writes the diagram if asked for one.
-int play(Streams streams, bool timeline, const std::optional<std::string>& svgPath)
+int play(cli::Console& console, bool timeline, const std::optional<std::string>& svgPath)
 {
     // The event loop never runs, so Timer1 expires only when the scenario says "tick".
     TForm1 form;
-    TimelineRecorder recorder(form.state(), form, timeline ? &streams.out : nullptr);
+    TimelineRecorder recorder(form.state(), form, timeline ? &console.out() : nullptr);
     recorder.keepSamples(svgPath.has_value());
-    ScenarioPlayer player(form, streams.out, timeline || svgPath ? &recorder : nullptr, !timeline);
+    ScenarioPlayer player(form, console.out(), timeline || svgPath ? &recorder : nullptr, !timeline);
     cli::LineReader input(STDIN_FILENO);
     std::string line;
-    for (long long number = 1; streams.out.error() == 0 && input.next(line); ++number) {
+    for (long long number = 1; console.out().error() == 0 && input.next(line); ++number) {
         if (const auto error = player.play(line))
-            return streams.fail("line " + std::to_string(number) + ": " + *error, cli::kBadUsage);
+            return console.fail("line " + std::to_string(number) + ": " + *error, cli::kBadUsage);
     }
-    if (streams.out.error() != 0)
-        return cli::finish(kProgram.name, streams.out, streams.err, cli::kFailed);
+    if (console.out().error() != 0)
+        return console.finish(cli::kFailed);
     if (input.error() != 0)
-        return streams.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
+        return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
     if (svgPath) {
         const std::string svg = timingDiagramSvg(recorder.samples(), recorder.switchings());
         if (*svgPath == "-")
-            streams.out << svg;
+            console.out() << svg;
         else if (const auto error = cli::writeOutputFile(*svgPath, svg))
-            return streams.fail(*error, cli::kFailed);
+            return console.fail(*error, cli::kFailed);
     }
-    return cli::finish(kProgram.name, streams.out, streams.err, 0);
+    return console.finish(0);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    cli::guardStandardDescriptors();
-    cli::CheckedStream out(STDOUT_FILENO);
-    cli::CheckedStream err(STDERR_FILENO);
-    const cli::ParseResult parsed = cli::parseCommandLine(kProgram, argc, argv);
-    if (parsed.exitStatus) {
-        out << parsed.output;
-        err << parsed.error;
-        return cli::finish(kProgram.name, out, err, *parsed.exitStatus);
-    }
-    const bool timeline = parsed.arguments.has("timeline");
-    const std::optional<std::string> svgPath = parsed.arguments.value("svg");
-    if (timeline && svgPath == "-") {
-        err << kProgram.name << ": --svg - and --timeline would both write to standard output\n"
-            << cli::usageLine(kProgram) << '\n';
-        return cli::finish(kProgram.name, out, err, cli::kBadUsage);
-    }
+    cli::Console console(kProgram);
+    const std::optional<cli::Arguments> arguments = console.readCommandLine(argc, argv);
+    if (!arguments)
+        return console.exitStatus();
+    const bool timeline = arguments->has("timeline");
+    const std::optional<std::string> svgPath = arguments->value("svg");
+    if (timeline && svgPath == "-")
+        return console.usageError("--svg - and --timeline would both write to standard output");
     cli::PrivateRuntimeFolder runtime;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     runtime.remove();
-    return play({out, err}, timeline, svgPath);
+    return play(console, timeline, svgPath);
 }
