@@ -72,7 +72,7 @@ int main(int argc, char* argv[])
         }
     }
     if (options->svgPath) {
-        const std::string svg = sekvar::timingDiagramSvg(recorder.samples(), recorder.switchings());
+        const std::string svg = sekvar::timingDiagramSvg(recorder.changes(), recorder.ticks(), recorder.switchings());
         if (const auto error = sekvar::writeFileWhole(*options->svgPath, svg)) {
             std::cout.flush();
             std::cerr << "sekvar-trace: " << *error << '\n';
