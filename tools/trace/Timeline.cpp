@@ -4,19 +4,13 @@
 #include "automation/Tick.h"
 #include "automation/TransferRules.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
 namespace sekvar {
 
 namespace {
-
-TimelineSample sampleOf(const SimulatorState& s)
-{
-    return {s.SupplyOn,       s.VoltageSeen,      s.VoltageValid,   s.LossTicks,       s.ReturnTicks,
-            s.BreakerClosed,  s.AutoMode,         s.AutomatActive,  s.LossDelayTicks,  s.ReturnDelayTicks,
-            s.OpenDelayTicks, s.CloseDelayTicks,  s.OpenTicks,      s.CloseTicks};
-}
 
 std::string onOff(bool on) { return on ? "tak" : "nie"; }
 
@@ -34,7 +28,34 @@ int breakerButtonNumber(const std::string& name)
     return 0;
 }
 
+// The counts, each held at kCounterCap.
+template <int N>
+Numbered<SimulatorState::Number, N> capped(Numbered<SimulatorState::Number, N> counts)
+{
+    for (SimulatorState::Number& count : counts.items)
+        count = std::min(count, kCounterCap);
+    return counts;
+}
+
 }  // namespace
+
+TimelineSample timelineSampleOf(const SimulatorState& s)
+{
+    return {s.SupplyOn,
+            s.VoltageSeen,
+            s.VoltageValid,
+            capped(s.LossTicks),
+            capped(s.ReturnTicks),
+            s.BreakerClosed,
+            s.AutoMode,
+            s.AutomatActive,
+            s.LossDelayTicks,
+            s.ReturnDelayTicks,
+            s.OpenDelayTicks,
+            s.CloseDelayTicks,
+            std::min(s.OpenTicks, kCounterCap),
+            std::min(s.CloseTicks, kCounterCap)};
+}
 
 std::string timelineLine(long long tick, const std::string& text)
 {
@@ -69,19 +90,19 @@ void TimelineRecorder::clicked(const std::string& name, const std::string& capti
         if (before.BreakerClosed[j] != m_state.BreakerClosed[j])
             record(m_ticks, breakerName(j) + (m_state.BreakerClosed[j] ? " zamknięty" : " otwarty") + " ręcznie");
     }
-    recordChanges(m_ticks, before, m_state);
+    recordChanges(m_ticks, reportedOf(before), reportedOf(m_state));
 }
 
 void TimelineRecorder::tick()
 {
     if (m_keepSamples)
-        m_samples.push_back(sampleOf(m_state));
-    const SimulatorState before = m_state;
+        keepSample();
+    const Reported before = reportedOf(m_state);
     ++m_ticks;
     m_actedRules.clear();
     Tick(m_state, *this);
     // The changes of steps b to f come before the rules' actions of step h.
-    recordChanges(m_ticks, before, m_state);
+    recordChanges(m_ticks, before, reportedOf(m_state));
     for (int rule : m_actedRules)
         record(m_ticks, ruleInWords(rule));
 }
@@ -94,7 +115,26 @@ void TimelineRecorder::RuleActed(const SimulatorState& s, int rule)
     m_window.RuleActed(s, rule);
 }
 
-void TimelineRecorder::recordChanges(long long tick, const SimulatorState& before, const SimulatorState& after)
+// The sample of the state as it stands before the tick is played, kept only if it differs from the last one kept.
+void TimelineRecorder::keepSample()
+{
+    const TimelineSample sample = timelineSampleOf(m_state);
+    if (m_changes.empty() || m_changes.back().sample != sample)
+        m_changes.push_back({m_ticks, sample});
+}
+
+TimelineRecorder::Reported TimelineRecorder::reportedOf(const SimulatorState& s)
+{
+    return {s.AutoMode,
+            s.AutomatActive,
+            s.Page,
+            {s.LossDelayMs, s.ReturnDelayMs, s.OpenDelayMs, s.CloseDelayMs},
+            {s.InternalBlock, s.ReturnCyclesBlocked, s.UpsSupply},
+            s.VoltageSeen,
+            s.VoltageValid};
+}
+
+void TimelineRecorder::recordChanges(long long tick, const Reported& before, const Reported& after)
 {
     if (before.AutoMode != after.AutoMode)
         record(tick, after.AutoMode ? "tryb automatyczny" : "tryb ręczny");
@@ -102,26 +142,16 @@ void TimelineRecorder::recordChanges(long long tick, const SimulatorState& befor
         record(tick, after.AutomatActive ? "automat aktywny" : "automat nieaktywny");
     if (before.Page != after.Page)
         record(tick, "strona " + std::to_string(after.Page));
-    const struct {
-        const char* name;
-        SimulatorState::Number SimulatorState::*field;
-    } delays[] = {{"zwłoka zaniku napięcia", &SimulatorState::LossDelayMs},
-                  {"zwłoka powrotu napięcia", &SimulatorState::ReturnDelayMs},
-                  {"zwłoka otwarcia", &SimulatorState::OpenDelayMs},
-                  {"zwłoka zamknięcia", &SimulatorState::CloseDelayMs}};
-    for (const auto& d : delays) {
-        if (before.*d.field != after.*d.field)
-            record(tick, std::string("nastawa: ") + d.name + " " + std::to_string(after.*d.field) + " ms");
+    const char* delays[] = {"zwłoka zaniku napięcia", "zwłoka powrotu napięcia", "zwłoka otwarcia",
+                            "zwłoka zamknięcia"};
+    for (int i = 0; i < 4; ++i) {
+        if (before.DelayMs[i] != after.DelayMs[i])
+            record(tick, std::string("nastawa: ") + delays[i] + " " + std::to_string(after.DelayMs[i]) + " ms");
     }
-    const struct {
-        const char* name;
-        bool SimulatorState::*field;
-    } options[] = {{"blokada wewnętrzna", &SimulatorState::InternalBlock},
-                   {"blokada cykli powrotnych", &SimulatorState::ReturnCyclesBlocked},
-                   {"zasilanie z UPS", &SimulatorState::UpsSupply}};
-    for (const auto& o : options) {
-        if (before.*o.field != after.*o.field)
-            record(tick, std::string("nastawa: ") + o.name + " " + onOff(after.*o.field));
+    const char* options[] = {"blokada wewnętrzna", "blokada cykli powrotnych", "zasilanie z UPS"};
+    for (int i = 0; i < 3; ++i) {
+        if (before.Options[i] != after.Options[i])
+            record(tick, std::string("nastawa: ") + options[i] + " " + onOff(after.Options[i]));
     }
     for (int k = 1; k <= kSupplies; ++k) {
         const std::string u = supplyName(k);
@@ -132,10 +162,14 @@ void TimelineRecorder::recordChanges(long long tick, const SimulatorState& befor
     }
 }
 
-std::vector<TimelineSample> TimelineRecorder::samples() const
+std::vector<TimelineChange> TimelineRecorder::changes() const
 {
-    std::vector<TimelineSample> all = m_samples;
-    all.push_back(sampleOf(m_state));
+    const TimelineSample now = timelineSampleOf(m_state);
+    if (m_changes.empty())
+        return {{0, now}};
+    std::vector<TimelineChange> all = m_changes;
+    if (all.back().sample != now)
+        all.push_back({m_ticks, now});
     return all;
 }
 

@@ -9,7 +9,17 @@
 
 namespace sekvar {
 
-// What the timing diagram needs of the state at one moment.
+// The longest delay the keypad sets on pages 1..4 (0..10000 ms), in ticks.
+constexpr SimulatorState::Number kLongestDelayTicks = 10000 / 100;
+
+// Samples hold the counters up to this value. It is at least the top of any
+// counter scale of the diagram, which ends a quarter above the highest
+// threshold of the run (TimingDiagram.cpp asserts it), so a held count is
+// drawn where the full one would be; and a supply that stays off (or on)
+// stops changing the samples once its count passes the cap.
+constexpr SimulatorState::Number kCounterCap = kLongestDelayTicks + kLongestDelayTicks / 4;
+
+// What the timing diagram needs of the state at one moment, the counters held at kCounterCap.
 struct TimelineSample {
     Numbered<bool, kSupplies> SupplyOn;
     Numbered<bool, kSupplies> VoltageSeen;
@@ -25,6 +35,17 @@ struct TimelineSample {
     SimulatorState::Number CloseDelayTicks = 0;
     SimulatorState::Number OpenTicks = 0;
     SimulatorState::Number CloseTicks = 0;
+
+    bool operator==(const TimelineSample&) const = default;
+};
+
+// The sample of the state `s`.
+TimelineSample timelineSampleOf(const SimulatorState& s);
+
+// The sample from `tick` on, until the next change.
+struct TimelineChange {
+    long long tick;
+    TimelineSample sample;
 };
 
 // A breaker switched by a rule at a tick.
@@ -56,16 +77,19 @@ public:
     // Plays one tick.
     void tick();
 
-    // Whether to keep the samples for the diagram (on by default); a
-    // timeline alone needs none, however long the run.
+    // Whether to keep the samples for the diagram (on by default). Kept, they
+    // grow with the changes of the picture, not with the ticks; a timeline
+    // alone needs none.
     void keepSamples(bool keep) { m_keepSamples = keep; }
 
     long long ticks() const { return m_ticks; }
     const std::vector<std::string>& lines() const { return m_lines; }
     const std::vector<RuleSwitching>& switchings() const { return m_switchings; }
-    // samples()[t] is the state from t × 100 ms until the next tick; the last one is the state now.
-    // Only the last one when the samples are not kept.
-    std::vector<TimelineSample> samples() const;
+    // The samples of the run as changes: the sample at tick 0, then one entry
+    // for each tick from which the sample differs from the one before; the
+    // last one holds until now. Only the state now, as if from tick 0, when
+    // the samples are not kept.
+    std::vector<TimelineChange> changes() const;
 
     // TickView: passed on to the window.
     void ShowLcdPage(const SimulatorState& s) override { m_window.ShowLcdPage(s); }
@@ -81,8 +105,22 @@ public:
     void RuleActed(const SimulatorState& s, int rule) override;
 
 private:
+    // What the timeline reports when it changes: the state without its
+    // texts, cheap to copy at every tick.
+    struct Reported {
+        bool AutoMode;
+        bool AutomatActive;
+        SimulatorState::Number Page;
+        SimulatorState::Number DelayMs[4];  // loss, return, opening, closing
+        bool Options[3];                    // InternalBlock, ReturnCyclesBlocked, UpsSupply
+        Numbered<bool, kSupplies> VoltageSeen;
+        Numbered<bool, kSupplies> VoltageValid;
+    };
+
+    static Reported reportedOf(const SimulatorState& s);
     void record(long long tick, const std::string& text);
-    void recordChanges(long long tick, const SimulatorState& before, const SimulatorState& after);
+    void recordChanges(long long tick, const Reported& before, const Reported& after);
+    void keepSample();
 
     SimulatorState& m_state;
     TickView& m_window;
@@ -92,7 +130,7 @@ private:
     std::vector<RuleSwitching> m_switchings;
     std::vector<int> m_actedRules;          // in the tick being played
     bool m_keepSamples = true;
-    std::vector<TimelineSample> m_samples;  // the state before each tick
+    std::vector<TimelineChange> m_changes;  // the samples before each tick, as changes
 };
 
 // One line of the timeline: the tick, the time in milliseconds and the text.

@@ -2,7 +2,6 @@
 
 #include "Timeline.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,12 +14,23 @@ namespace sekvar {
 // closing counters as step lines against their thresholds (dashed); and at
 // every switching by a rule a marker with the rule's number on the breaker's
 // row. Black on white with grey fills, so that it prints in black and white.
-// samples[t] is the state from tick t on (see TimelineRecorder::samples()).
-std::string timingDiagramSvg(const std::vector<TimelineSample>& samples, const std::vector<RuleSwitching>& switchings);
+//
+// A long stretch in which nothing drawn changes is folded: a narrow band of
+// fixed width across all rows, with a break sign on the axis and the time it
+// hides in ticks and as a duration; the picture shows a few ticks on either
+// side of it. A short run is drawn to scale throughout.
+//
+// `changes` are the samples as TimelineRecorder::changes() gives them, the
+// first at tick 0; the run has `lastTick` ticks, the state at `lastTick` being
+// drawn for one tick too.
+std::string timingDiagramSvg(const std::vector<TimelineChange>& changes, long long lastTick,
+                             const std::vector<RuleSwitching>& switchings);
 
-// Writes `content` to `path` through a temporary file in the same folder,
-// renamed into place: either the whole new file is there or the old one is
-// left as it was. Returns what went wrong, if anything.
-std::optional<std::string> writeFileWhole(const std::string& path, const std::string& content);
+// A number of ticks in Polish, its digits grouped: "1 takt", "52 takty", "99 999 980 taktów".
+std::string tickCountInWords(long long ticks);
+
+// The time that `ticks` ticks take, in the largest units that fit, the zero
+// ones left out: "5,2 s", "1 h 5 s", "115 d 17 h 46 min 38 s".
+std::string durationInWords(long long ticks);
 
 }  // namespace sekvar

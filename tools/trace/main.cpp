@@ -56,7 +56,7 @@ int play(cli::Console& console, bool timeline, const std::optional<std::string>&
     if (input.error() != 0)
         return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
     if (svgPath) {
-        const std::string svg = timingDiagramSvg(recorder.samples(), recorder.switchings());
+        const std::string svg = timingDiagramSvg(recorder.changes(), recorder.ticks(), recorder.switchings());
         if (*svgPath == "-")
             console.out() << svg;
         else if (const auto error = cli::writeOutputFile(*svgPath, svg))
