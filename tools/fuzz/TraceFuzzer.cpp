@@ -1,9 +1,13 @@
 // Fuzz target: arbitrary bytes as a scenario for sekvar-trace, played on a
 // fresh window line by line, exactly as the tool reads its standard input,
-// until the first line it refuses. Nothing may crash, hang or trip a
-// sanitizer; refusing a line is a correct answer.
+// until the first line it refuses, with everything the tool can make of it:
+// the state lines, the timeline and, at the end, the timing diagram, all
+// written into memory. Nothing may crash, hang or trip a sanitizer; refusing
+// a line is a correct answer.
 
 #include "tools/trace/ScenarioPlayer.h"
+#include "tools/trace/Timeline.h"
+#include "tools/trace/TimingDiagram.h"
 #include "window/TForm1.h"
 
 #include <QApplication>
@@ -37,11 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ensureApplication();
     sekvar::TForm1 form;
     std::ostringstream out;
-    sekvar::ScenarioPlayer player(form, out);
+    sekvar::TimelineRecorder recorder(form.state(), form, &out);
+    sekvar::ScenarioPlayer player(form, out, &recorder);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     for (std::string line; player.ticks() < kTickBudget && std::getline(in, line);) {
         if (player.play(line))
             break;
     }
+    sekvar::timingDiagramSvg(recorder.changes(), recorder.ticks(), recorder.switchings());
     return 0;
 }
