@@ -12,6 +12,7 @@
 
 #include <QApplication>
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -20,8 +21,25 @@
 namespace {
 
 // "tick 1000000" is a valid line; a few hundred of them are a long run, not a
-// hang. One input plays at most this many ticks more than its last tick line.
-constexpr long long kTickBudget = 200000;
+// hang. One input plays at most this many ticks: the line that would take it
+// further ends the input, so one long tick line cannot run past the fuzzer's
+// timeout either.
+constexpr long long kTickBudget = 100000;
+
+// The ticks a line asks for when it is a tick line whose count reads as a
+// number; 0 for any other line (the player judges it).
+long long ticksAskedFor(const std::string& line)
+{
+    std::istringstream words(line);
+    std::string command, count;
+    if (!(words >> command) || command != "tick")
+        return 0;
+    if (!(words >> count))
+        return 1;
+    long long n = 0;
+    std::from_chars(count.data(), count.data() + count.size(), n);
+    return n;
+}
 
 void ensureApplication()
 {
@@ -44,8 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sekvar::TimelineRecorder recorder(form.state(), form, &out);
     sekvar::ScenarioPlayer player(form, out, &recorder);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-    for (std::string line; player.ticks() < kTickBudget && std::getline(in, line);) {
-        if (player.play(line))
+    for (std::string line; std::getline(in, line);) {
+        if (player.ticks() + ticksAskedFor(line) > kTickBudget || player.play(line))
             break;
     }
     sekvar::timingDiagramSvg(recorder.changes(), recorder.ticks(), recorder.switchings());
