@@ -14,7 +14,6 @@
 #include "tools/trace/XmlWriter.h"
 #include "window/TForm1.h"
 
-#include <QApplication>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -27,31 +26,14 @@
 namespace sekvar {
 namespace {
 
-void ensureApplication()
-{
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "trace_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives until the process ends
-}
-
 // The window with a recorder, played line by line as sekvar-trace --timeline plays it.
 class RecordedRun {
-    struct Application {
-        Application() { ensureApplication(); }
-    };
-
 public:
     RecordedRun()
         : recorder(form.state(), form, &out)
         , player(form, out, &recorder, false)
     {
     }
-
-    Application application;  // before the window
 
     void play(const std::string& script)
     {

@@ -11,7 +11,6 @@
 #include "window/widgets/Visibility.h"
 #include "window/widgets/WindowFont.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScrollBar>
@@ -86,22 +85,8 @@ bool waitUntil(const std::function<bool()>& done)
     return done();
 }
 
-// One QApplication for the whole process, on the offscreen platform unless
-// the caller chose another; a fresh backdrop window for every case.
+// A fresh backdrop window for every case.
 class WidgetsTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite()
-    {
-        if (QApplication::instance())
-            return;
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "widgets_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);  // lives until the process ends
-    }
-
 protected:
     WidgetsTest()
     {

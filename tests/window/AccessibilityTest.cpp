@@ -6,6 +6,7 @@
 #include "FormFixture.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include <string>

@@ -3,7 +3,8 @@
 // The whole window under test, driven by hand: clicks through the real
 // buttons, ticks by calling Timer1Timer. The form's timer is stopped so that
 // no tick happens behind the test's back, even where a test lets the event
-// loop run to paint.
+// loop run to paint. The application is the one of the Qt test main
+// (tests/support/QtTestMain.cpp), which a program using this fixture links.
 
 #include "automation/SimulatorState.h"
 #include "panel/LcdImage.h"
@@ -13,7 +14,6 @@
 #include "window/widgets/Shape.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -67,20 +67,6 @@ inline void PrintTo(const SimulatorState& s, std::ostream* out)
 }
 
 namespace test {
-
-// One QApplication for the whole test program, on the offscreen platform
-// unless the environment asks for another.
-inline void ensureApplication()
-{
-    if (QApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "window_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives until the process ends
-}
 
 // What the user sees of one control: shown or hidden, and the fill of a
 // shape. Kept as text so that a difference prints plainly.
@@ -156,9 +142,6 @@ inline void runOn(TForm1& form, const std::vector<const char*>& steps)
 }
 
 class FormTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite() { ensureApplication(); }
-
 protected:
     FormTest() { form.timer()->stop(); }
 

@@ -30,15 +30,18 @@ constexpr QPoint kPanel4(96, 308 + 89);
 constexpr QPoint kImage1(0, 308 + 1);
 constexpr QPoint kBitBtn1(496, 308 + 72);
 
-class HiDpiFormTest : public FormTest {
-public:
-    static void SetUpTestSuite()
+// The scale factor counts only from the start of the application, which the
+// test main makes before the first test: it is set while the program's static
+// objects are made, before main.
+struct ScaleFactorAtStart {
+    ScaleFactorAtStart()
     {
         if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             qputenv("QT_SCALE_FACTOR", "2");
-        ensureApplication();
     }
+} scaleFactorAtStart;
 
+class HiDpiFormTest : public FormTest {
 protected:
     HiDpiFormTest()
     {

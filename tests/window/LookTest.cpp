@@ -3,6 +3,7 @@
 
 #include "FormFixture.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QImage>
 #include <QTest>
