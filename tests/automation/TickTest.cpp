@@ -5,11 +5,11 @@
 #include "automation/Tick.h"
 
 #include "StateText.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,7 @@ namespace sekvar {
 namespace {
 
 using namespace test;
+using test::PrintTo;  // a case prints as its name
 
 using Number = SimulatorState::Number;
 constexpr Number kMaxCount = std::numeric_limits<Number>::max();
@@ -118,8 +119,6 @@ struct OrderCase {
     std::vector<std::string> calls;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
-
 class TickOrder : public testing::TestWithParam<OrderCase> {};
 
 TEST_P(TickOrder, CallsTheViewInTheFixedOrder)
@@ -148,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                   concat({{"ShowLcdPage", "DrawLcdText"}, kSupplySteps, kModeSteps, kBreakerSteps})},
         OrderCase{"NoRedrawOnPage0", 0, true, concat({kSupplySteps, kModeSteps, kBreakerSteps})},
         OrderCase{"NoRedrawOnPage4", 4, true, concat({kSupplySteps, kModeSteps, kBreakerSteps})}),
-    [](const testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // Every step sees what the steps before it did and nothing of the steps after it.
 TEST(TickOrder, EachStepSeesOnlyTheStepsBeforeIt)
@@ -232,8 +231,6 @@ struct StatusDrawnCase {
     const char* statusDrawn;
 };
 
-void PrintTo(const StatusDrawnCase& c, std::ostream* os) { *os << c.name; }
-
 class StatusDrawn : public testing::TestWithParam<StatusDrawnCase> {};
 
 TEST_P(StatusDrawn, RedrawOfPage0DrawsTheStatusOfTheCurrentMode)
@@ -257,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Tick, StatusDrawn,
                          testing::Values(StatusDrawnCase{"AutomaticOperation", true, false, ""},
                                          StatusDrawnCase{"ManualOperation", false, false, "Blokada"},
                                          StatusDrawnCase{"AutomaticWithInternalBlock", true, true, "Blokada"}),
-                         [](const testing::TestParamInfo<StatusDrawnCase>& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 // ---------------------------------------------------------------------------
 // Start.
@@ -343,8 +340,6 @@ struct DetectionCase {
     std::string seen;      // VoltageSeen expected after each tick
     std::vector<DelayChange> changes = {};
 };
-
-void PrintTo(const DetectionCase& c, std::ostream* os) { *os << c.name; }
 
 // The surroundings in which detection must work the same: manual operation
 // with every breaker open, and automatic operation blocked by InternalBlock
@@ -435,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(
         DetectionCase{"LossCounterKeepsCountingBeyondThreshold", 1000, 0, "1" + repeat(50, '0'),
                       "1" + repeat(9, '1') + repeat(41, '0')},
         DetectionCase{"ReturnCounterKeepsCountingBeyondThreshold", 0, 300, repeat(50, '1'), "00" + repeat(48, '1')}),
-    [](const testing::TestParamInfo<DetectionCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // A supply switched off and on again between two ticks leaves no trace.
 TEST(VoltageDetection, SwitchingBetweenTwoTicksLeavesNoTrace)
@@ -458,8 +453,6 @@ struct SaturationCase {
     Number lossTicks;
     Number returnTicks;
 };
-
-void PrintTo(const SaturationCase& c, std::ostream* os) { *os << c.name; }
 
 class CounterSaturation : public testing::TestWithParam<SaturationCase> {};
 
@@ -487,7 +480,7 @@ INSTANTIATE_TEST_SUITE_P(Tick, CounterSaturation,
                                          SaturationCase{"LossTicksStaysAtMaximum", false, kMaxCount, 0},
                                          SaturationCase{"ReturnTicksReachesMaximum", true, 0, kMaxCount - 1},
                                          SaturationCase{"ReturnTicksStaysAtMaximum", true, 0, kMaxCount}),
-                         [](const testing::TestParamInfo<SaturationCase>& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 // ---------------------------------------------------------------------------
 // The voltages the rules may count on while return cycles are blocked.
@@ -500,8 +493,6 @@ struct BlockedVoltageCase {
     const char* seen;
     const char* valid;
 };
-
-void PrintTo(const BlockedVoltageCase& c, std::ostream* os) { *os << c.name; }
 
 class ReturnCyclesBlocked : public testing::TestWithParam<BlockedVoltageCase> {};
 
@@ -523,15 +514,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BlockedVoltageCase{"OnlyTheOwnIncomerCounts", "111", "345", true, "111", "001"},
                     BlockedVoltageCase{"AllIncomersClosed", "101", "12345", true, "101", "101"},
                     BlockedVoltageCase{"NotBlockedAllOpen", "111", "", false, "111", "111"}),
-    [](const testing::TestParamInfo<BlockedVoltageCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // A change between two ticks counts for VoltageValid from the next tick on.
 struct BlockedChangeCase {
     const char* name;
     void (*click)(SimulatorState&);
 };
-
-void PrintTo(const BlockedChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class ReturnCyclesBlockedChange : public testing::TestWithParam<BlockedChangeCase> {};
 
@@ -552,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tick, ReturnCyclesBlockedChange,
     testing::Values(BlockedChangeCase{"W1ClosedByHand", [](SimulatorState& s) { s.BreakerClosed[1] = true; }},
                     BlockedChangeCase{"BlockingSwitchedOff", [](SimulatorState& s) { s.ReturnCyclesBlocked = false; }}),
-    [](const testing::TestParamInfo<BlockedChangeCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(ReturnCyclesBlocked, AutomaticOperationWithAllIncomersOpenClosesNothing)
 {
@@ -577,8 +566,6 @@ struct ModeChangeCase {
     void (*click)(SimulatorState&);
     bool activeAfterTick;
 };
-
-void PrintTo(const ModeChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class AutomatActive : public testing::TestWithParam<ModeChangeCase> {};
 
@@ -623,7 +610,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        s.InternalBlock = false;
                                    },
                                    true}),
-    [](const testing::TestParamInfo<ModeChangeCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // ---------------------------------------------------------------------------
 // The status word and the state the redraw leaves.
@@ -678,8 +665,6 @@ struct RedrawStateCase {
     const char* upsText;
 };
 
-void PrintTo(const RedrawStateCase& c, std::ostream* os) { *os << c.name; }
-
 class WindowFreeTick : public testing::TestWithParam<RedrawStateCase> {};
 
 TEST_P(WindowFreeTick, LeavesTheStateOfTheRedraw)
@@ -719,7 +704,7 @@ INSTANTIATE_TEST_SUITE_P(
         RedrawStateCase{"RedrawOnPage2FillsEveryText", 2, false, "0", "0", "<Odblokowany>", "<Wył.>"},
         RedrawStateCase{"RedrawOnPage7FillsEveryText", 7, false, "0", "0", "<Odblokowany>", "<Wył.>"},
         RedrawStateCase{"RedrawKeepsTextsSetByKeys", 5, true, "300", "10000", "<Zablokowany>", "<Zał.>"}),
-    [](const testing::TestParamInfo<RedrawStateCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 }  // namespace
 }  // namespace sekvar

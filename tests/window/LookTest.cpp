@@ -2,6 +2,7 @@
 // real widgets, and how much a tick repaints.
 
 #include "FormFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,6 +22,8 @@ static void PrintTo(const QColor& colour, std::ostream* out)
 
 namespace sekvar::test {
 namespace {
+
+using test::PrintTo;  // a case prints as its name
 
 using enum NamedColour;
 
@@ -62,8 +65,6 @@ struct PixelCase {
     QPoint at;  // window coordinates
     NamedColour expected;
 };
-
-void PrintTo(const PixelCase& c, std::ostream* out) { *out << c.name; }
 
 class FormPixel : public ShownFormTest, public ::testing::WithParamInterface<PixelCase> {};
 
@@ -111,8 +112,7 @@ const PixelCase kPixelCases[] = {
     {"DevicePageFill", {"tick", "SpeedButton3"}, kPanel1 + QPoint(152 + 3, 8 + 100), clLime},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormLook, FormPixel, ::testing::ValuesIn(kPixelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormLook, FormPixel, ::testing::ValuesIn(kPixelCases), test::caseName);
 
 // --- Areas of the front-panel picture that controls must cover ----------------------
 
@@ -120,8 +120,6 @@ struct CoverCase {
     const char* name;
     QRect area;  // window coordinates of white in the picture
 };
-
-void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.name; }
 
 class FormCover : public ShownFormTest, public ::testing::WithParamInterface<CoverCase> {};
 
@@ -147,8 +145,7 @@ const CoverCase kCoverCases[] = {
     {"BlockingDotUnderItsLed", QRect(kImage1 + QPoint(756, 99), kImage1 + QPoint(765, 109))},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormLook, FormCover, ::testing::ValuesIn(kCoverCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormLook, FormCover, ::testing::ValuesIn(kCoverCases), test::caseName);
 
 // A shown page lies above every shape of the diagram: no pixel of the lit U1
 // lamp or of the closed W1 bar shows through it.
