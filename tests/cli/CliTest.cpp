@@ -21,6 +21,8 @@
 namespace sekvar::cli {
 namespace {
 
+using test::PrintTo;  // a case prints as its name
+
 struct QuoteCase {
     const char* name;
     std::string text;
