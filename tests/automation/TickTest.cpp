@@ -4,6 +4,7 @@
 
 #include "automation/Tick.h"
 
+#include "PreparedState.h"
 #include "StateText.h"
 #include "tests/support/CaseName.h"
 
@@ -69,29 +70,6 @@ private:
 
     std::vector<Call> m_calls;
 };
-
-// A state as a few ticks would leave it: the supplies on or off as given and
-// recognised as such, the breakers closed as given ("124" closes W1, W2, W4),
-// all delays 0, page 0 drawn.
-SimulatorState prepared(const char* supplies, const char* closed, bool autoMode)
-{
-    SimulatorState s;
-    for (int k = 1; k <= kSupplies; ++k) {
-        const bool on = supplies[k - 1] == '1';
-        s.SupplyOn[k] = s.VoltageSeen[k] = s.VoltageValid[k] = on;
-        (on ? s.ReturnTicks[k] : s.LossTicks[k]) = 1;
-    }
-    for (const char* c = closed; *c; ++c)
-        s.BreakerClosed[*c - '0'] = true;
-    s.AutoMode = s.AutomatActive = autoMode;
-    s.StatusText = autoMode ? "" : "Blokada";
-    s.LossDelayText = s.ReturnDelayText = s.OpenDelayText = s.CloseDelayText = "0";
-    s.InternalBlockText = "<Odblokowany>";
-    s.ReturnBlockText = "<Odblokowane>";
-    s.UpsText = "<Wył.>";
-    s.DisplayValid = true;
-    return s;
-}
 
 // ---------------------------------------------------------------------------
 // The order of the steps, as a recording view sees it.

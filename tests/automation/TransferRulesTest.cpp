@@ -6,6 +6,7 @@
 #include "automation/Tick.h"
 #include "automation/TransferRules.h"
 
+#include "PreparedState.h"
 #include "StateText.h"
 #include "tests/support/CaseName.h"
 
@@ -26,24 +27,6 @@ using Number = SimulatorState::Number;
 // The breakers changed at each tick, by tick number counted from 1, as
 // "+W4" (closed) and "-W3" (opened) in the order of the breakers.
 using Events = std::map<int, std::string>;
-
-// A state as a few ticks would leave it: the supplies on or off as given and
-// recognised as such ("101" is U1 and U3 on), the breakers closed as given
-// ("134" is W1, W3 and W4), automatic operation, all delays and counters 0.
-SimulatorState prepared(const char* supplies, const char* closed, bool autoMode = true)
-{
-    SimulatorState s;
-    for (int k = 1; k <= kSupplies; ++k) {
-        const bool on = supplies[k - 1] == '1';
-        s.SupplyOn[k] = s.VoltageSeen[k] = s.VoltageValid[k] = on;
-        (on ? s.ReturnTicks[k] : s.LossTicks[k]) = 1;
-    }
-    for (const char* c = closed; *c; ++c)
-        s.BreakerClosed[*c - '0'] = true;
-    s.AutoMode = s.AutomatActive = autoMode;
-    s.DisplayValid = true;
-    return s;
-}
 
 // Runs whole ticks and reports at which of them breakers changed.
 Events run(SimulatorState& s, int ticks)
