@@ -5,17 +5,14 @@
 #include "panel/Keypad.h"
 #include "panel/LcdText.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/LcdTextPrinter.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace sekvar {
-
-// Messages show a text of the layer as ("text", x, y).
-void PrintTo(const LcdText& t, std::ostream* os) { *os << "(\"" << t.text << "\", " << t.x << ", " << t.y << ")"; }
 
 namespace {
 

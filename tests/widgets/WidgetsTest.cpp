@@ -11,6 +11,8 @@
 #include "window/widgets/Visibility.h"
 #include "window/widgets/WindowFont.h"
 
+#include "tests/support/ColourPrinter.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScrollBar>
@@ -22,13 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
-
-// Failure messages show colours as RGB rather than as raw bytes.
-static void PrintTo(const QColor& colour, std::ostream* out)
-{
-    *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
-}
 
 namespace sekvar {
 namespace {

@@ -13,8 +13,14 @@
 #include "window/widgets/NamedColour.h"
 #include "window/widgets/Shape.h"
 
+#include "tests/support/LcdTextPrinter.h"
+
 #include <QAbstractButton>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,11 +37,6 @@ namespace sekvar {
 
 // Failure messages name colours as the layout does (clRed, clBtnFace, ...).
 inline void PrintTo(NamedColour colour, std::ostream* out) { *out << colourName(colour); }
-
-inline void PrintTo(const LcdText& text, std::ostream* out)
-{
-    *out << '"' << text.text << "\" at (" << text.x << ", " << text.y << ')';
-}
 
 // A state prints as its fields, so that a failed comparison shows which.
 inline void PrintTo(const SimulatorState& s, std::ostream* out)
@@ -189,6 +190,34 @@ protected:
     SimulatorState& state() { return form.state(); }
 
     TForm1 form;
+};
+
+// Window coordinates of the panels that hold the mimic (Panel1) and the front
+// panel (Panel5), of the LCD's panel (Panel4) and of the front-panel picture
+// (Image1).
+inline constexpr QPoint kPanel1(0, 30);
+inline constexpr QPoint kPanel5(0, 308);
+inline constexpr QPoint kPanel4 = kPanel5 + QPoint(96, 89);
+inline constexpr QPoint kImage1 = kPanel5 + QPoint(0, 1);
+
+// The window shown on the screen, for the tests that read its pixels back.
+class ShownFormTest : public FormTest {
+protected:
+    ShownFormTest()
+    {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // The window as drawn, at the device's resolution.
+    QImage grabbed()
+    {
+        const QPixmap pixmap = form.grab();
+        EXPECT_EQ(pixmap.devicePixelRatio(), form.devicePixelRatioF());
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QColor colour(NamedColour named) const { return toQColor(named, form.palette()); }
 };
 
 }  // namespace test

@@ -3,22 +3,15 @@
 
 #include "FormFixture.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ColourPrinter.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QImage>
-#include <QTest>
 
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
-
-// Failure messages show colours as RGB.
-static void PrintTo(const QColor& colour, std::ostream* out)
-{
-    *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
-}
 
 namespace sekvar::test {
 namespace {
@@ -26,24 +19,6 @@ namespace {
 using test::PrintTo;  // a case prints as its name
 
 using enum NamedColour;
-
-// Window coordinates of the panels that hold the LCD and the mimic.
-constexpr QPoint kPanel1(0, 30);
-constexpr QPoint kPanel5(0, 308);
-constexpr QPoint kPanel4 = kPanel5 + QPoint(96, 89);
-
-class ShownFormTest : public FormTest {
-protected:
-    ShownFormTest()
-    {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
-    QImage grabbed() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    QColor colour(NamedColour named) const { return toQColor(named, form.palette()); }
-};
 
 QColor pixel(const QImage& image, QPoint at) { return QColor(image.pixel(at)); }
 
@@ -136,8 +111,6 @@ TEST_P(FormCover, NoWhiteOfThePictureShowsThrough)
             white += image.pixel(x, y) == qRgb(255, 255, 255);
     EXPECT_EQ(white, 0);
 }
-
-constexpr QPoint kImage1 = kPanel5 + QPoint(0, 1);
 
 const CoverCase kCoverCases[] = {
     {"DisplayWindowUnderTheLcd", QRect(kImage1 + QPoint(100, 88), kImage1 + QPoint(370, 175))},
