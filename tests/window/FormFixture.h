@@ -113,6 +113,10 @@ inline Looks changedLooks(const Looks& before, const Looks& after)
     return changed;
 }
 
+// The status word on line 4 of the LCD's mimic page while the automat is not
+// active.
+inline const LcdText kBlocked{90, 69, "Blokada"};
+
 // The expected look of one control; no fill means the fill is not checked.
 struct ExpectedLook {
     const char* control;

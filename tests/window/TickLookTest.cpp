@@ -18,7 +18,6 @@ using enum NamedColour;
 
 const LcdText kNextArrow{256, 1, "->"};
 const LcdText kBusbar{4, 46, "   ---- ----- ----"};
-const LcdText kBlocked{90, 69, "Blokada"};
 
 bool hasTextOnLine4(const std::vector<LcdText>& texts)
 {
