@@ -6,12 +6,13 @@
 #include "automation/Tick.h"
 #include "automation/TransferRules.h"
 
+#include "PreparedState.h"
 #include "StateText.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,30 +20,13 @@ namespace sekvar {
 namespace {
 
 using namespace test;
+using test::PrintTo;  // a case prints as its name
 
 using Number = SimulatorState::Number;
 
 // The breakers changed at each tick, by tick number counted from 1, as
 // "+W4" (closed) and "-W3" (opened) in the order of the breakers.
 using Events = std::map<int, std::string>;
-
-// A state as a few ticks would leave it: the supplies on or off as given and
-// recognised as such ("101" is U1 and U3 on), the breakers closed as given
-// ("134" is W1, W3 and W4), automatic operation, all delays and counters 0.
-SimulatorState prepared(const char* supplies, const char* closed, bool autoMode = true)
-{
-    SimulatorState s;
-    for (int k = 1; k <= kSupplies; ++k) {
-        const bool on = supplies[k - 1] == '1';
-        s.SupplyOn[k] = s.VoltageSeen[k] = s.VoltageValid[k] = on;
-        (on ? s.ReturnTicks[k] : s.LossTicks[k]) = 1;
-    }
-    for (const char* c = closed; *c; ++c)
-        s.BreakerClosed[*c - '0'] = true;
-    s.AutoMode = s.AutomatActive = autoMode;
-    s.DisplayValid = true;
-    return s;
-}
 
 // Runs whole ticks and reports at which of them breakers changed.
 Events run(SimulatorState& s, int ticks)
@@ -91,8 +75,6 @@ struct StartCase {
     Events events;  // tick 1 is the first tick with AutomatActive true
 };
 
-void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
-
 class AutomatPutIntoOperation : public testing::TestWithParam<StartCase> {};
 
 TEST_P(AutomatPutIntoOperation, ClosesTheIncomersOneAfterAnother)
@@ -113,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"CloseDelay200", 200, {{2, "+W1"}, {3, "+W2"}, {4, "+W3"}}},
                     StartCase{"CloseDelay300", 300, {{3, "+W1"}, {5, "+W2"}, {7, "+W3"}}},
                     StartCase{"CloseDelay1000", 1000, {{10, "+W1"}, {19, "+W2"}, {28, "+W3"}}}),
-    [](const testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // ---------------------------------------------------------------------------
 // The loss of one supply in normal operation: its incomer opens at the T-th
@@ -125,8 +107,6 @@ struct IncomerOpeningCase {
     Number openDelayMs;
     int openingTick;  // counted from the first tick with the voltage lost
 };
-
-void PrintTo(const IncomerOpeningCase& c, std::ostream* os) { *os << c.name; }
 
 class LossInNormalOperation : public testing::TestWithParam<IncomerOpeningCase> {};
 
@@ -155,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IncomerOpeningCase{"LossOfU3OpenDelay300", 3, 300, 3},
                     IncomerOpeningCase{"LossOfU1OpenDelay0", 1, 0, 1},
                     IncomerOpeningCase{"LossOfU3OpenDelay1000", 3, 1000, 10}),
-    [](const testing::TestParamInfo<IncomerOpeningCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // With all four delays at 0 a transfer and the return each take two ticks: the
 // closing rules come before the opening rules, so a closing that an opening
@@ -216,8 +196,6 @@ struct PauseCase {
     void (*resume)(SimulatorState&);
 };
 
-void PrintTo(const PauseCase& c, std::ostream* os) { *os << c.name; }
-
 class PauseOfAutomatActive : public testing::TestWithParam<PauseCase> {};
 
 TEST_P(PauseOfAutomatActive, KeepsTheCountAndGoesOnAfterwards)
@@ -247,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](SimulatorState& s) { s.AutoMode = true; }},
                     PauseCase{"InternalBlock", [](SimulatorState& s) { s.InternalBlock = true; },
                               [](SimulatorState& s) { s.InternalBlock = false; }}),
-    [](const testing::TestParamInfo<PauseCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // ---------------------------------------------------------------------------
 // The threshold is the one of the current tick: a delay changed while W1's
@@ -260,8 +238,6 @@ struct DelayChangeCase {
     Number changedToMs;
     int openingTick;  // counted from the first tick with V1 false
 };
-
-void PrintTo(const DelayChangeCase& c, std::ostream* os) { *os << c.name; }
 
 class DelayChangedDuringCount : public testing::TestWithParam<DelayChangeCase> {};
 
@@ -285,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DelayChangeCase{"LoweredTo0ActsAtOnce", 1000, 6, 0, 7},
                     DelayChangeCase{"LoweredAboveCountWaitsForIt", 1000, 6, 900, 9},
                     DelayChangeCase{"RaisedLengthensTheWait", 300, 2, 500, 5}),
-    [](const testing::TestParamInfo<DelayChangeCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // ---------------------------------------------------------------------------
 // V1 true, V2 false, V3 true with only W1 closed: rules 14 (close W3) and 16
@@ -296,8 +272,6 @@ struct SharedCountCase {
     Number closeDelayMs;
     Events events;
 };
-
-void PrintTo(const SharedCountCase& c, std::ostream* os) { *os << c.name; }
 
 class Rules14And16 : public testing::TestWithParam<SharedCountCase> {};
 
@@ -316,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SharedCountCase{"CloseDelay100", 100, {{1, "+W3 +W4"}}},
                     SharedCountCase{"CloseDelay200W4First", 200, {{1, "+W4"}, {3, "+W3"}}},
                     SharedCountCase{"CloseDelay300W3First", 300, {{2, "+W3"}, {4, "+W4"}}}),
-    [](const testing::TestParamInfo<SharedCountCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // ---------------------------------------------------------------------------
 // All five breakers closed by hand in manual operation, then automatic
@@ -328,8 +302,6 @@ struct ClosedByHandCase {
     Events events;  // tick 1 is the first tick with AutomatActive true
     const char* closedAfter;
 };
-
-void PrintTo(const ClosedByHandCase& c, std::ostream* os) { *os << c.name; }
 
 class AllClosedByHand : public testing::TestWithParam<ClosedByHandCase> {};
 
@@ -352,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
     TransferRules, AllClosedByHand,
     testing::Values(ClosedByHandCase{"AllVoltagesPresent", "111", {{3, "-W4"}, {5, "-W5"}}, "123"},
                     ClosedByHandCase{"U1Lost", "011", {{3, "-W5"}, {6, "-W1"}}, "234"}),
-    [](const testing::TestParamInfo<ClosedByHandCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // ---------------------------------------------------------------------------
 // States in which no rule holds: nothing moves, however long they last, and
@@ -364,8 +336,6 @@ struct QuietCase {
     const char* closed;
     bool ups;
 };
-
-void PrintTo(const QuietCase& c, std::ostream* os) { *os << c.name; }
 
 class NoRuleHolds : public testing::TestWithParam<QuietCase> {};
 
@@ -391,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QuietCase{"SettledNormalOperation", "111", "123", true},
                     QuietCase{"SettledAfterLossOfU1", "011", "234", false},
                     QuietCase{"SettledAfterLossOfU2AndU3", "100", "14", false}),
-    [](const testing::TestParamInfo<QuietCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // A total loss without UPS in the middle of a count: the count survives it.
 TEST(TransferRules, TotalLossWithoutUpsKeepsARunningCount)

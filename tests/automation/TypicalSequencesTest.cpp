@@ -11,12 +11,12 @@
 #include "automation/TransferRules.h"
 
 #include "StateText.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
-#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -25,6 +25,7 @@ namespace sekvar {
 namespace {
 
 using namespace test;
+using test::PrintTo;  // a case prints as its name
 
 constexpr bool Close = true;
 constexpr bool Open = false;
@@ -54,8 +55,6 @@ struct Sequence {
     const char* laterSupplies = nullptr;
     const char* laterValid = nullptr;
 };
-
-void PrintTo(const Sequence& c, std::ostream* os) { *os << c.name; }
 
 constexpr int kTicksWatched = 50;  // long enough for every sequence to settle
 
@@ -197,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         // W2 opens three ticks after W4: rule 25 comes before rule 34.
         Sequence{"LossOfU2WhileU1Lost", "011", "234", true, "001", "001", false, false,
                  {{2, 4, Open, 34}, {5, 2, Open, 25}, {7, 5, Close, 17}}, "35"}),
-    [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 }  // namespace
 }  // namespace sekvar

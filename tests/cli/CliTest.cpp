@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Quote.h"
 #include "cli/Streams.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 
 namespace sekvar::cli {
 namespace {
+
+using test::PrintTo;  // a case prints as its name
 
 struct QuoteCase {
     const char* name;
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         QuoteCase{"SixtyIsNotCut", std::string(60, 'a'), "\"" + std::string(60, 'a') + "\""},
         QuoteCase{"CutCountsCharactersNotBytes", repeated("a", 30) + repeated("ł", 40),
                   "\"" + repeated("a", 30) + repeated("ł", 30) + "\"... (cut; 110 bytes in all)"}),
-    [](const testing::TestParamInfo<QuoteCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // A program with a flag, an option with a value and one operand.
 constexpr Option kOptions[] = {{"timeline", "", "flag"}, {"svg", "FILE", "value"}};
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodCase{"PlatformOptionsPassWithTheirValue",
                              {"-platform", "offscreen", "--platform=xcb", "-reverse", "in"}, false, std::nullopt,
                              "in"}),
-    [](const testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 struct BadCase {
     const char* name;
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"PlatformOptionWithoutValue", {"in", "-platform"}, "option -platform needs NAME"},
                     BadCase{"HugeOptionIsQuotedShort", {kHugeOption.c_str(), "in"},
                             "unknown option \"--\\x01" + std::string(57, 'x') + "\"... (cut; 83 bytes in all)"}),
-    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(CommandLine, HelpAndVersionEndWithSuccessBeforeAnythingElseIsChecked)
 {

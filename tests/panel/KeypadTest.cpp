@@ -2,15 +2,17 @@
 // and texts, the options that are set and cleared, and the redraw every key asks for.
 
 #include "panel/Keypad.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <sstream>
 #include <string>
 
 namespace sekvar {
 namespace {
+
+using test::PrintTo;  // a case prints as its name
 
 using Number = SimulatorState::Number;
 
@@ -86,8 +88,6 @@ struct PageCase {
     int expected;
 };
 
-void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
-
 class Paging : public testing::TestWithParam<PageCase> {};
 
 TEST_P(Paging, MovesThePageAndNothingElse)
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PageCase{"RightFrom7WrapsTo0", 7, Key::Right, 0}, PageCase{"LeftFrom7", 7, Key::Left, 6},
                     PageCase{"LeftFrom5", 5, Key::Left, 4}, PageCase{"LeftFrom1", 1, Key::Left, 0},
                     PageCase{"LeftFrom0StaysAt0", 0, Key::Left, 0}),
-    [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(Keypad, RightKeyRunsThroughAllPagesAndBackTo0)
 {
@@ -144,8 +144,6 @@ struct DelayCase {
     Number expectedMs;
     const char* expectedText;
 };
-
-void PrintTo(const DelayCase& c, std::ostream* os) { *os << c.name; }
 
 Number& delayOnPage(SimulatorState& s, int page)
 {
@@ -197,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DelayCase{"UpOnPage3TwiceFrom10000", 3, 10000, Key::Up, 2, 100, "100"},
                     DelayCase{"DownOnPage1TwiceFrom0", 1, 0, Key::Down, 2, 9900, "9900"},
                     DelayCase{"UpOnPage4FullCircle", 4, 500, Key::Up, 101, 500, "500"}),
-    [](const testing::TestParamInfo<DelayCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // From the start: to 10000 and back to 0, either way round, shows "0", not an empty text.
 TEST(Keypad, DelayBackTo0ShowsTheText0)
@@ -230,8 +228,6 @@ struct OptionCase {
     bool expected;
     const char* expectedText;
 };
-
-void PrintTo(const OptionCase& c, std::ostream* os) { *os << c.name; }
 
 bool& optionOnPage(SimulatorState& s, int page)
 {
@@ -284,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OptionCase{"UpSetsUpsSupply", 7, false, Key::Up, 1, true, "<Zał.>"},
                     OptionCase{"DownClearsUpsSupply", 7, true, Key::Down, 1, false, "<Wył.>"},
                     OptionCase{"DownOnClearedUpsSupplyKeepsIt", 7, false, Key::Down, 1, false, "<Wył.>"}),
-    [](const testing::TestParamInfo<OptionCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(Keypad, UpTwiceThenDownOnPage5)
 {

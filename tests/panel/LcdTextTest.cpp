@@ -4,19 +4,19 @@
 #include "automation/Tick.h"
 #include "panel/Keypad.h"
 #include "panel/LcdText.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/LcdTextPrinter.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace sekvar {
 
-// Messages show a text of the layer as ("text", x, y).
-void PrintTo(const LcdText& t, std::ostream* os) { *os << "(\"" << t.text << "\", " << t.x << ", " << t.y << ")"; }
-
 namespace {
+
+using test::PrintTo;  // a case prints as its name
 
 const std::string kHeader = "<-     Nastawy    ->";
 
@@ -53,8 +53,6 @@ struct LayerCase {
     std::vector<LcdText> layer;
 };
 
-void PrintTo(const LayerCase& c, std::ostream* os) { *os << c.name; }
-
 class LcdTextLayerPerPage : public testing::TestWithParam<LayerCase> {};
 
 TEST_P(LcdTextLayerPerPage, DrawsThePagesTextsInOrder)
@@ -83,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{4, 1, kHeader}, {4, 23, "Bl. cykli powrotnych"}, {60, 46, "<Odblokowane>"}}},
         LayerCase{"Page7UpsSupply", 7, "Blokada",
                   {{4, 1, kHeader}, {4, 23, "  Zasilanie z UPS   "}, {90, 46, "<Zał.>"}}}),
-    [](const testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 // Each title and the header fill exactly one line of 20 characters.
 TEST(LcdText, TitlesAreOneFullLine)
@@ -100,8 +98,6 @@ struct DefaultCase {
     int page;
     LcdText value;
 };
-
-void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
 
 class LcdTextDefaults : public testing::TestWithParam<DefaultCase> {};
 
@@ -124,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(LcdText, LcdTextDefaults,
                                          DefaultCase{"Page5", 5, {60, 46, "<Odblokowany>"}},
                                          DefaultCase{"Page6", 6, {60, 46, "<Odblokowane>"}},
                                          DefaultCase{"Page7", 7, {90, 46, "<Wył.>"}}),
-                         [](const testing::TestParamInfo<DefaultCase>& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 // The first tick after start shows page 0 with the word "Blokada" on line 4.
 TEST(LcdText, FirstTickShowsBlokadaOnPage0)

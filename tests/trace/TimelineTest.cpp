@@ -6,6 +6,7 @@
 // quiet stretches folded.
 
 #include "automation/TransferRules.h"
+#include "tests/support/CaseName.h"
 #include "tools/trace/RuleWords.h"
 #include "tools/trace/ScenarioPlayer.h"
 #include "tools/trace/Timeline.h"
@@ -14,7 +15,6 @@
 #include "tools/trace/XmlWriter.h"
 #include "window/TForm1.h"
 
-#include <QApplication>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -27,31 +27,14 @@
 namespace sekvar {
 namespace {
 
-void ensureApplication()
-{
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "trace_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives until the process ends
-}
-
 // The window with a recorder, played line by line as sekvar-trace --timeline plays it.
 class RecordedRun {
-    struct Application {
-        Application() { ensureApplication(); }
-    };
-
 public:
     RecordedRun()
         : recorder(form.state(), form, &out)
         , player(form, out, &recorder, false)
     {
     }
-
-    Application application;  // before the window
 
     void play(const std::string& script)
     {
@@ -107,7 +90,7 @@ struct Sequence {
     std::vector<Switching> expected;
 };
 
-void PrintTo(const Sequence& c, std::ostream* os) { *os << c.name; }
+using test::PrintTo;  // a case prints as its name
 
 class TimelineOfSequence : public testing::TestWithParam<Sequence> {};
 
@@ -158,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"ReturnOfAllAfterTotalLossWithUps", true, "000", "111", {{1, 1}, {2, 6}, {3, 12}}},
         Sequence{"TotalLossWithoutUps", false, "111", "000", {}},
         Sequence{"LossOfU2WhileU1Lost", false, "011", "001", {{2, 34}, {5, 25}, {7, 17}}}),
-    [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
+    test::caseName);
 
 TEST(TimelineOfPuttingIntoOperation, ClosesTheIncomersOneAfterAnother)
 {

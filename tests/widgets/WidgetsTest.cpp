@@ -11,7 +11,8 @@
 #include "window/widgets/Visibility.h"
 #include "window/widgets/WindowFont.h"
 
-#include <QApplication>
+#include "tests/support/ColourPrinter.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScrollBar>
@@ -23,13 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
-
-// Failure messages show colours as RGB rather than as raw bytes.
-static void PrintTo(const QColor& colour, std::ostream* out)
-{
-    *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
-}
 
 namespace sekvar {
 namespace {
@@ -86,22 +80,8 @@ bool waitUntil(const std::function<bool()>& done)
     return done();
 }
 
-// One QApplication for the whole process, on the offscreen platform unless
-// the caller chose another; a fresh backdrop window for every case.
+// A fresh backdrop window for every case.
 class WidgetsTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite()
-    {
-        if (QApplication::instance())
-            return;
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "widgets_tests";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);  // lives until the process ends
-    }
-
 protected:
     WidgetsTest()
     {

@@ -4,8 +4,10 @@
 // button. Everything is read through QAccessible, as a screen reader would.
 
 #include "FormFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
 #include <string>
@@ -13,6 +15,8 @@
 
 namespace sekvar::test {
 namespace {
+
+using test::PrintTo;  // a case prints as its name
 
 using enum NamedColour;
 
@@ -79,8 +83,6 @@ struct DescriptionCase {
     const char* description;
 };
 
-void PrintTo(const DescriptionCase& c, std::ostream* out) { *out << c.name; }
-
 class FormStateDescription : public FormTest, public ::testing::WithParamInterface<DescriptionCase> {};
 
 TEST_P(FormStateDescription, NamesTheShapeAndSaysWhatItShows)
@@ -122,7 +124,7 @@ const DescriptionCase kDescriptionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(FormAccessibility, FormStateDescription, ::testing::ValuesIn(kDescriptionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::caseName);
 
 // The description a shape's look stands for, where the look tells it: a lamp
 // or LED is lit unless it has the button face, a voltage lamp is red while
@@ -253,8 +255,6 @@ struct KeyCase {
     Qt::Key key;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
-
 class FormKeyClick : public FormKeyboard, public ::testing::WithParamInterface<KeyCase> {};
 
 // The key on the focused control does exactly what a click on it does, on a
@@ -293,8 +293,7 @@ const KeyCase kKeyCases[] = {
     {"SpaceDecreasesASetting", {"BitBtn2", "BitBtn1"}, "BitBtn3", Qt::Key_Space},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormKeyboard, FormKeyClick, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormKeyboard, FormKeyClick, ::testing::ValuesIn(kKeyCases), test::caseName);
 
 // Other keys leave a focused button alone.
 TEST_F(FormKeyboard, OtherKeysDoNotClick)

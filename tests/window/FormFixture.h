@@ -3,7 +3,8 @@
 // The whole window under test, driven by hand: clicks through the real
 // buttons, ticks by calling Timer1Timer. The form's timer is stopped so that
 // no tick happens behind the test's back, even where a test lets the event
-// loop run to paint.
+// loop run to paint. The application is the one of the Qt test main
+// (tests/support/QtTestMain.cpp), which a program using this fixture links.
 
 #include "automation/SimulatorState.h"
 #include "panel/LcdImage.h"
@@ -12,9 +13,14 @@
 #include "window/widgets/NamedColour.h"
 #include "window/widgets/Shape.h"
 
+#include "tests/support/LcdTextPrinter.h"
+
 #include <QAbstractButton>
-#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -31,11 +37,6 @@ namespace sekvar {
 
 // Failure messages name colours as the layout does (clRed, clBtnFace, ...).
 inline void PrintTo(NamedColour colour, std::ostream* out) { *out << colourName(colour); }
-
-inline void PrintTo(const LcdText& text, std::ostream* out)
-{
-    *out << '"' << text.text << "\" at (" << text.x << ", " << text.y << ')';
-}
 
 // A state prints as its fields, so that a failed comparison shows which.
 inline void PrintTo(const SimulatorState& s, std::ostream* out)
@@ -67,20 +68,6 @@ inline void PrintTo(const SimulatorState& s, std::ostream* out)
 }
 
 namespace test {
-
-// One QApplication for the whole test program, on the offscreen platform
-// unless the environment asks for another.
-inline void ensureApplication()
-{
-    if (QApplication::instance())
-        return;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "window_tests";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives until the process ends
-}
 
 // What the user sees of one control: shown or hidden, and the fill of a
 // shape. Kept as text so that a difference prints plainly.
@@ -126,6 +113,10 @@ inline Looks changedLooks(const Looks& before, const Looks& after)
     return changed;
 }
 
+// The status word on line 4 of the LCD's mimic page while the automat is not
+// active.
+inline const LcdText kBlocked{90, 69, "Blokada"};
+
 // The expected look of one control; no fill means the fill is not checked.
 struct ExpectedLook {
     const char* control;
@@ -156,9 +147,6 @@ inline void runOn(TForm1& form, const std::vector<const char*>& steps)
 }
 
 class FormTest : public ::testing::Test {
-public:
-    static void SetUpTestSuite() { ensureApplication(); }
-
 protected:
     FormTest() { form.timer()->stop(); }
 
@@ -206,6 +194,34 @@ protected:
     SimulatorState& state() { return form.state(); }
 
     TForm1 form;
+};
+
+// Window coordinates of the panels that hold the mimic (Panel1) and the front
+// panel (Panel5), of the LCD's panel (Panel4) and of the front-panel picture
+// (Image1).
+inline constexpr QPoint kPanel1(0, 30);
+inline constexpr QPoint kPanel5(0, 308);
+inline constexpr QPoint kPanel4 = kPanel5 + QPoint(96, 89);
+inline constexpr QPoint kImage1 = kPanel5 + QPoint(0, 1);
+
+// The window shown on the screen, for the tests that read its pixels back.
+class ShownFormTest : public FormTest {
+protected:
+    ShownFormTest()
+    {
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+
+    // The window as drawn, at the device's resolution.
+    QImage grabbed()
+    {
+        const QPixmap pixmap = form.grab();
+        EXPECT_EQ(pixmap.devicePixelRatio(), form.devicePixelRatioF());
+        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QColor colour(NamedColour named) const { return toQColor(named, form.palette()); }
 };
 
 }  // namespace test

@@ -7,55 +7,37 @@
 // fail for both.
 
 #include "FormFixture.h"
+#include "tests/support/ColourPrinter.h"
 
-#include <QPixmap>
-#include <QTest>
+#include <QImage>
 
 #include <cmath>
-#include <ostream>
 #include <string>
-
-static void PrintTo(const QColor& colour, std::ostream* out)
-{
-    *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
-}
 
 namespace sekvar::test {
 namespace {
 
 using enum NamedColour;
 
-// Window coordinates of the panel that holds the LCD, and of the key BitBtn1.
-constexpr QPoint kPanel4(96, 308 + 89);
-constexpr QPoint kImage1(0, 308 + 1);
-constexpr QPoint kBitBtn1(496, 308 + 72);
+// Window coordinates of the key BitBtn1.
+constexpr QPoint kBitBtn1 = kPanel5 + QPoint(496, 72);
 
-class HiDpiFormTest : public FormTest {
-public:
-    static void SetUpTestSuite()
+// The scale factor counts only from the start of the application, which the
+// test main makes before the first test: it is set while the program's static
+// objects are made, before main.
+struct ScaleFactorAtStart {
+    ScaleFactorAtStart()
     {
         if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             qputenv("QT_SCALE_FACTOR", "2");
-        ensureApplication();
     }
+} scaleFactorAtStart;
 
+class HiDpiFormTest : public ShownFormTest {
 protected:
-    HiDpiFormTest()
-    {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        tick();
-    }
+    HiDpiFormTest() { tick(); }
 
     qreal ratio() const { return form.devicePixelRatioF(); }
-
-    // The window at the device's resolution.
-    QImage grabbed()
-    {
-        const QPixmap pixmap = form.grab();
-        EXPECT_EQ(pixmap.devicePixelRatio(), ratio());
-        return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
-    }
 };
 
 // The number of window pixels in area (window coordinates) whose device

@@ -5,17 +5,19 @@
 #include "FormFixture.h"
 
 #include "window/widgets/TextPage.h"
+#include "tests/support/CaseName.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace sekvar::test {
 namespace {
+
+using test::PrintTo;  // a case prints as its name
 
 // The looks of a control and everything it holds.
 Looks looksOf(const QWidget* root) { return looksUnder(root); }
@@ -41,8 +43,6 @@ struct PageButtonCase {
     const char* button;
     int pageShown;  // 1..3 for RichEdit1..3, 0 for none
 };
-
-void PrintTo(const PageButtonCase& c, std::ostream* out) { *out << c.name; }
 
 class FormPageButton : public FormTest, public ::testing::WithParamInterface<PageButtonCase> {};
 
@@ -93,8 +93,7 @@ const PageButtonCase kPageButtonCases[] = {
     {"BackWithoutAPageInAutomatic", true, nullptr, "SpeedButton4", 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormInfoPages, FormPageButton, ::testing::ValuesIn(kPageButtonCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormInfoPages, FormPageButton, ::testing::ValuesIn(kPageButtonCases), test::caseName);
 
 // --- The simulation beneath a page --------------------------------------------------
 
@@ -154,8 +153,6 @@ struct PageTextCase {
     std::vector<const char*> headings;  // whole lines, in this order
 };
 
-void PrintTo(const PageTextCase& c, std::ostream* out) { *out << c.name; }
-
 class FormPageText : public FormTest, public ::testing::WithParamInterface<PageTextCase> {};
 
 TEST_P(FormPageText, HoldsItsHeadingsAsWholeLinesInOrder)
@@ -178,8 +175,7 @@ const PageTextCase kPageTextCases[] = {
      {"Zastosowanie:", "Automat realizuje przełączenia:", "Cechy charakterystyczne:", "Działanie:"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormInfoPages, FormPageText, ::testing::ValuesIn(kPageTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormInfoPages, FormPageText, ::testing::ValuesIn(kPageTextCases), test::caseName);
 
 TEST_F(FormInfoPages, MakerPageIsNotEmpty)
 {

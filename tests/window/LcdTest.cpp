@@ -2,13 +2,15 @@
 // are clicked, the tick redraws, and Image2 holds the texts at their points.
 
 #include "FormFixture.h"
+#include "tests/support/CaseName.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace sekvar::test {
 namespace {
+
+using test::PrintTo;  // a case prints as its name
 
 const char* const kHeader = "<-     Nastawy    ->";
 
@@ -19,8 +21,6 @@ struct PageCase {
     int presses;  // of the right key, BitBtn2
     std::vector<LcdText> texts;
 };
-
-void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
 
 class FormLcdPage : public FormTest, public ::testing::WithParamInterface<PageCase> {};
 
@@ -47,8 +47,7 @@ const PageCase kPageCases[] = {
     {"WrappedToMimic", 8, {{256, 1, "->"}, {4, 46, "   ---- ----- ----"}, {90, 69, "Blokada"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormPages, FormLcdPage, ::testing::ValuesIn(kPageCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormPages, FormLcdPage, ::testing::ValuesIn(kPageCases), test::caseName);
 
 // --- Values changed by the up and down keys ---------------------------------
 
@@ -57,8 +56,6 @@ struct ValueCase {
     std::vector<const char*> keys;  // from page 0 after the first tick
     LcdText value;                  // the value line after the next tick
 };
-
-void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
 
 class FormLcdValue : public FormTest, public ::testing::WithParamInterface<ValueCase> {};
 
@@ -88,8 +85,7 @@ const ValueCase kValueCases[] = {
      {60, 46, "<Odblokowane>"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormKeys, FormLcdValue, ::testing::ValuesIn(kValueCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormKeys, FormLcdValue, ::testing::ValuesIn(kValueCases), test::caseName);
 
 // --- Single behaviours ------------------------------------------------------------
 

@@ -2,44 +2,23 @@
 // real widgets, and how much a tick repaints.
 
 #include "FormFixture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/ColourPrinter.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QImage>
-#include <QTest>
 
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
-
-// Failure messages show colours as RGB.
-static void PrintTo(const QColor& colour, std::ostream* out)
-{
-    *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
-}
 
 namespace sekvar::test {
 namespace {
 
+using test::PrintTo;  // a case prints as its name
+
 using enum NamedColour;
-
-// Window coordinates of the panels that hold the LCD and the mimic.
-constexpr QPoint kPanel1(0, 30);
-constexpr QPoint kPanel5(0, 308);
-constexpr QPoint kPanel4 = kPanel5 + QPoint(96, 89);
-
-class ShownFormTest : public FormTest {
-protected:
-    ShownFormTest()
-    {
-        form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
-
-    QImage grabbed() { return form.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-    QColor colour(NamedColour named) const { return toQColor(named, form.palette()); }
-};
 
 QColor pixel(const QImage& image, QPoint at) { return QColor(image.pixel(at)); }
 
@@ -61,8 +40,6 @@ struct PixelCase {
     QPoint at;  // window coordinates
     NamedColour expected;
 };
-
-void PrintTo(const PixelCase& c, std::ostream* out) { *out << c.name; }
 
 class FormPixel : public ShownFormTest, public ::testing::WithParamInterface<PixelCase> {};
 
@@ -110,8 +87,7 @@ const PixelCase kPixelCases[] = {
     {"DevicePageFill", {"tick", "SpeedButton3"}, kPanel1 + QPoint(152 + 3, 8 + 100), clLime},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormLook, FormPixel, ::testing::ValuesIn(kPixelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormLook, FormPixel, ::testing::ValuesIn(kPixelCases), test::caseName);
 
 // --- Areas of the front-panel picture that controls must cover ----------------------
 
@@ -119,8 +95,6 @@ struct CoverCase {
     const char* name;
     QRect area;  // window coordinates of white in the picture
 };
-
-void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.name; }
 
 class FormCover : public ShownFormTest, public ::testing::WithParamInterface<CoverCase> {};
 
@@ -138,16 +112,13 @@ TEST_P(FormCover, NoWhiteOfThePictureShowsThrough)
     EXPECT_EQ(white, 0);
 }
 
-constexpr QPoint kImage1 = kPanel5 + QPoint(0, 1);
-
 const CoverCase kCoverCases[] = {
     {"DisplayWindowUnderTheLcd", QRect(kImage1 + QPoint(100, 88), kImage1 + QPoint(370, 175))},
     {"SupplyDotUnderItsLed", QRect(kImage1 + QPoint(756, 72), kImage1 + QPoint(765, 81))},
     {"BlockingDotUnderItsLed", QRect(kImage1 + QPoint(756, 99), kImage1 + QPoint(765, 109))},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormLook, FormCover, ::testing::ValuesIn(kCoverCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormLook, FormCover, ::testing::ValuesIn(kCoverCases), test::caseName);
 
 // A shown page lies above every shape of the diagram: no pixel of the lit U1
 // lamp or of the closed W1 bar shows through it.

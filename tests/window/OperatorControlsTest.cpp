@@ -2,13 +2,15 @@
 // in the state and in the look at once, and what the next tick shows of it.
 
 #include "FormFixture.h"
+#include "tests/support/CaseName.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace sekvar::test {
 namespace {
+
+using test::PrintTo;  // a case prints as its name
 
 // The four symbols of a breaker, on the mimic and on the LCD, as the tick
 // shows them for a closed or an open breaker.
@@ -48,8 +50,6 @@ struct ClickCase {
     Looks atOnce;                     // what the click itself changes of the look
     Looks nextTick;                   // what the following tick changes of the look
 };
-
-void PrintTo(const ClickCase& c, std::ostream* out) { *out << c.name; }
 
 class FormOperatorClick : public FormTest, public ::testing::WithParamInterface<ClickCase> {};
 
@@ -122,8 +122,7 @@ const ClickCase kClickCases[] = {
       {"StaticText5", "shown"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormClicks, FormOperatorClick, ::testing::ValuesIn(kClickCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormClicks, FormOperatorClick, ::testing::ValuesIn(kClickCases), test::caseName);
 
 // --- Clicks that change nothing but DisplayValid ---------------------------------
 
@@ -132,8 +131,6 @@ struct IgnoredClickCase {
     std::vector<const char*> scene;
     const char* button;
 };
-
-void PrintTo(const IgnoredClickCase& c, std::ostream* out) { *out << c.name; }
 
 class FormIgnoredClick : public FormTest, public ::testing::WithParamInterface<IgnoredClickCase> {};
 
@@ -174,8 +171,7 @@ const IgnoredClickCase kIgnoredClickCases[] = {
     {"SwitchOffSupplyAlreadyOff", {"tick"}, "Button16"},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormClicks, FormIgnoredClick, ::testing::ValuesIn(kIgnoredClickCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormClicks, FormIgnoredClick, ::testing::ValuesIn(kIgnoredClickCases), test::caseName);
 
 // --- Single behaviours ------------------------------------------------------------
 

@@ -2,6 +2,7 @@
 // sets from the state: the mimic, the signalling strip, the LEDs and the LCD.
 
 #include "FormFixture.h"
+#include "tests/support/CaseName.h"
 
 #include <algorithm>
 #include <ostream>
@@ -11,11 +12,12 @@
 namespace sekvar::test {
 namespace {
 
+using test::PrintTo;  // a case prints as its name
+
 using enum NamedColour;
 
 const LcdText kNextArrow{256, 1, "->"};
 const LcdText kBusbar{4, 46, "   ---- ----- ----"};
-const LcdText kBlocked{90, 69, "Blokada"};
 
 bool hasTextOnLine4(const std::vector<LcdText>& texts)
 {
@@ -87,8 +89,6 @@ struct BlockCase {
     bool labelsW4W5;           // else "Blokada" on line 4
 };
 
-void PrintTo(const BlockCase& c, std::ostream* out) { *out << c.name; }
-
 class FormBlockStatus : public FormTest, public ::testing::WithParamInterface<BlockCase> {};
 
 TEST_P(FormBlockStatus, LampLedAndLcdFollowTheModeAndInternalBlock)
@@ -122,8 +122,7 @@ const BlockCase kBlockCases[] = {
     {"AutomaticInternallyBlocked", true, true, clRed, clBtnFace, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormModes, FormBlockStatus, ::testing::ValuesIn(kBlockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormModes, FormBlockStatus, ::testing::ValuesIn(kBlockCases), test::caseName);
 
 // --- Settings pages hide the whole symbol layer --------------------------------
 
@@ -180,8 +179,6 @@ struct OverlapCase {
     std::vector<const char*> steps;
 };
 
-void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
-
 class FormLcdOverlap : public FormTest, public ::testing::WithParamInterface<OverlapCase> {};
 
 TEST_P(FormLcdOverlap, NoTwoShownSymbolsOrLabelsOverlap)
@@ -208,8 +205,7 @@ const OverlapCase kOverlapCases[] = {
     {"AllOpenInAutomatic", {"Button18", "tick"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(FormLcdStates, FormLcdOverlap, ::testing::ValuesIn(kOverlapCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FormLcdStates, FormLcdOverlap, ::testing::ValuesIn(kOverlapCases), test::caseName);
 
 }  // namespace
 }  // namespace sekvar::test

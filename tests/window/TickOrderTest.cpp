@@ -12,8 +12,6 @@ namespace {
 
 using enum NamedColour;
 
-const LcdText kBlocked{90, 69, "Blokada"};
-
 bool showsBlocked(const std::vector<LcdText>& texts)
 {
     return std::find(texts.begin(), texts.end(), kBlocked) != texts.end();
