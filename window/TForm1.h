@@ -103,6 +103,7 @@ private:
     void describeState(const SimulatorState& s, int shapeNumber);
 
     void addShapes(QWidget* parent, ShapeGroup group);
+    void switchByHand(int button);  // Button1..Button16, as kOperatorSwitches says
     void setBreakerByHand(int j, bool closed);
     void setSupply(int k, bool on);
     void showBreakerButtons(bool shown);
