@@ -8,13 +8,13 @@
 #include "automation/SimulatorState.h"
 #include "panel/LcdImage.h"
 #include "panel/LcdText.h"
+#include "window/ControlNames.h"
 #include "window/TForm1.h"
 #include "window/widgets/NamedColour.h"
 #include "window/widgets/Shape.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -87,12 +87,7 @@ inline void ensureApplication()
 using Looks = std::map<std::string, std::string>;
 
 // The controls of the window: every child whose name is one of the layout's.
-inline bool isLayoutControl(const QObject* object)
-{
-    static const QRegularExpression names(
-        QStringLiteral("^(Shape|Button|BitBtn|SpeedButton|Panel|Label|StaticText|Image|RichEdit|ToolBar)\\d+$"));
-    return names.match(object->objectName()).hasMatch();
-}
+inline bool isLayoutControl(const QObject* object) { return isControlName(object->objectName().toStdString()); }
 
 inline std::string lookOf(const QWidget* widget)
 {
