@@ -5,9 +5,9 @@
 #include "TForm1.h"
 
 #include "ShapeTable.h"
-#include "panel/LcdImage.h"
 #include "window/widgets/BitmapButton.h"
 #include "window/widgets/Label.h"
+#include "window/widgets/LcdImage.h"
 #include "window/widgets/Panel.h"
 #include "window/widgets/Picture.h"
 #include "window/widgets/PushButton.h"

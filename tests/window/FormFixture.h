@@ -6,10 +6,10 @@
 // loop run to paint.
 
 #include "automation/SimulatorState.h"
-#include "panel/LcdImage.h"
 #include "panel/LcdText.h"
 #include "window/ControlNames.h"
 #include "window/TForm1.h"
+#include "window/widgets/LcdImage.h"
 #include "window/widgets/NamedColour.h"
 #include "window/widgets/Shape.h"
 
@@ -193,9 +193,8 @@ protected:
     }
 
     Looks looks() const { return looksUnder(&form); }
-    // Image2, the LCD's text layer (LcdImage has no meta-object of its own to
-    // be found by name through).
-    const LcdImage& lcd() const { return *form.lcdImage(); }
+    // Image2, the LCD's text layer.
+    const LcdImage& lcd() const { return *control<LcdImage>(QStringLiteral("Image2")); }
     const std::vector<LcdText>& lcdTexts() const { return lcd().texts(); }
 
     SimulatorState& state() { return form.state(); }

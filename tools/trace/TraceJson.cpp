@@ -1,7 +1,7 @@
 #include "TraceJson.h"
 
-#include "panel/LcdImage.h"
 #include "window/TForm1.h"
+#include "window/widgets/LcdImage.h"
 
 #include <cstdio>
 
