@@ -13,7 +13,6 @@ class JsonWriter {
 public:
     std::string text;
 
-    void raw(std::string_view s) { text += s; }
     void key(std::string_view name) { separate(); string(name); text += ':'; m_first = true; }
     void value(bool v) { separate(); text += v ? "true" : "false"; }
     void value(long long v) { separate(); text += std::to_string(v); }
