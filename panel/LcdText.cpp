@@ -6,6 +6,9 @@ namespace sekvar {
 
 namespace {
 
+// The tops of the LCD's four text lines.
+constexpr int kLcdLineY[4] = {1, 23, 46, 69};
+
 constexpr std::string_view kHeader = "<-     Nastawy    ->";
 constexpr std::string_view kNextArrow = "->";
 constexpr std::string_view kBusbar = "   ---- ----- ----";
