@@ -1,5 +1,7 @@
 #include "SettingTexts.h"
 
+#include "SettingPages.h"
+
 namespace sekvar {
 
 namespace {
@@ -12,13 +14,8 @@ void fillIfEmpty(SimulatorState::Text& text, std::string_view value)
 
 void FillSettingDefaults(SimulatorState& state)
 {
-    fillIfEmpty(state.LossDelayText, "0");
-    fillIfEmpty(state.ReturnDelayText, "0");
-    fillIfEmpty(state.OpenDelayText, "0");
-    fillIfEmpty(state.CloseDelayText, "0");
-    fillIfEmpty(state.InternalBlockText, texts::InternalBlockOff);
-    fillIfEmpty(state.ReturnBlockText, texts::ReturnBlockOff);
-    fillIfEmpty(state.UpsText, texts::UpsOff);
+    for (const SettingPage& setting : kSettingPages)
+        fillIfEmpty(state.*setting.text, setting.kind == SettingKind::Delay ? "0" : setting.offText);
 }
 
 }  // namespace sekvar

@@ -19,12 +19,13 @@ std::string usageLine(const Program& program)
     return "usage: " + std::string(program.name) + " " + std::string(program.synopsis);
 }
 
+namespace {
+
+// The first line of --version: "NAME VERSION".
 std::string versionLine(std::string_view name)
 {
     return std::string(name) + " " SEKVAR_VERSION;
 }
-
-namespace {
 
 // The help text, built by appending (operator+ on literals trips GCC 12's -Wrestrict).
 std::string helpText(const Program& program)

@@ -64,9 +64,6 @@ ParseResult parseCommandLine(const Program& program, int argc, const char* const
 // The usage line: "usage: NAME SYNOPSIS".
 std::string usageLine(const Program& program);
 
-// The first line of --version: "NAME VERSION".
-std::string versionLine(std::string_view name);
-
 // The exit statuses every tool here uses.
 constexpr int kFailed = 1;    // the work could not be done: a file, a write
 constexpr int kBadUsage = 2;  // the command line or the input was wrong

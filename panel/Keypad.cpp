@@ -1,6 +1,6 @@
 #include "Keypad.h"
 
-#include "automation/SettingTexts.h"
+#include "automation/SettingPages.h"
 
 #include <string>
 
@@ -10,65 +10,42 @@ namespace {
 
 constexpr SimulatorState::Number kDelayStep = 100;
 constexpr SimulatorState::Number kDelayMax = 10000;
-constexpr SimulatorState::Number kLastPage = 7;
-
-struct Delay {
-    SimulatorState::Number& ms;
-    SimulatorState::Text& text;
-};
-
-struct Option {
-    bool& value;
-    SimulatorState::Text& text;
-    std::string_view onText;
-    std::string_view offText;
-};
-
-Delay delayOf(SimulatorState& s)  // pages 1..4
-{
-    switch (s.Page) {
-    case 1: return {s.LossDelayMs, s.LossDelayText};
-    case 2: return {s.ReturnDelayMs, s.ReturnDelayText};
-    case 3: return {s.OpenDelayMs, s.OpenDelayText};
-    default: return {s.CloseDelayMs, s.CloseDelayText};
-    }
-}
-
-Option optionOf(SimulatorState& s)  // pages 5..7
-{
-    switch (s.Page) {
-    case 5: return {s.InternalBlock, s.InternalBlockText, texts::InternalBlockOn, texts::InternalBlockOff};
-    case 6: return {s.ReturnCyclesBlocked, s.ReturnBlockText, texts::ReturnBlockOn, texts::ReturnBlockOff};
-    default: return {s.UpsSupply, s.UpsText, texts::UpsOn, texts::UpsOff};
-    }
-}
-
-bool showsDelay(const SimulatorState& s) { return s.Page >= 1 && s.Page <= 4; }
-bool showsOption(const SimulatorState& s) { return s.Page >= 5 && s.Page <= kLastPage; }
 
 // One step of the page's delay; past either end it wraps around to the other.
-void stepDelay(SimulatorState& s, SimulatorState::Number step)
+void stepDelay(SimulatorState& s, const SettingPage& setting, SimulatorState::Number step)
 {
-    const Delay delay = delayOf(s);
-    delay.ms += step;
-    if (delay.ms > kDelayMax)
-        delay.ms = 0;
-    else if (delay.ms < 0)
-        delay.ms = kDelayMax;
-    delay.text = std::to_string(delay.ms);
+    SimulatorState::Number& ms = s.*setting.delayMs;
+    ms += step;
+    if (ms > kDelayMax)
+        ms = 0;
+    else if (ms < 0)
+        ms = kDelayMax;
+    s.*setting.text = std::to_string(ms);
 }
 
-void setOption(Option option, bool value)
+void setOption(SimulatorState& s, const SettingPage& setting, bool value)
 {
-    option.value = value;
-    option.text = value ? option.onText : option.offText;
+    s.*setting.option = value;
+    s.*setting.text = value ? setting.onText : setting.offText;
+}
+
+// The up key (up) or the down key on the current page; nothing on page 0.
+void changeSetting(SimulatorState& s, bool up)
+{
+    const SettingPage* setting = settingOnPage(s.Page);
+    if (!setting)
+        return;
+    if (setting->kind == SettingKind::Delay)
+        stepDelay(s, *setting, up ? kDelayStep : -kDelayStep);
+    else
+        setOption(s, *setting, up);
 }
 
 }  // namespace
 
 void NextPage(SimulatorState& state)
 {
-    if (++state.Page > kLastPage)
+    if (++state.Page > kLastSettingPage)
         state.Page = 0;
     state.DisplayValid = false;
 }
@@ -82,19 +59,13 @@ void PreviousPage(SimulatorState& state)
 
 void IncreaseSetting(SimulatorState& state)
 {
-    if (showsDelay(state))
-        stepDelay(state, kDelayStep);
-    else if (showsOption(state))
-        setOption(optionOf(state), true);
+    changeSetting(state, true);
     state.DisplayValid = false;
 }
 
 void DecreaseSetting(SimulatorState& state)
 {
-    if (showsDelay(state))
-        stepDelay(state, -kDelayStep);
-    else if (showsOption(state))
-        setOption(optionOf(state), false);
+    changeSetting(state, false);
     state.DisplayValid = false;
 }
 

@@ -1,21 +1,13 @@
 #include "LcdText.h"
 
-#include <array>
+#include "automation/SettingPages.h"
 
 namespace sekvar {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kTitles = {
-    "",
-    "    Top. zaniku U   ",
-    "    Top. powrotu U  ",
-    " Top. rozruchu wył. ",
-    " Top. rozruchu zał. ",
-    "Blokowanie automatu ",
-    "Bl. cykli powrotnych",
-    "  Zasilanie z UPS   ",
-};
+// The tops of the LCD's four text lines.
+constexpr int kLcdLineY[4] = {1, 23, 46, 69};
 
 constexpr std::string_view kHeader = "<-     Nastawy    ->";
 constexpr std::string_view kNextArrow = "->";
@@ -29,26 +21,24 @@ std::string delayValue(const std::string& ms)
     return value;
 }
 
-// The value line of a settings page and the x at which it starts.
-LcdText pageValue(const SimulatorState& s)
+// Where the value of each settings page 1..7 starts: the long texts of the
+// two blocking options start further left so that they fit the line.
+constexpr int kValueX[kLastSettingPage] = {90, 90, 90, 90, 60, 60, 90};
+
+// The value line of a settings page.
+LcdText pageValue(const SimulatorState& s, const SettingPage& setting)
 {
-    const int y = kLcdLineY[2];
-    switch (s.Page) {
-    case 1: return {90, y, delayValue(s.LossDelayText)};
-    case 2: return {90, y, delayValue(s.ReturnDelayText)};
-    case 3: return {90, y, delayValue(s.OpenDelayText)};
-    case 4: return {90, y, delayValue(s.CloseDelayText)};
-    case 5: return {60, y, s.InternalBlockText};
-    case 6: return {60, y, s.ReturnBlockText};
-    default: return {90, y, s.UpsText};
-    }
+    const std::string& text = s.*setting.text;
+    const int x = kValueX[setting.page - 1];
+    return {x, kLcdLineY[2], setting.kind == SettingKind::Delay ? delayValue(text) : text};
 }
 
 }  // namespace
 
 std::string_view PageTitle(int page)
 {
-    return page >= 1 && page <= 7 ? kTitles[static_cast<std::size_t>(page)] : std::string_view{};
+    const SettingPage* setting = settingOnPage(page);
+    return setting ? setting->title : std::string_view{};
 }
 
 std::vector<LcdText> LcdTextLayer(const SimulatorState& state)
@@ -60,8 +50,10 @@ std::vector<LcdText> LcdTextLayer(const SimulatorState& state)
         layer.push_back({90, kLcdLineY[3], state.StatusText});
     } else {
         layer.push_back({4, kLcdLineY[0], std::string(kHeader)});
-        layer.push_back({4, kLcdLineY[1], std::string(PageTitle(state.Page))});
-        layer.push_back(pageValue(state));
+        if (const SettingPage* setting = settingOnPage(state.Page)) {
+            layer.push_back({4, kLcdLineY[1], std::string(setting->title)});
+            layer.push_back(pageValue(state, *setting));
+        }
     }
     std::erase_if(layer, [](const LcdText& t) { return t.text.empty(); });
     return layer;

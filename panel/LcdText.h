@@ -15,9 +15,6 @@ struct LcdText {
     bool operator==(const LcdText&) const = default;
 };
 
-// The tops of the LCD's four text lines.
-constexpr int kLcdLineY[4] = {1, 23, 46, 69};
-
 // The title of a settings page 1..7: one full LCD line of 20 characters.
 std::string_view PageTitle(int page);
 

@@ -4,9 +4,10 @@
 
 #include "TForm1.h"
 
-#include "panel/LcdImage.h"
+#include "ShapeTable.h"
 #include "window/widgets/BitmapButton.h"
 #include "window/widgets/Label.h"
+#include "window/widgets/LcdImage.h"
 #include "window/widgets/Panel.h"
 #include "window/widgets/Picture.h"
 #include "window/widgets/PushButton.h"
@@ -22,7 +23,6 @@ namespace sekvar {
 
 namespace {
 
-using Form = Shape::Form;
 using enum NamedColour;
 
 QString numbered(const char* kind, int n) { return QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(n); }
@@ -52,52 +52,28 @@ const ButtonRow kOperatorButtons[] = {
 
 }  // namespace
 
-Shape* TForm1::addShape(QWidget* parent, int n, QRect geometry, Shape::Form form, NamedColour fill)
+void TForm1::addShapes(QWidget* parent, ShapeGroup group)
 {
-    m_shape.at(static_cast<std::size_t>(n)) = new Shape(parent, numbered("Shape", n), geometry, form, fill);
-    return shape(n);
+    for (const ShapeRow& row : shapeRows()) {
+        if (row.group == group)
+            m_shape.at(static_cast<std::size_t>(row.n)) =
+                new Shape(parent, numbered("Shape", row.n), row.geometry, row.form, row.fill);
+    }
 }
 
 void TForm1::createMimic()
 {
     auto* panel1 = m_panel[1] = new Panel(this, "Panel1", {0, 30, 865, 241}, clSilver, Panel::Bevel::Raised);
 
-    // Closed breakers: red bars along the lines.
-    addShape(panel1, 1, {252, 80, 9, 33}, Form::Rectangle, clRed);
-    addShape(panel1, 2, {428, 80, 9, 33}, Form::Rectangle, clRed);
-    addShape(panel1, 3, {612, 80, 9, 33}, Form::Rectangle, clRed);
-    addShape(panel1, 4, {328, 164, 33, 9}, Form::Rectangle, clRed);
-    addShape(panel1, 5, {504, 164, 33, 9}, Form::Rectangle, clRed);
-    // Voltage lamps.
-    addShape(panel1, 12, {248, 24, 17, 17}, Form::Circle);
-    addShape(panel1, 13, {424, 24, 17, 17}, Form::Circle);
-    addShape(panel1, 14, {608, 24, 17, 17}, Form::Circle);
-    // Open breakers: lime bars across the lines.
-    setShown(addShape(panel1, 24, {240, 92, 33, 9}, Form::Rectangle, clLime), false);
-    addShape(panel1, 25, {416, 92, 33, 9}, Form::Rectangle, clLime);
-    addShape(panel1, 26, {600, 92, 33, 9}, Form::Rectangle, clLime);
-    addShape(panel1, 27, {340, 152, 9, 33}, Form::Rectangle, clLime);
-    addShape(panel1, 28, {516, 152, 9, 33}, Form::Rectangle, clLime);
+    addShapes(panel1, ShapeGroup::MimicSymbols);
+    setShown(shape(24), false);  // W1's open symbol starts hidden
     // Breaker names.
     m_label[4] = new Label(panel1, "Label4", {228, 108, 17, 13}, "W1", clSilver);
     m_label[5] = new Label(panel1, "Label5", {404, 108, 17, 13}, "W2", clSilver);
     m_label[6] = new Label(panel1, "Label6", {588, 108, 17, 13}, "W3", clSilver);
     m_label[7] = new Label(panel1, "Label7", {320, 176, 17, 13}, "W4", clSilver);
     m_label[8] = new Label(panel1, "Label8", {496, 176, 17, 13}, "W5", clSilver);
-    // Lines of the diagram, 2 pixels thick: lamp to incomer, supply entries,
-    // busbar sections 1, 3, 2, and incomers down to the busbar.
-    addShape(panel1, 6, {256, 40, 2, 41}, Form::Rectangle);
-    addShape(panel1, 7, {432, 40, 2, 41}, Form::Rectangle);
-    addShape(panel1, 8, {616, 40, 2, 41}, Form::Rectangle);
-    addShape(panel1, 9, {256, 16, 2, 9}, Form::Rectangle);
-    addShape(panel1, 10, {432, 16, 2, 9}, Form::Rectangle);
-    addShape(panel1, 11, {616, 16, 2, 9}, Form::Rectangle);
-    addShape(panel1, 15, {184, 168, 145, 2}, Form::Rectangle);
-    addShape(panel1, 16, {536, 168, 145, 2}, Form::Rectangle);
-    addShape(panel1, 17, {360, 168, 145, 2}, Form::Rectangle);
-    addShape(panel1, 18, {256, 112, 2, 57}, Form::Rectangle);
-    addShape(panel1, 19, {432, 112, 2, 57}, Form::Rectangle);
-    addShape(panel1, 20, {616, 112, 2, 57}, Form::Rectangle);
+    addShapes(panel1, ShapeGroup::MimicLines);
     // The information pages, hidden until the toolbar asks for one.
     m_richEdit[1] = new TextPage(panel1, "RichEdit1", kPageRect, clYellow);
     m_richEdit[2] = new TextPage(panel1, "RichEdit2", kPageRect, clAqua);
@@ -111,12 +87,11 @@ void TForm1::createMimic()
 void TForm1::createSignalling()
 {
     auto* panel3 = m_panel[3] = new Panel(this, "Panel3", {0, 273, 417, 33}, clSilver, Panel::Bevel::Raised);
-    addShape(panel3, 22, {8, 8, 17, 17}, Form::Rectangle, clRed);
-    addShape(panel3, 23, {392, 8, 17, 17}, Form::Rectangle, clLime);
+    addShapes(panel3, ShapeGroup::ModeLamps);
 
     auto* panel2 = m_panel[2] = new Panel(this, "Panel2", {419, 273, 446, 33}, clSilver, Panel::Bevel::Raised);
     m_label[1] = new Label(panel2, "Label1", {112, 10, 186, 13}, "Sygnalizacja - Blokada automatyki SZR", clSilver);
-    addShape(panel2, 30, {336, 8, 17, 17}, Form::Rectangle, clRed);
+    addShapes(panel2, ShapeGroup::BlockLamp);
 }
 
 void TForm1::createOperatorButtons()
@@ -134,8 +109,7 @@ void TForm1::createFrontPanel()
         return pictureFor(QStringLiteral(":/sekvar/%1.png").arg(QLatin1String(name)), ratio);
     };
     m_image1 = new Picture(panel5, "Image1", {0, 1, 865, 265}, picture("front-panel"));
-    addShape(panel5, 21, {752, 96, 17, 17}, Form::Circle, clRed);
-    addShape(panel5, 29, {752, 70, 17, 17}, Form::Circle, clLime);
+    addShapes(panel5, ShapeGroup::Leds);
     // The keys have pictures, no captions: their names say what they do.
     m_bitBtn[1] = new BitmapButton(panel5, "BitBtn1", {496, 72, 60, 60}, picture("key-up"),
                                    QString::fromUtf8("Zwiększ nastawę"));
@@ -153,26 +127,7 @@ void TForm1::createLcd(QWidget* parent)
     auto* panel4 = m_panel[4] = new Panel(parent, "Panel4", {96, 89, 289, 97}, clGreen, Panel::Bevel::None);
     m_image2 = new LcdImage(panel4, "Image2", {0, 0, 289, 97});
 
-    // The small mimic: voltage circles, lines, breaker symbols.
-    addShape(panel4, 44, {61, 2, 13, 13}, Form::Circle);
-    addShape(panel4, 45, {145, 2, 13, 13}, Form::Circle);
-    addShape(panel4, 46, {229, 2, 13, 13}, Form::Circle);
-    addShape(panel4, 47, {67, 15, 1, 10}, Form::Rectangle);
-    addShape(panel4, 48, {151, 15, 1, 10}, Form::Rectangle);
-    addShape(panel4, 49, {235, 15, 1, 10}, Form::Rectangle);
-    addShape(panel4, 36, {63, 25, 9, 23}, Form::Rectangle, clBlack);
-    addShape(panel4, 37, {56, 32, 23, 9}, Form::Rectangle, clGreen);
-    addShape(panel4, 39, {147, 25, 9, 23}, Form::Rectangle, clBlack);
-    addShape(panel4, 40, {139, 32, 25, 9}, Form::Rectangle, clGreen);
-    addShape(panel4, 42, {231, 25, 9, 23}, Form::Rectangle, clBlack);
-    addShape(panel4, 43, {223, 32, 25, 9}, Form::Rectangle, clGreen);
-    addShape(panel4, 35, {67, 48, 1, 10}, Form::Rectangle);
-    addShape(panel4, 38, {151, 48, 1, 10}, Form::Rectangle);
-    addShape(panel4, 41, {235, 48, 1, 10}, Form::Rectangle);
-    addShape(panel4, 33, {97, 54, 23, 9}, Form::Rectangle, clBlack);
-    addShape(panel4, 31, {104, 47, 9, 23}, Form::Rectangle, clGreen);
-    addShape(panel4, 34, {182, 54, 23, 9}, Form::Rectangle, clBlack);
-    addShape(panel4, 32, {189, 47, 9, 23}, Form::Rectangle, clGreen);
+    addShapes(panel4, ShapeGroup::LcdMimic);
 
     // Breaker names, above the shapes.
     const QPoint labelPoints[] = {{30, 27}, {115, 27}, {198, 27}, {96, 71}, {181, 71}};

@@ -25,9 +25,9 @@ QString pageText(const QString& resource)
 
 void TForm1::loadPages()
 {
-    m_richEdit[1]->setText(pageText(QStringLiteral(":/sekvar/pages/maker.txt")));
-    m_richEdit[2]->setText(pageText(QStringLiteral(":/sekvar/pages/simulator.txt")));
-    m_richEdit[3]->setText(pageText(QStringLiteral(":/sekvar/pages/device.txt")));
+    m_richEdit[1]->setPlainText(pageText(QStringLiteral(":/sekvar/pages/maker.txt")));
+    m_richEdit[2]->setPlainText(pageText(QStringLiteral(":/sekvar/pages/simulator.txt")));
+    m_richEdit[3]->setPlainText(pageText(QStringLiteral(":/sekvar/pages/device.txt")));
 }
 
 // Hides or shows the signalling strip and every operator button but the

@@ -1,9 +1,10 @@
 #include "TForm1.h"
 
+#include "OperatorSwitches.h"
 #include "automation/Tick.h"
 #include "panel/Keypad.h"
-#include "panel/LcdImage.h"
 #include "panel/LcdText.h"
+#include "window/widgets/LcdImage.h"
 #include "window/widgets/PushButton.h"
 #include "window/widgets/StaticText.h"
 #include "window/widgets/TextPage.h"
@@ -80,22 +81,31 @@ void TForm1::showBreakerButtons(bool shown)
         setShown(button(n), shown);
 }
 
-void TForm1::Button1Click() { setBreakerByHand(1, true); }
-void TForm1::Button2Click() { setBreakerByHand(1, false); }
-void TForm1::Button3Click() { setBreakerByHand(2, true); }
-void TForm1::Button4Click() { setBreakerByHand(2, false); }
-void TForm1::Button5Click() { setBreakerByHand(3, true); }
-void TForm1::Button6Click() { setBreakerByHand(3, false); }
-void TForm1::Button7Click() { setBreakerByHand(4, true); }
-void TForm1::Button8Click() { setBreakerByHand(4, false); }
-void TForm1::Button9Click() { setBreakerByHand(5, true); }
-void TForm1::Button10Click() { setBreakerByHand(5, false); }
-void TForm1::Button11Click() { setSupply(1, true); }
-void TForm1::Button12Click() { setSupply(1, false); }
-void TForm1::Button13Click() { setSupply(2, true); }
-void TForm1::Button14Click() { setSupply(2, false); }
-void TForm1::Button15Click() { setSupply(3, true); }
-void TForm1::Button16Click() { setSupply(3, false); }
+void TForm1::switchByHand(int button)
+{
+    const OperatorSwitch& row = *operatorSwitch(button);
+    if (row.what == Switched::Breaker)
+        setBreakerByHand(row.index, row.on);
+    else
+        setSupply(row.index, row.on);
+}
+
+void TForm1::Button1Click() { switchByHand(1); }
+void TForm1::Button2Click() { switchByHand(2); }
+void TForm1::Button3Click() { switchByHand(3); }
+void TForm1::Button4Click() { switchByHand(4); }
+void TForm1::Button5Click() { switchByHand(5); }
+void TForm1::Button6Click() { switchByHand(6); }
+void TForm1::Button7Click() { switchByHand(7); }
+void TForm1::Button8Click() { switchByHand(8); }
+void TForm1::Button9Click() { switchByHand(9); }
+void TForm1::Button10Click() { switchByHand(10); }
+void TForm1::Button11Click() { switchByHand(11); }
+void TForm1::Button12Click() { switchByHand(12); }
+void TForm1::Button13Click() { switchByHand(13); }
+void TForm1::Button14Click() { switchByHand(14); }
+void TForm1::Button15Click() { switchByHand(15); }
+void TForm1::Button16Click() { switchByHand(16); }
 
 void TForm1::Button17Click()
 {

@@ -23,6 +23,7 @@ class SpeedButton;
 class StaticText;
 class TextPage;
 class ToolBar;
+enum class ShapeGroup;
 
 // The simulator's one window: the mimic with the operator buttons, the
 // signalling strip, the controller's front panel and the toolbar of
@@ -101,8 +102,8 @@ private:
     void nameStateShapes();
     void describeState(const SimulatorState& s, int shapeNumber);
 
-    Shape* addShape(QWidget* parent, int n, QRect geometry, Shape::Form form,
-                    NamedColour fill = NamedColour::white);
+    void addShapes(QWidget* parent, ShapeGroup group);
+    void switchByHand(int button);  // Button1..Button16, as kOperatorSwitches says
     void setBreakerByHand(int j, bool closed);
     void setSupply(int k, bool on);
     void showBreakerButtons(bool shown);

@@ -3,6 +3,7 @@
 // which rules hold together, that no action joins two supplies, and that every
 // configuration settles without a cycle to the configuration its voltages call for.
 
+#include "automation/Switchboard.h"
 #include "automation/TransferRules.h"
 
 #include <gtest/gtest.h>
@@ -104,22 +105,6 @@ std::vector<int> holding(const SimulatorState& s)
             numbers.push_back(number);
     }
     return numbers;
-}
-
-// Whether a group of sections connected through closed couplers holds more
-// than one closed incomer.
-bool joinsSupplies(int closed)
-{
-    const auto on = [closed](int j) { return ((closed >> (j - 1)) & 1) != 0; };
-    const int incomers12 = on(1) + on(2);
-    const int incomers23 = on(2) + on(3);
-    if (on(4) && on(5))
-        return on(1) + on(2) + on(3) > 1;
-    if (on(4))
-        return incomers12 > 1;
-    if (on(5))
-        return incomers23 > 1;
-    return false;
 }
 
 // The configuration the rules lead to, for the given voltages; -1 is "as before".
@@ -268,13 +253,13 @@ TEST(RulesHoldingTogether, OnlyTheFirstEightShareACounter)
 TEST(NoActionJoinsSupplies, SingleActions)
 {
     for (const Inputs& in : everyInput()) {
-        if (joinsSupplies(in.closed))
+        if (joinsSupplies(stateOf(in).BreakerClosed))
             continue;
         for (const int number : holding(stateOf(in))) {
             const TransferRule& rule = ruleNumber(number);
             SimulatorState s = stateOf(in);
             s.BreakerClosed[rule.target] = rule.closes;
-            EXPECT_FALSE(joinsSupplies(closedOf(s)))
+            EXPECT_FALSE(joinsSupplies(s.BreakerClosed))
                 << "rule " << number << " in " << describe(in) << " gives " << closedSet(closedOf(s));
         }
     }
@@ -283,7 +268,7 @@ TEST(NoActionJoinsSupplies, SingleActions)
 TEST(NoActionJoinsSupplies, WithinAPass)
 {
     for (const Inputs& in : everyInput()) {
-        if (joinsSupplies(in.closed))
+        if (joinsSupplies(stateOf(in).BreakerClosed))
             continue;
         // The pass rule by rule, thresholds 1: every rule that holds acts at once.
         SimulatorState stepwise = stateOf(in);
@@ -292,7 +277,7 @@ TEST(NoActionJoinsSupplies, WithinAPass)
             if (!Holds(rule, stepwise))
                 continue;
             stepwise.BreakerClosed[rule.target] = rule.closes;
-            EXPECT_FALSE(joinsSupplies(closedOf(stepwise)))
+            EXPECT_FALSE(joinsSupplies(stepwise.BreakerClosed))
                 << "after rule " << number << " of the pass from " << describe(in);
         }
         SimulatorState pass = stateOf(in);

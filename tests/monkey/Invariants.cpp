@@ -1,6 +1,7 @@
 #include "Invariants.h"
 
 #include "automation/SettingTexts.h"
+#include "automation/Switchboard.h"
 #include "window/TForm1.h"
 
 #include <QWidget>
@@ -85,20 +86,6 @@ void checkSettings(Checker& c, const SimulatorState& s)
     c.expect(s.DisplayValid, "display not valid after the tick");
 }
 
-// The most closed incomers that one group of sections, joined by closed
-// couplers, holds: more than one means two supplies feed each other.
-int mostIncomersJoined(const Numbered<bool, kBreakers>& closed)
-{
-    int most = 0;
-    int group = closed[1];
-    for (int section = 2; section <= 3; ++section) {
-        const bool joined = closed[section + 2];  // W4 joins sections 1-2, W5 sections 2-3
-        most = joined ? most : std::max(most, group);
-        group = (joined ? group : 0) + closed[section];
-    }
-    return std::max(most, group);
-}
-
 void checkRules(Checker& c, const SimulatorState& s, const SimulatorState& before)
 {
     c.expect(s.OpenTicks >= 0 && s.OpenTicks <= 99, "OpenTicks ", s.OpenTicks);
@@ -107,9 +94,7 @@ void checkRules(Checker& c, const SimulatorState& s, const SimulatorState& befor
         c.expect(s.BreakerClosed == before.BreakerClosed, "a breaker moved while the automat was not active");
         return;
     }
-    const int was = mostIncomersJoined(before.BreakerClosed);
-    const int is = mostIncomersJoined(s.BreakerClosed);
-    c.expect(was > 1 || is <= 1, "the rules joined ", is, " closed incomers");
+    c.expect(joinsSupplies(before.BreakerClosed) || !joinsSupplies(s.BreakerClosed), "the rules joined two supplies");
 }
 
 // The mimic shows each breaker as it was before the rules ran; on the

@@ -196,28 +196,22 @@ TEST_F(ShapeTest, SetFillRepaintsOnlyOnAChange)
         {NamedColour::clBtnFace, NamedColour::white, true},
     };
     Shape shape(&m_window, "Shape1", QRect(10, 10, 20, 20), Shape::Form::Circle);
-    Panel panel(&m_window, "Panel1", QRect(40, 10, 20, 20), NamedColour::white, Panel::Bevel::Raised);
     QWidget marker(&m_window);
     marker.setGeometry(100, 100, 10, 10);
     showWindow();
     const PaintCounter markerPaints(&marker);
 
-    const auto check = [&](QWidget& widget, const std::function<void(NamedColour)>& setFill, const Case& c) {
-        setFill(c.before);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << colourName(c.before) << " -> " << colourName(c.after));
+        shape.setFill(c.before);
         QCoreApplication::processEvents();
-        const PaintCounter paints(&widget);
+        const PaintCounter paints(&shape);
         const int markerBefore = markerPaints.count();
-        setFill(c.after);
+        shape.setFill(c.after);
         marker.update();
         ASSERT_TRUE(waitUntil([&] { return markerPaints.count() > markerBefore; }));
         EXPECT_EQ(paints.count() > 0, c.repaints);
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << colourName(c.before) << " -> " << colourName(c.after));
-        check(shape, [&](NamedColour f) { shape.setFill(f); }, c);
         EXPECT_EQ(shape.fill(), c.after);
-        check(panel, [&](NamedColour f) { panel.setFill(f); }, c);
-        EXPECT_EQ(panel.fill(), c.after);
     }
 }
 
@@ -353,7 +347,7 @@ using TextPageTest = WidgetsTest;
 TEST_F(TextPageTest, KeyboardDoesNotChangeTheText)
 {
     TextPage page(&m_window, "Memo1", QRect(10, 10, 200, 100), NamedColour::white);
-    page.setText("line one\nline two");
+    page.setPlainText("line one\nline two");
     showWindow();
     page.setFocus();
     page.moveCursor(QTextCursor::End);
@@ -368,7 +362,7 @@ TEST_F(TextPageTest, KeyboardDoesNotChangeTheText)
 TEST_F(TextPageTest, WrapsLongLinesAndShowsItsFill)
 {
     TextPage page(&m_window, "Memo1", QRect(10, 10, 200, 100), NamedColour::clAqua);
-    page.setText(QString("word ").repeated(80));
+    page.setPlainText(QString("word ").repeated(80));
     showWindow();
     EXPECT_GT(page.document()->firstBlock().layout()->lineCount(), 1);
     EXPECT_FALSE(page.horizontalScrollBar()->isVisible());

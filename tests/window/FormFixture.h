@@ -7,9 +7,10 @@
 // (tests/support/QtTestMain.cpp), which a program using this fixture links.
 
 #include "automation/SimulatorState.h"
-#include "panel/LcdImage.h"
 #include "panel/LcdText.h"
+#include "window/ControlNames.h"
 #include "window/TForm1.h"
+#include "window/widgets/LcdImage.h"
 #include "window/widgets/NamedColour.h"
 #include "window/widgets/Shape.h"
 
@@ -19,7 +20,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -74,12 +74,7 @@ namespace test {
 using Looks = std::map<std::string, std::string>;
 
 // The controls of the window: every child whose name is one of the layout's.
-inline bool isLayoutControl(const QObject* object)
-{
-    static const QRegularExpression names(
-        QStringLiteral("^(Shape|Button|BitBtn|SpeedButton|Panel|Label|StaticText|Image|RichEdit|ToolBar)\\d+$"));
-    return names.match(object->objectName()).hasMatch();
-}
+inline bool isLayoutControl(const QObject* object) { return isControlName(object->objectName().toStdString()); }
 
 inline std::string lookOf(const QWidget* widget)
 {
@@ -186,9 +181,8 @@ protected:
     }
 
     Looks looks() const { return looksUnder(&form); }
-    // Image2, the LCD's text layer (LcdImage has no meta-object of its own to
-    // be found by name through).
-    const LcdImage& lcd() const { return *form.lcdImage(); }
+    // Image2, the LCD's text layer.
+    const LcdImage& lcd() const { return *control<LcdImage>(QStringLiteral("Image2")); }
     const std::vector<LcdText>& lcdTexts() const { return lcd().texts(); }
 
     SimulatorState& state() { return form.state(); }

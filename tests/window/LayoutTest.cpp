@@ -3,7 +3,7 @@
 
 #include "FormFixture.h"
 
-#include "panel/LcdImage.h"
+#include "window/widgets/WindowFont.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -123,7 +123,7 @@ TEST_F(FormLayout, EveryLabelCaptionFitsItsLabel)
 
 TEST_F(FormLayout, FullLcdLineFitsTheLcd)
 {
-    const QFontMetrics metrics(LcdImage::font());
+    const QFontMetrics metrics(lcdFont());
     for (const char* line : {"<-     Nastawy    ->", " Top. rozruchu wył. ", "WWWWWWWWWWWWWWWWWWWW"})
         EXPECT_LE(4 + metrics.horizontalAdvance(QString::fromUtf8(line)), 289) << '"' << line << '"';
 }

@@ -1,7 +1,7 @@
 #include "TraceJson.h"
 
-#include "panel/LcdImage.h"
 #include "window/TForm1.h"
+#include "window/widgets/LcdImage.h"
 
 #include <cstdio>
 
@@ -13,7 +13,6 @@ class JsonWriter {
 public:
     std::string text;
 
-    void raw(std::string_view s) { text += s; }
     void key(std::string_view name) { separate(); string(name); text += ':'; m_first = true; }
     void value(bool v) { separate(); text += v ? "true" : "false"; }
     void value(long long v) { separate(); text += std::to_string(v); }

@@ -6,7 +6,7 @@ namespace sekvar {
 
 Label::Label(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
              NamedColour background)
-    : QLabel(caption, parent), m_background(background)
+    : QLabel(caption, parent)
 {
     setObjectName(name);
     setGeometry(geometry);

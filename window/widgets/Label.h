@@ -13,11 +13,6 @@ class Label : public QLabel {
 public:
     Label(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
           NamedColour background);
-
-    NamedColour background() const { return m_background; }
-
-private:
-    NamedColour m_background;
 };
 
 }  // namespace sekvar

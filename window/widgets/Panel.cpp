@@ -15,14 +15,6 @@ Panel::Panel(QWidget* parent, const QString& name, QRect geometry, NamedColour f
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Panel::setFill(NamedColour fill)
-{
-    if (fill == m_fill)
-        return;
-    m_fill = fill;
-    update();
-}
-
 void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -16,11 +16,6 @@ public:
 
     Panel(QWidget* parent, const QString& name, QRect geometry, NamedColour fill, Bevel bevel);
 
-    Bevel bevel() const { return m_bevel; }
-    NamedColour fill() const { return m_fill; }
-    // Repaints only when the fill really changes.
-    void setFill(NamedColour fill);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -17,7 +17,6 @@ public:
     Shape(QWidget* parent, const QString& name, QRect geometry, Form form,
           NamedColour fill = NamedColour::white);
 
-    Form form() const { return m_form; }
     NamedColour fill() const { return m_fill; }
     // Repaints only when the fill really changes.
     void setFill(NamedColour fill);

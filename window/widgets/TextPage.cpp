@@ -25,9 +25,4 @@ TextPage::TextPage(QWidget* parent, const QString& name, QRect geometry, NamedCo
     setPalette(colours);
 }
 
-void TextPage::setText(const QString& text)
-{
-    setPlainText(text);
-}
-
 }  // namespace sekvar

@@ -15,7 +15,6 @@ public:
     TextPage(QWidget* parent, const QString& name, QRect geometry, NamedColour fill);
 
     NamedColour fill() const { return m_fill; }
-    void setText(const QString& text);
 
 private:
     NamedColour m_fill;

@@ -8,11 +8,12 @@ constexpr int outlineWidth = 1;  // a shape's black outline
 constexpr int bevelWidth = 1;    // a raised panel's light and dark edges
 
 constexpr int windowFontPixelSize = 11;  // 8 points at 96 dpi
-constexpr int lcdLabelFontPixelSize = 17;
+constexpr int lcdLabelFontPixelSize = 17;  // the breaker names beside the LCD's mimic
+constexpr int lcdTextFontPixelSize = 23;   // the LCD's text layer: 17 points at 96 dpi
 
 constexpr const char* windowFontFamily = "MS Sans Serif";
 constexpr const char* windowFontFallback = "Liberation Sans";
-constexpr const char* lcdLabelFontFamily = "Courier New";
-constexpr const char* lcdLabelFontFallback = "Liberation Mono";
+constexpr const char* lcdFontFamily = "Courier New";
+constexpr const char* lcdFontFallback = "Liberation Mono";
 
 }  // namespace sekvar::metrics

@@ -31,8 +31,14 @@ QFont windowFont()
 
 QFont lcdLabelFont()
 {
-    return fontWithFallback(metrics::lcdLabelFontFamily, metrics::lcdLabelFontFallback,
-                            metrics::lcdLabelFontPixelSize, QFont::TypeWriter);
+    return fontWithFallback(metrics::lcdFontFamily, metrics::lcdFontFallback, metrics::lcdLabelFontPixelSize,
+                            QFont::TypeWriter);
+}
+
+QFont lcdFont()
+{
+    return fontWithFallback(metrics::lcdFontFamily, metrics::lcdFontFallback, metrics::lcdTextFontPixelSize,
+                            QFont::TypeWriter);
 }
 
 }  // namespace sekvar

@@ -12,4 +12,7 @@ QFont windowFont();
 // where it is missing, 17 pixels high, regular weight.
 QFont lcdLabelFont();
 
+// The font of the LCD's text layer: the same family, 23 pixels high.
+QFont lcdFont();
+
 }  // namespace sekvar

@@ -1,5 +1,7 @@
 #include "LcdImage.h"
 
+#include "WindowFont.h"
+
 #include <QPainter>
 
 namespace sekvar {
@@ -30,15 +32,6 @@ LcdImage::LcdImage(QWidget* parent, const QString& name, QRect geometry)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QFont LcdImage::font()
-{
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
-    font.setPixelSize(23);
-    return font;
-}
-
 void LcdImage::draw(std::vector<LcdText> texts)
 {
     m_texts = std::move(texts);
@@ -53,7 +46,7 @@ void LcdImage::paintEvent(QPaintEvent*)
     QPainter painter(this);
     paintFrame(painter);
     painter.setPen(Qt::black);
-    painter.setFont(font());
+    painter.setFont(lcdFont());
     for (const LcdText& text : m_texts) {
         const QRect box(text.x, text.y, width() - text.x, height() - text.y);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,

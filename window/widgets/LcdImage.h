@@ -13,8 +13,9 @@ namespace sekvar {
 // It keeps what it was last told to draw and repaints only from that; it is
 // changed only by draw(). Nothing is painted before the first draw(). It paints
 // straight on the widget, so at a device pixel ratio above 1 the text is drawn
-// at the device's resolution.
+// at the device's resolution, in lcdFont().
 class LcdImage : public QWidget {
+    Q_OBJECT
 public:
     LcdImage(QWidget* parent, const QString& name, QRect geometry);
 
@@ -23,10 +24,6 @@ public:
 
     const std::vector<LcdText>& texts() const { return m_texts; }
     bool isDrawn() const { return m_drawn; }
-
-    // The LCD font: "Courier New" at 17 points (23 pixels at 96 dpi), or a
-    // metric-compatible fixed-pitch font where that is missing.
-    static QFont font();
 
 protected:
     void paintEvent(QPaintEvent*) override;
