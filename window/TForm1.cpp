@@ -199,4 +199,7 @@ void TForm1::ShowLcdBreaker(const SimulatorState& s, int j)
     describeState(s, kLcdClosedSymbol[j]);
 }
 
+// The breaker a rule switched shows at the next tick's step g, like any other.
+void TForm1::RuleActed(const SimulatorState&, int) {}
+
 }  // namespace sekvar

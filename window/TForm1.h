@@ -85,6 +85,7 @@ private:
     void ShowBlockLamp(const SimulatorState&) override;
     void ShowBreakerSymbols(const SimulatorState&, int j) override;
     void ShowLcdBreaker(const SimulatorState&, int j) override;
+    void RuleActed(const SimulatorState&, int rule) override;
 
     // The layout, built in creation order (which is also the stacking order).
     void createMimic();
