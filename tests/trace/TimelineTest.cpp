@@ -1,14 +1,15 @@
-// The timeline and the timing diagram of sekvar-trace, recorded on the real
-// window: the rules named at the right ticks, their conditions in words,
-// manual switchings refused while the automat is active, a window left
-// exactly as its own timer leaves it, samples kept as their changes, and a
+// The timeline and the timing diagram of sekvar-trace, heard from the real
+// window's events: the rules named at the right ticks, their conditions in
+// words, manual switchings refused while the automat is active, a window left
+// exactly as it is without listeners, samples kept as their changes, and a
 // diagram that parses back as XML with one marker per switching and long
 // quiet stretches folded.
 
 #include "automation/TransferRules.h"
-#include "tools/trace/RuleWords.h"
+#include "events/DiagramRecorder.h"
+#include "events/RuleWords.h"
+#include "events/TimelineWriter.h"
 #include "tools/trace/ScenarioPlayer.h"
-#include "tools/trace/Timeline.h"
 #include "tools/trace/TimingDiagram.h"
 #include "tools/trace/TraceJson.h"
 #include "tools/trace/XmlWriter.h"
@@ -38,7 +39,8 @@ void ensureApplication()
     new QApplication(argc, argv);  // lives until the process ends
 }
 
-// The window with a recorder, played line by line as sekvar-trace --timeline plays it.
+// The window with the timeline and the diagram listening, played line by
+// line as sekvar-trace --timeline --svg plays it.
 class RecordedRun {
     struct Application {
         Application() { ensureApplication(); }
@@ -46,9 +48,12 @@ class RecordedRun {
 
 public:
     RecordedRun()
-        : recorder(form.state(), form, &out)
-        , player(form, out, &recorder, false)
+        : timeline(&out)
+        , diagram(form.state())
+        , player(form, out, false)
     {
+        form.events().subscribe(timeline);
+        form.events().subscribe(diagram);
     }
 
     Application application;  // before the window
@@ -64,7 +69,8 @@ public:
 
     TForm1 form;
     std::ostringstream out;
-    TimelineRecorder recorder;
+    TimelineWriter timeline;
+    DiagramRecorder diagram;
     ScenarioPlayer player;
 };
 
@@ -118,16 +124,16 @@ TEST_P(TimelineOfSequence, NamesTheRuleAtItsTick)
     run.play(settings(c.ups));
     run.play(supplies(c.before));
     run.play("click Button18\ntick 30\n");
-    const std::size_t settled = run.recorder.switchings().size();
-    const long long clickedAt = run.recorder.ticks();
+    const std::size_t settled = run.diagram.switchings().size();
+    const long long clickedAt = run.diagram.ticks();
     run.play(supplies(c.after));
     run.play("tick 30\n");
 
     const long long n = clickedAt + 1;  // loss and return delays of 0 ms
-    const std::vector<RuleSwitching> all = run.recorder.switchings();
+    const std::vector<RuleSwitching> all = run.diagram.switchings();
     const std::vector<RuleSwitching> seen(all.begin() + static_cast<std::ptrdiff_t>(settled), all.end());
     ASSERT_EQ(seen.size(), c.expected.size());
-    const std::vector<std::string>& lines = run.recorder.lines();
+    const std::vector<std::string>& lines = run.timeline.lines();
     for (std::size_t i = 0; i < seen.size(); ++i) {
         const Switching& e = c.expected[i];
         EXPECT_EQ(seen[i].rule, e.rule) << "switching " << i;
@@ -135,7 +141,7 @@ TEST_P(TimelineOfSequence, NamesTheRuleAtItsTick)
         const std::string line = timelineLine(n + e.tick, ruleInWords(e.rule));
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
-    // What the recorder printed is what it kept.
+    // What the timeline printed is what it kept.
     std::string printed;
     for (const std::string& line : lines)
         printed += line + "\n";
@@ -167,7 +173,7 @@ TEST(TimelineOfPuttingIntoOperation, ClosesTheIncomersOneAfterAnother)
     run.play(supplies("111"));
     run.play("tick 2\nclick Button18\ntick 10\n");
     const long long n = 3;  // the first tick with AutomatActive true
-    const std::vector<RuleSwitching>& seen = run.recorder.switchings();
+    const std::vector<RuleSwitching>& seen = run.diagram.switchings();
     ASSERT_EQ(seen.size(), 3u);
     const int rules[] = {1, 6, 12};
     for (int i = 0; i < 3; ++i) {
@@ -176,7 +182,7 @@ TEST(TimelineOfPuttingIntoOperation, ClosesTheIncomersOneAfterAnother)
         EXPECT_EQ(seen[static_cast<std::size_t>(i)].breaker, i + 1);
         EXPECT_TRUE(seen[static_cast<std::size_t>(i)].closes);
     }
-    const std::vector<std::string>& lines = run.recorder.lines();
+    const std::vector<std::string>& lines = run.timeline.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(n, "automat aktywny")), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(2, "klik \"Praca automatyczna\" (Button18)")),
               lines.end());
@@ -222,8 +228,8 @@ TEST(TimelineOfManualClicks, RefusedWhileTheAutomatIsActiveAndDoneAfterwards)
     ASSERT_TRUE(run.form.state().BreakerClosed[1]);
     // Back to manual operation: the automat stays active until the next tick.
     run.play("click Button17\nclick Button2\n");
-    const long long t = run.recorder.ticks();
-    const std::vector<std::string>& lines = run.recorder.lines();
+    const long long t = run.diagram.ticks();
+    const std::vector<std::string>& lines = run.timeline.lines();
     EXPECT_EQ(lines.back(), timelineLine(t, "bez skutku: automat aktywny, W1 przełącza tylko automat"));
     EXPECT_TRUE(run.form.state().BreakerClosed[1]);
     run.play("tick\nclick Button2\n");
@@ -231,9 +237,9 @@ TEST(TimelineOfManualClicks, RefusedWhileTheAutomatIsActiveAndDoneAfterwards)
     EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(t + 1, "automat nieaktywny")), lines.end());
 }
 
-// The recorder plays the tick in place of the window's timer: the window must
-// end exactly as Timer1Timer leaves it, state, controls and LCD.
-TEST(TimelineRecorder, LeavesTheWindowAsItsOwnTimerDoes)
+// Listening changes nothing: the window must end exactly as it does with
+// nobody listening, state, controls and LCD.
+TEST(TimelineListeners, LeaveTheWindowAsItIsWithoutThem)
 {
     const std::string script = settings(true) + supplies("111") + "click Button18\ntick 8\n" + supplies("010")
                              + "tick 9\nclick BitBtn2\nclick BitBtn1\ntick 2\n" + supplies("000") + "tick 12\n"
@@ -248,7 +254,7 @@ TEST(TimelineRecorder, LeavesTheWindowAsItsOwnTimerDoes)
     for (std::string line; std::getline(lines, line);)
         ASSERT_FALSE(player.play(line)) << line;
 
-    EXPECT_EQ(traceJson(recorded.form, recorded.recorder.ticks()), traceJson(plain, player.ticks()));
+    EXPECT_EQ(traceJson(recorded.form, recorded.diagram.ticks()), traceJson(plain, player.ticks()));
     EXPECT_TRUE(out.str().empty());
 }
 
@@ -260,13 +266,13 @@ std::vector<TimelineSample> samplesOfEveryTick(RecordedRun& run, const std::stri
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
         run.play(line + "\n");
-        samples.resize(static_cast<std::size_t>(run.recorder.ticks() + 1));
+        samples.resize(static_cast<std::size_t>(run.diagram.ticks() + 1));
         samples.back() = timelineSampleOf(run.form.state());
     }
     return samples;
 }
 
-TEST(TimelineRecorder, KeepsTheSampleOfEveryTickAsItsChanges)
+TEST(DiagramRecorder, KeepsTheSampleOfEveryTickAsItsChanges)
 {
     // Clicks between ticks and in the same tick, and U1 off for longer than
     // the counters are kept.
@@ -280,7 +286,7 @@ TEST(TimelineRecorder, KeepsTheSampleOfEveryTickAsItsChanges)
     RecordedRun run;
     const std::vector<TimelineSample> expected = samplesOfEveryTick(run, script);
 
-    const std::vector<TimelineChange> changes = run.recorder.changes();
+    const std::vector<TimelineChange> changes = run.diagram.changes();
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.front().tick, 0);
     for (std::size_t i = 1; i < changes.size(); ++i) {
@@ -298,7 +304,7 @@ TEST(TimelineRecorder, KeepsTheSampleOfEveryTickAsItsChanges)
 // A supply that stays off keeps counting; its samples stop changing once
 // the count passes the cap, which lies above every scale the keypad's
 // longest delays can make.
-TEST(TimelineRecorder, LongQuietRunKeepsFewChangesEvenAtTheLongestDelays)
+TEST(DiagramRecorder, LongQuietRunKeepsFewChangesEvenAtTheLongestDelays)
 {
     RecordedRun run;
     // Each delay page, down from 0: the keypad's longest delay.
@@ -310,7 +316,7 @@ TEST(TimelineRecorder, LongQuietRunKeepsFewChangesEvenAtTheLongestDelays)
         EXPECT_EQ(threshold, kLongestDelayTicks);
     ASSERT_EQ(s.LossTicks[1], 100000);
 
-    const std::vector<TimelineChange> changes = run.recorder.changes();
+    const std::vector<TimelineChange> changes = run.diagram.changes();
     EXPECT_LE(changes.size(), static_cast<std::size_t>(kCounterCap) + 10);
     EXPECT_EQ(changes.back().sample.LossTicks[1], kCounterCap);
     EXPECT_EQ(changes.back().sample.ReturnTicks[2], kCounterCap);
@@ -387,11 +393,11 @@ TEST(TimingDiagram, ParsesAsXmlWithOneMarkerPerSwitching)
     run.play(settings(true));
     run.play(supplies("111"));
     run.play("click Button18\ntick 8\n" + supplies("011") + "tick 8\n" + supplies("000") + "tick 10\n");
-    const std::vector<RuleSwitching>& switchings = run.recorder.switchings();
+    const std::vector<RuleSwitching>& switchings = run.diagram.switchings();
     ASSERT_GE(switchings.size(), 6u);
 
     const DiagramReading diagram =
-        readDiagram(timingDiagramSvg(run.recorder.changes(), run.recorder.ticks(), switchings));
+        readDiagram(timingDiagramSvg(run.diagram.changes(), run.diagram.ticks(), switchings));
     ASSERT_EQ(diagram.error, "");
     EXPECT_EQ(diagram.markers, markersOf(switchings));
     EXPECT_TRUE(diagram.folds.empty());
@@ -401,15 +407,15 @@ TEST(TimingDiagram, FoldsALongQuietStretchAndKeepsEveryMarker)
 {
     RecordedRun run;
     run.play(settings(true) + supplies("111") + "click Button18\ntick 8\ntick 1000000\n");
-    const long long resumed = run.recorder.ticks();  // U1 is switched off at this tick
+    const long long resumed = run.diagram.ticks();  // U1 is switched off at this tick
     run.play(supplies("011") + "tick 8\n");
-    const std::vector<RuleSwitching>& switchings = run.recorder.switchings();
+    const std::vector<RuleSwitching>& switchings = run.diagram.switchings();
     ASSERT_GE(switchings.size(), 5u);
     const long long settled = switchings[2].tick;  // the three incomers closed
     ASSERT_LT(settled, 8);
 
     const DiagramReading diagram =
-        readDiagram(timingDiagramSvg(run.recorder.changes(), run.recorder.ticks(), switchings));
+        readDiagram(timingDiagramSvg(run.diagram.changes(), run.diagram.ticks(), switchings));
     ASSERT_EQ(diagram.error, "");
     EXPECT_EQ(diagram.markers, markersOf(switchings));
     ASSERT_EQ(diagram.folds.size(), 1u);

@@ -5,8 +5,9 @@
 // written into memory. Nothing may crash, hang or trip a sanitizer; refusing
 // a line is a correct answer.
 
+#include "events/DiagramRecorder.h"
+#include "events/TimelineWriter.h"
 #include "tools/trace/ScenarioPlayer.h"
-#include "tools/trace/Timeline.h"
 #include "tools/trace/TimingDiagram.h"
 #include "window/TForm1.h"
 
@@ -41,13 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ensureApplication();
     sekvar::TForm1 form;
     std::ostringstream out;
-    sekvar::TimelineRecorder recorder(form.state(), form, &out);
-    sekvar::ScenarioPlayer player(form, out, &recorder);
+    sekvar::TimelineWriter timeline(&out);
+    sekvar::DiagramRecorder diagram(form.state());
+    form.events().subscribe(timeline);
+    form.events().subscribe(diagram);
+    sekvar::ScenarioPlayer player(form, out);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     for (std::string line; player.ticks() < kTickBudget && std::getline(in, line);) {
         if (player.play(line))
             break;
     }
-    sekvar::timingDiagramSvg(recorder.changes(), recorder.ticks(), recorder.switchings());
+    sekvar::timingDiagramSvg(diagram.changes(), diagram.ticks(), diagram.switchings());
     return 0;
 }

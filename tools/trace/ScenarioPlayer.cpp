@@ -1,6 +1,5 @@
 #include "ScenarioPlayer.h"
 
-#include "Timeline.h"
 #include "TraceJson.h"
 #include "cli/Quote.h"
 #include "window/TForm1.h"
@@ -37,10 +36,9 @@ bool isClickable(const std::string& name)
 
 }  // namespace
 
-ScenarioPlayer::ScenarioPlayer(TForm1& form, std::ostream& out, TimelineRecorder* recorder, bool printState)
+ScenarioPlayer::ScenarioPlayer(TForm1& form, std::ostream& out, bool printState)
     : m_form(form)
     , m_out(out)
-    , m_recorder(recorder)
     , m_printState(printState)
 {
 }
@@ -78,17 +76,7 @@ std::optional<std::string> ScenarioPlayer::click(const std::string& name)
         return "unknown control " + cli::quote(name);
     if (!isReachable(control))
         return "control " + cli::quote(name) + " is hidden";
-    if (!m_recorder) {
-        control->click();
-        return std::nullopt;
-    }
-    const SimulatorState before = m_form.state();
     control->click();
-    // The caption as the user reads it; the picture keys have none but their accessible name.
-    QString caption = control->text().trimmed();
-    if (caption.isEmpty())
-        caption = control->accessibleName().trimmed();
-    m_recorder->clicked(name, caption.toStdString(), before);
     return std::nullopt;
 }
 
@@ -100,12 +88,8 @@ std::optional<std::string> ScenarioPlayer::tick(const std::string& count)
     const long long n = small ? std::stoll(count.substr(significant)) : 0;
     if (n < 1 || n > kMaxTickCount)
         return "bad tick count " + cli::quote(count) + ": expected a whole number from 1 to 1000000";
-    for (long long i = 0; i < n; ++i) {
-        if (m_recorder)
-            m_recorder->tick();
-        else
-            m_form.Timer1Timer();
-    }
+    for (long long i = 0; i < n; ++i)
+        m_form.Timer1Timer();
     m_ticks += n;
     return std::nullopt;
 }

@@ -1,6 +1,6 @@
 #include "TimingDiagram.h"
 
-#include "RuleWords.h"
+#include "events/RuleWords.h"
 #include "XmlWriter.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Timeline.h"
+#include "events/DiagramRecorder.h"
 
 #include <string>
 #include <vector>
@@ -20,7 +20,7 @@ namespace sekvar {
 // hides in ticks and as a duration; the picture shows a few ticks on either
 // side of it. A short run is drawn to scale throughout.
 //
-// `changes` are the samples as TimelineRecorder::changes() gives them, the
+// `changes` are the samples as DiagramRecorder::changes() gives them, the
 // first at tick 0; the run has `lastTick` ticks, the state at `lastTick` being
 // drawn for one tick too.
 std::string timingDiagramSvg(const std::vector<TimelineChange>& changes, long long lastTick,
