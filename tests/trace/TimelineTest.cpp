@@ -6,13 +6,13 @@
 // quiet stretches folded.
 
 #include "automation/TransferRules.h"
+#include "diagram/SvgPainter.h"
+#include "diagram/TimeInWords.h"
 #include "events/DiagramRecorder.h"
 #include "events/RuleWords.h"
 #include "events/TimelineWriter.h"
 #include "tools/trace/ScenarioPlayer.h"
-#include "tools/trace/TimingDiagram.h"
 #include "tools/trace/TraceJson.h"
-#include "tools/trace/XmlWriter.h"
 #include "window/TForm1.h"
 
 #include <QApplication>
@@ -49,11 +49,11 @@ class RecordedRun {
 public:
     RecordedRun()
         : timeline(&out)
-        , diagram(form.state())
+        , recorder(form.state())
         , player(form, out, false)
     {
         form.events().subscribe(timeline);
-        form.events().subscribe(diagram);
+        form.events().subscribe(recorder);
     }
 
     Application application;  // before the window
@@ -70,8 +70,15 @@ public:
     TForm1 form;
     std::ostringstream out;
     TimelineWriter timeline;
-    DiagramRecorder diagram;
+    DiagramRecorder recorder;
     ScenarioPlayer player;
+
+    // The diagram of the run so far, as sekvar-trace --svg writes it.
+    std::string svg() const
+    {
+        return diagram::timingDiagramSvg(
+            diagram::describeTimingDiagram(recorder.changes(), recorder.ticks(), recorder.switchings()));
+    }
 };
 
 // The keys for an opening delay of 300 ms and a closing delay of 200 ms
@@ -124,13 +131,13 @@ TEST_P(TimelineOfSequence, NamesTheRuleAtItsTick)
     run.play(settings(c.ups));
     run.play(supplies(c.before));
     run.play("click Button18\ntick 30\n");
-    const std::size_t settled = run.diagram.switchings().size();
-    const long long clickedAt = run.diagram.ticks();
+    const std::size_t settled = run.recorder.switchings().size();
+    const long long clickedAt = run.recorder.ticks();
     run.play(supplies(c.after));
     run.play("tick 30\n");
 
     const long long n = clickedAt + 1;  // loss and return delays of 0 ms
-    const std::vector<RuleSwitching> all = run.diagram.switchings();
+    const std::vector<RuleSwitching> all = run.recorder.switchings();
     const std::vector<RuleSwitching> seen(all.begin() + static_cast<std::ptrdiff_t>(settled), all.end());
     ASSERT_EQ(seen.size(), c.expected.size());
     const std::vector<std::string>& lines = run.timeline.lines();
@@ -173,7 +180,7 @@ TEST(TimelineOfPuttingIntoOperation, ClosesTheIncomersOneAfterAnother)
     run.play(supplies("111"));
     run.play("tick 2\nclick Button18\ntick 10\n");
     const long long n = 3;  // the first tick with AutomatActive true
-    const std::vector<RuleSwitching>& seen = run.diagram.switchings();
+    const std::vector<RuleSwitching>& seen = run.recorder.switchings();
     ASSERT_EQ(seen.size(), 3u);
     const int rules[] = {1, 6, 12};
     for (int i = 0; i < 3; ++i) {
@@ -228,7 +235,7 @@ TEST(TimelineOfManualClicks, RefusedWhileTheAutomatIsActiveAndDoneAfterwards)
     ASSERT_TRUE(run.form.state().BreakerClosed[1]);
     // Back to manual operation: the automat stays active until the next tick.
     run.play("click Button17\nclick Button2\n");
-    const long long t = run.diagram.ticks();
+    const long long t = run.recorder.ticks();
     const std::vector<std::string>& lines = run.timeline.lines();
     EXPECT_EQ(lines.back(), timelineLine(t, "bez skutku: automat aktywny, W1 przełącza tylko automat"));
     EXPECT_TRUE(run.form.state().BreakerClosed[1]);
@@ -254,7 +261,7 @@ TEST(TimelineListeners, LeaveTheWindowAsItIsWithoutThem)
     for (std::string line; std::getline(lines, line);)
         ASSERT_FALSE(player.play(line)) << line;
 
-    EXPECT_EQ(traceJson(recorded.form, recorded.diagram.ticks()), traceJson(plain, player.ticks()));
+    EXPECT_EQ(traceJson(recorded.form, recorded.recorder.ticks()), traceJson(plain, player.ticks()));
     EXPECT_TRUE(out.str().empty());
 }
 
@@ -266,7 +273,7 @@ std::vector<TimelineSample> samplesOfEveryTick(RecordedRun& run, const std::stri
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
         run.play(line + "\n");
-        samples.resize(static_cast<std::size_t>(run.diagram.ticks() + 1));
+        samples.resize(static_cast<std::size_t>(run.recorder.ticks() + 1));
         samples.back() = timelineSampleOf(run.form.state());
     }
     return samples;
@@ -286,7 +293,7 @@ TEST(DiagramRecorder, KeepsTheSampleOfEveryTickAsItsChanges)
     RecordedRun run;
     const std::vector<TimelineSample> expected = samplesOfEveryTick(run, script);
 
-    const std::vector<TimelineChange> changes = run.diagram.changes();
+    const std::vector<TimelineChange> changes = run.recorder.changes();
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.front().tick, 0);
     for (std::size_t i = 1; i < changes.size(); ++i) {
@@ -316,7 +323,7 @@ TEST(DiagramRecorder, LongQuietRunKeepsFewChangesEvenAtTheLongestDelays)
         EXPECT_EQ(threshold, kLongestDelayTicks);
     ASSERT_EQ(s.LossTicks[1], 100000);
 
-    const std::vector<TimelineChange> changes = run.diagram.changes();
+    const std::vector<TimelineChange> changes = run.recorder.changes();
     EXPECT_LE(changes.size(), static_cast<std::size_t>(kCounterCap) + 10);
     EXPECT_EQ(changes.back().sample.LossTicks[1], kCounterCap);
     EXPECT_EQ(changes.back().sample.ReturnTicks[2], kCounterCap);
@@ -393,11 +400,10 @@ TEST(TimingDiagram, ParsesAsXmlWithOneMarkerPerSwitching)
     run.play(settings(true));
     run.play(supplies("111"));
     run.play("click Button18\ntick 8\n" + supplies("011") + "tick 8\n" + supplies("000") + "tick 10\n");
-    const std::vector<RuleSwitching>& switchings = run.diagram.switchings();
+    const std::vector<RuleSwitching>& switchings = run.recorder.switchings();
     ASSERT_GE(switchings.size(), 6u);
 
-    const DiagramReading diagram =
-        readDiagram(timingDiagramSvg(run.diagram.changes(), run.diagram.ticks(), switchings));
+    const DiagramReading diagram = readDiagram(run.svg());
     ASSERT_EQ(diagram.error, "");
     EXPECT_EQ(diagram.markers, markersOf(switchings));
     EXPECT_TRUE(diagram.folds.empty());
@@ -407,15 +413,14 @@ TEST(TimingDiagram, FoldsALongQuietStretchAndKeepsEveryMarker)
 {
     RecordedRun run;
     run.play(settings(true) + supplies("111") + "click Button18\ntick 8\ntick 1000000\n");
-    const long long resumed = run.diagram.ticks();  // U1 is switched off at this tick
+    const long long resumed = run.recorder.ticks();  // U1 is switched off at this tick
     run.play(supplies("011") + "tick 8\n");
-    const std::vector<RuleSwitching>& switchings = run.diagram.switchings();
+    const std::vector<RuleSwitching>& switchings = run.recorder.switchings();
     ASSERT_GE(switchings.size(), 5u);
     const long long settled = switchings[2].tick;  // the three incomers closed
     ASSERT_LT(settled, 8);
 
-    const DiagramReading diagram =
-        readDiagram(timingDiagramSvg(run.diagram.changes(), run.diagram.ticks(), switchings));
+    const DiagramReading diagram = readDiagram(run.svg());
     ASSERT_EQ(diagram.error, "");
     EXPECT_EQ(diagram.markers, markersOf(switchings));
     ASSERT_EQ(diagram.folds.size(), 1u);
@@ -429,7 +434,8 @@ TEST(TimingDiagram, FoldsALongQuietStretchAndKeepsEveryMarker)
     EXPECT_LE(resumed - fold.to, 10);
     EXPECT_EQ(fold.ticks, fold.to - fold.from);
     EXPECT_GT(fold.ticks, 1000000 - 20);
-    const std::vector<std::string> words = {"+" + tickCountInWords(fold.ticks), durationInWords(fold.ticks)};
+    const std::vector<std::string> words = {"+" + sekvar::diagram::tickCountInWords(fold.ticks),
+                                            sekvar::diagram::durationInWords(fold.ticks)};
     EXPECT_EQ(fold.texts, words);
     // Nothing changes within the band: every line runs straight through it.
     EXPECT_LT(fold.left, fold.right);
@@ -437,50 +443,6 @@ TEST(TimingDiagram, FoldsALongQuietStretchAndKeepsEveryMarker)
         for (double x : xs)
             EXPECT_FALSE(x > fold.left && x < fold.right) << "a line bends at " << x << " inside the fold";
     }
-}
-
-TEST(TimingDiagram, StatesFoldedTimeInPolish)
-{
-    const struct {
-        long long ticks;
-        const char* count;
-        const char* duration;
-    } cases[] = {
-        {1, "1 takt", "0,1 s"},
-        {3, "3 takty", "0,3 s"},
-        {12, "12 taktów", "1,2 s"},
-        {52, "52 takty", "5,2 s"},
-        {114, "114 taktów", "11,4 s"},
-        {600, "600 taktów", "1 min"},
-        {1000, "1000 taktów", "1 min 40 s"},
-        {36050, "36 050 taktów", "1 h 5 s"},
-        {864000, "864 000 taktów", "1 d"},
-        {99999980, "99 999 980 taktów", "115 d 17 h 46 min 38 s"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(tickCountInWords(c.ticks), c.count);
-        EXPECT_EQ(durationInWords(c.ticks), c.duration);
-    }
-}
-
-TEST(XmlWriter, EscapedTextAndAttributesReadBackUnchanged)
-{
-    const std::string tricky = "a < b && \"c\" > 'd' — zażółć";
-    XmlWriter writer;
-    writer.declaration();
-    writer.open("root", {{"title", tricky}});
-    writer.text("item", {}, tricky);
-    writer.close();
-
-    QXmlStreamReader xml(QByteArray::fromStdString(writer.str()));
-    xml.readNextStartElement();
-    EXPECT_EQ(xml.attributes().value("title").toString().toStdString(), tricky);
-    xml.readNextStartElement();
-    EXPECT_EQ(xml.readElementText().toStdString(), tricky);
-    xml.readNext();
-    while (!xml.atEnd())
-        xml.readNext();
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 // timeline of the run; it can also draw the run's timing diagram as SVG.
 
 #include "ScenarioPlayer.h"
-#include "TimingDiagram.h"
 #include "cli/Console.h"
 #include "cli/OutputFile.h"
+#include "diagram/SvgPainter.h"
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
 #include "window/TForm1.h"
@@ -61,8 +61,8 @@ int play(cli::Console& console, bool timeline, const std::optional<std::string>&
     if (input.error() != 0)
         return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
     if (svgPath) {
-        const std::string svg =
-            timingDiagramSvg(diagramRecorder.changes(), diagramRecorder.ticks(), diagramRecorder.switchings());
+        const std::string svg = diagram::timingDiagramSvg(diagram::describeTimingDiagram(
+            diagramRecorder.changes(), diagramRecorder.ticks(), diagramRecorder.switchings()));
         if (*svgPath == "-")
             console.out() << svg;
         else if (const auto error = cli::writeOutputFile(*svgPath, svg))
