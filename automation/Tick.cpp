@@ -25,28 +25,19 @@ void showLcdBlockStatus(SimulatorState& state, TickView& view)
     view.ShowLcdBlockStatus(state);
 }
 
-}  // namespace
+// The steps, each named by its letter in Tick below; step h is ApplyTransferRules.
 
-void Tick(SimulatorState& state, TickView& view)
+// Step d, defined first because the redraw of step a runs it too.
+void EvaluateMode(SimulatorState& state, TickView& view)
 {
-    if (!state.DisplayValid)
-        RedrawLcd(state, view);          // a
-    ConvertDelays(state);                // b
-    ShowSupplies(state, view);           // c
-    EvaluateMode(state, view);           // d
-    DetectVoltages(state);               // e
-    DeriveValidVoltages(state);          // f
-    ShowBreakers(state, view);           // g
-    ApplyTransferRules(state, view);     // h
-    state.DisplayValid = true;           // i
+    view.ShowModeLamps(state);
+    view.ShowBlockingLed(state);
+    state.AutomatActive = state.AutoMode && !state.InternalBlock;
+    showLcdBlockStatus(state, view);
+    view.ShowBlockLamp(state);
 }
 
-void Tick(SimulatorState& state)
-{
-    TickView none;
-    Tick(state, none);
-}
-
+// Step a.
 void RedrawLcd(SimulatorState& state, TickView& view)
 {
     view.ShowLcdPage(state);
@@ -70,15 +61,6 @@ void ShowSupplies(const SimulatorState& state, TickView& view)
         view.ShowVoltageLamp(state, k);
         view.ShowLcdSupply(state, k);
     }
-}
-
-void EvaluateMode(SimulatorState& state, TickView& view)
-{
-    view.ShowModeLamps(state);
-    view.ShowBlockingLed(state);
-    state.AutomatActive = state.AutoMode && !state.InternalBlock;
-    showLcdBlockStatus(state, view);
-    view.ShowBlockLamp(state);
 }
 
 void DetectVoltages(SimulatorState& state)
@@ -111,6 +93,28 @@ void ShowBreakers(const SimulatorState& state, TickView& view)
         view.ShowBreakerSymbols(state, j);
         view.ShowLcdBreaker(state, j);
     }
+}
+
+}  // namespace
+
+void Tick(SimulatorState& state, TickView& view)
+{
+    if (!state.DisplayValid)
+        RedrawLcd(state, view);          // a
+    ConvertDelays(state);                // b
+    ShowSupplies(state, view);           // c
+    EvaluateMode(state, view);           // d
+    DetectVoltages(state);               // e
+    DeriveValidVoltages(state);          // f
+    ShowBreakers(state, view);           // g
+    ApplyTransferRules(state, view);     // h
+    state.DisplayValid = true;           // i
+}
+
+void Tick(SimulatorState& state)
+{
+    NullTickView none;
+    Tick(state, none);
 }
 
 }  // namespace sekvar

@@ -96,10 +96,7 @@ bool Holds(const TransferRule& rule, const SimulatorState& state)
     return state.AutomatActive && matches(rule, inputs(state));
 }
 
-namespace {
-
-// The pass itself; `view` may be null when nobody listens.
-void applyRules(SimulatorState& state, TickView* view)
+void ApplyTransferRules(SimulatorState& state, TickView& view)
 {
     if (!state.AutomatActive)
         return;
@@ -114,16 +111,15 @@ void applyRules(SimulatorState& state, TickView* view)
             state.BreakerClosed[rule.target] = rule.closes;
             counter = 0;
             now = inputs(state);  // the rules after this one see the breaker switched
-            if (view)
-                view->RuleActed(state, number);
+            view.RuleActed(state, number);
         }
     }
 }
 
-}  // namespace
-
-void ApplyTransferRules(SimulatorState& state, TickView& view) { applyRules(state, &view); }
-
-void ApplyTransferRules(SimulatorState& state) { applyRules(state, nullptr); }
+void ApplyTransferRules(SimulatorState& state)
+{
+    NullTickView none;
+    ApplyTransferRules(state, none);
+}
 
 }  // namespace sekvar

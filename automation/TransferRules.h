@@ -25,7 +25,8 @@ const std::array<TransferRule, kTransferRuleCount>& TransferRules();
 bool Holds(const TransferRule& rule, const SimulatorState& state);
 
 // Step h: applies the rules once, in order; each action is seen by the rules after it.
-// The view hears of every rule that switches a breaker, in the order they act.
+// The view hears of every rule that switches a breaker, in the order they act;
+// without a view, a NullTickView hears them.
 void ApplyTransferRules(SimulatorState& state, TickView& view);
 void ApplyTransferRules(SimulatorState& state);
 

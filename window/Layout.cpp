@@ -167,16 +167,16 @@ void TForm1::connectHandlers()
         &TForm1::Button17Click, &TForm1::Button18Click,
     };
     for (int n = 1; n <= 18; ++n)
-        connect(m_button[static_cast<std::size_t>(n)], &QAbstractButton::clicked, this, buttonHandlers[n]);
+        connectClick(m_button[static_cast<std::size_t>(n)], buttonHandlers[n]);
 
-    connect(m_bitBtn[1], &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
-    connect(m_bitBtn[2], &QAbstractButton::clicked, this, &TForm1::BitBtn2Click);
-    connect(m_bitBtn[3], &QAbstractButton::clicked, this, &TForm1::BitBtn3Click);
-    connect(m_bitBtn[4], &QAbstractButton::clicked, this, &TForm1::BitBtn4Click);
-    connect(m_speedButton[1], &QAbstractButton::clicked, this, &TForm1::SpeedButton1Click);
-    connect(m_speedButton[2], &QAbstractButton::clicked, this, &TForm1::SpeedButton2Click);
-    connect(m_speedButton[3], &QAbstractButton::clicked, this, &TForm1::SpeedButton3Click);
-    connect(m_speedButton[4], &QAbstractButton::clicked, this, &TForm1::SpeedButton4Click);
+    connectClick(m_bitBtn[1], &TForm1::BitBtn1Click);
+    connectClick(m_bitBtn[2], &TForm1::BitBtn2Click);
+    connectClick(m_bitBtn[3], &TForm1::BitBtn3Click);
+    connectClick(m_bitBtn[4], &TForm1::BitBtn4Click);
+    connectClick(m_speedButton[1], &TForm1::SpeedButton1Click);
+    connectClick(m_speedButton[2], &TForm1::SpeedButton2Click);
+    connectClick(m_speedButton[3], &TForm1::SpeedButton3Click);
+    connectClick(m_speedButton[4], &TForm1::SpeedButton4Click);
 }
 
 }  // namespace sekvar

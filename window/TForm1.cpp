@@ -11,6 +11,7 @@
 #include "window/widgets/Visibility.h"
 #include "window/widgets/WindowFont.h"
 
+#include <QAbstractButton>
 #include <QTimer>
 
 namespace sekvar {
@@ -25,6 +26,16 @@ constexpr int kLcdOpenSymbol[6] = {0, 37, 40, 43, 31, 32};
 
 // The LCD's labels and lines that only page 0 shows.
 constexpr int kLcdMimicLines[] = {35, 38, 41, 47, 48, 49};
+
+// A control as a click event names it. The caption is what the user reads;
+// the picture keys have none but their accessible name.
+ClickedControl clickedControl(const QAbstractButton& control)
+{
+    QString caption = control.text().trimmed();
+    if (caption.isEmpty())
+        caption = control.accessibleName().trimmed();
+    return {control.objectName().toStdString(), caption.toStdString()};
+}
 
 }  // namespace
 
@@ -57,6 +68,15 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+// Each click goes to its handler through the event stream.
+void TForm1::connectClick(QAbstractButton* control, void (TForm1::*handler)())
+{
+    const auto describe = [control] { return clickedControl(*control); };
+    const auto handle = [this, handler] { (this->*handler)(); };
+    connect(control, &QAbstractButton::clicked, this,
+            [this, describe, handle] { m_events.playClick(m_state, describe, handle); });
+}
 
 // --- Operator buttons -------------------------------------------------------
 
@@ -132,7 +152,10 @@ void TForm1::BitBtn4Click() { PreviousPage(m_state); }
 
 // --- The tick ---------------------------------------------------------------
 
-void TForm1::Timer1Timer() { Tick(m_state, *this); }
+void TForm1::Timer1Timer()
+{
+    m_events.playTick(m_state, [this] { Tick(m_state, *this); });
+}
 
 void TForm1::ShowLcdPage(const SimulatorState& s)
 {
@@ -208,5 +231,9 @@ void TForm1::ShowLcdBreaker(const SimulatorState& s, int j)
     describeState(s, kLcdOpenSymbol[j]);
     describeState(s, kLcdClosedSymbol[j]);
 }
+
+// The breaker a rule switched shows at the next tick's step g, like any
+// other; the action itself is only told to the listeners.
+void TForm1::RuleActed(const SimulatorState& s, int rule) { m_events.ruleActed(s, rule); }
 
 }  // namespace sekvar

@@ -2,6 +2,7 @@
 
 #include "automation/SimulatorState.h"
 #include "automation/TickView.h"
+#include "events/EventStream.h"
 #include "window/widgets/NamedColour.h"
 #include "window/widgets/Shape.h"
 
@@ -9,6 +10,7 @@
 
 #include <array>
 
+class QAbstractButton;
 class QTimer;
 
 namespace sekvar {
@@ -28,7 +30,9 @@ enum class ShapeGroup;
 // The simulator's one window: the mimic with the operator buttons, the
 // signalling strip, the controller's front panel and the toolbar of
 // information pages. It owns the simulation state; its handlers change the
-// inputs, and its timer runs the tick, which it serves as the view.
+// inputs, and its timer runs the tick, which it serves as the view. Its event
+// stream tells listeners of every click its buttons pass to their handlers,
+// of every tick of its timer and of the rules that act in it.
 class TForm1 : public QWidget, public TickView {
     Q_OBJECT
 
@@ -38,6 +42,7 @@ public:
 
     SimulatorState& state() { return m_state; }
     const SimulatorState& state() const { return m_state; }
+    EventStream& events() { return m_events; }
 
     // The controls by their number in the layout (Shape12 is shape(12)).
     Shape* shape(int n) const { return m_shape.at(static_cast<std::size_t>(n)); }
@@ -86,6 +91,7 @@ private:
     void ShowBlockLamp(const SimulatorState&) override;
     void ShowBreakerSymbols(const SimulatorState&, int j) override;
     void ShowLcdBreaker(const SimulatorState&, int j) override;
+    void RuleActed(const SimulatorState&, int rule) override;
 
     // The layout, built in creation order (which is also the stacking order).
     void createMimic();
@@ -96,6 +102,7 @@ private:
     void createToolBar();
     void setFocusOrder();
     void connectHandlers();
+    void connectClick(QAbstractButton* control, void (TForm1::*handler)());
     void loadPages();
     // Accessibility.cpp: the shapes that show state (lamps, LEDs, breaker
     // symbols) get a name and, as their description, the state they show.
@@ -111,6 +118,7 @@ private:
     void showPage(TextPage* page);
 
     SimulatorState m_state;
+    EventStream m_events;
 
     std::array<Shape*, 50> m_shape{};
     std::array<const QString*, 50> m_description{};  // the words each shape was last described with

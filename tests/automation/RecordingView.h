@@ -51,6 +51,7 @@ public:
     void ShowBlockLamp(const SimulatorState& s) override { log("ShowBlockLamp", s); }
     void ShowBreakerSymbols(const SimulatorState& s, int j) override { log("ShowBreakerSymbols " + std::to_string(j), s); }
     void ShowLcdBreaker(const SimulatorState& s, int j) override { log("ShowLcdBreaker " + std::to_string(j), s); }
+    void RuleActed(const SimulatorState&, int) override {}  // heard in TransferRulesTest
 
 private:
     void log(std::string name, const SimulatorState& s) { m_calls.push_back({std::move(name), s}); }

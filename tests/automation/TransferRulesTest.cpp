@@ -382,7 +382,7 @@ TEST(TransferRules, TotalLossWithoutUpsKeepsARunningCount)
 // leaves the same state.
 TEST(TransferRulesView, HearsTheActingRulesInOrderAndChangesNothing)
 {
-    struct Recorder : TickView {
+    struct Recorder : NullTickView {
         std::vector<std::string> heard;
         void RuleActed(const SimulatorState& s, int rule) override
         {

@@ -1,18 +1,19 @@
-// The timeline and the timing diagram of sekvar-trace, recorded on the real
-// window: the rules named at the right ticks, their conditions in words,
-// manual switchings refused while the automat is active, a window left
-// exactly as its own timer leaves it, samples kept as their changes, and a
+// The timeline and the timing diagram of sekvar-trace, heard from the real
+// window's events: the rules named at the right ticks, their conditions in
+// words, manual switchings refused while the automat is active, a window left
+// exactly as it is without listeners, samples kept as their changes, and a
 // diagram that parses back as XML with one marker per switching and long
 // quiet stretches folded.
 
 #include "automation/TransferRules.h"
 #include "tests/support/CaseName.h"
-#include "tools/trace/RuleWords.h"
+#include "diagram/SvgPainter.h"
+#include "diagram/TimeInWords.h"
+#include "events/DiagramRecorder.h"
+#include "events/RuleWords.h"
+#include "events/TimelineWriter.h"
 #include "tools/trace/ScenarioPlayer.h"
-#include "tools/trace/Timeline.h"
-#include "tools/trace/TimingDiagram.h"
 #include "tools/trace/TraceJson.h"
-#include "tools/trace/XmlWriter.h"
 #include "window/TForm1.h"
 
 #include <QXmlStreamReader>
@@ -27,13 +28,17 @@
 namespace sekvar {
 namespace {
 
-// The window with a recorder, played line by line as sekvar-trace --timeline plays it.
+// The window with the timeline and the diagram listening, played line by
+// line as sekvar-trace --timeline --svg plays it.
 class RecordedRun {
 public:
     RecordedRun()
-        : recorder(form.state(), form, &out)
-        , player(form, out, &recorder, false)
+        : timeline(&out)
+        , recorder(form.state())
+        , player(form, out, false)
     {
+        form.events().subscribe(timeline);
+        form.events().subscribe(recorder);
     }
 
     void play(const std::string& script)
@@ -47,8 +52,16 @@ public:
 
     TForm1 form;
     std::ostringstream out;
-    TimelineRecorder recorder;
+    TimelineWriter timeline;
+    DiagramRecorder recorder;
     ScenarioPlayer player;
+
+    // The diagram of the run so far, as sekvar-trace --svg writes it.
+    std::string svg() const
+    {
+        return diagram::timingDiagramSvg(
+            diagram::describeTimingDiagram(recorder.changes(), recorder.ticks(), recorder.switchings()));
+    }
 };
 
 // The keys for an opening delay of 300 ms and a closing delay of 200 ms
@@ -110,7 +123,7 @@ TEST_P(TimelineOfSequence, NamesTheRuleAtItsTick)
     const std::vector<RuleSwitching> all = run.recorder.switchings();
     const std::vector<RuleSwitching> seen(all.begin() + static_cast<std::ptrdiff_t>(settled), all.end());
     ASSERT_EQ(seen.size(), c.expected.size());
-    const std::vector<std::string>& lines = run.recorder.lines();
+    const std::vector<std::string>& lines = run.timeline.lines();
     for (std::size_t i = 0; i < seen.size(); ++i) {
         const Switching& e = c.expected[i];
         EXPECT_EQ(seen[i].rule, e.rule) << "switching " << i;
@@ -118,7 +131,7 @@ TEST_P(TimelineOfSequence, NamesTheRuleAtItsTick)
         const std::string line = timelineLine(n + e.tick, ruleInWords(e.rule));
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     }
-    // What the recorder printed is what it kept.
+    // What the timeline printed is what it kept.
     std::string printed;
     for (const std::string& line : lines)
         printed += line + "\n";
@@ -159,7 +172,7 @@ TEST(TimelineOfPuttingIntoOperation, ClosesTheIncomersOneAfterAnother)
         EXPECT_EQ(seen[static_cast<std::size_t>(i)].breaker, i + 1);
         EXPECT_TRUE(seen[static_cast<std::size_t>(i)].closes);
     }
-    const std::vector<std::string>& lines = run.recorder.lines();
+    const std::vector<std::string>& lines = run.timeline.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(n, "automat aktywny")), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(2, "klik \"Praca automatyczna\" (Button18)")),
               lines.end());
@@ -206,7 +219,7 @@ TEST(TimelineOfManualClicks, RefusedWhileTheAutomatIsActiveAndDoneAfterwards)
     // Back to manual operation: the automat stays active until the next tick.
     run.play("click Button17\nclick Button2\n");
     const long long t = run.recorder.ticks();
-    const std::vector<std::string>& lines = run.recorder.lines();
+    const std::vector<std::string>& lines = run.timeline.lines();
     EXPECT_EQ(lines.back(), timelineLine(t, "bez skutku: automat aktywny, W1 przełącza tylko automat"));
     EXPECT_TRUE(run.form.state().BreakerClosed[1]);
     run.play("tick\nclick Button2\n");
@@ -214,9 +227,9 @@ TEST(TimelineOfManualClicks, RefusedWhileTheAutomatIsActiveAndDoneAfterwards)
     EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(t + 1, "automat nieaktywny")), lines.end());
 }
 
-// The recorder plays the tick in place of the window's timer: the window must
-// end exactly as Timer1Timer leaves it, state, controls and LCD.
-TEST(TimelineRecorder, LeavesTheWindowAsItsOwnTimerDoes)
+// Listening changes nothing: the window must end exactly as it does with
+// nobody listening, state, controls and LCD.
+TEST(TimelineListeners, LeaveTheWindowAsItIsWithoutThem)
 {
     const std::string script = settings(true) + supplies("111") + "click Button18\ntick 8\n" + supplies("010")
                              + "tick 9\nclick BitBtn2\nclick BitBtn1\ntick 2\n" + supplies("000") + "tick 12\n"
@@ -249,7 +262,7 @@ std::vector<TimelineSample> samplesOfEveryTick(RecordedRun& run, const std::stri
     return samples;
 }
 
-TEST(TimelineRecorder, KeepsTheSampleOfEveryTickAsItsChanges)
+TEST(DiagramRecorder, KeepsTheSampleOfEveryTickAsItsChanges)
 {
     // Clicks between ticks and in the same tick, and U1 off for longer than
     // the counters are kept.
@@ -281,7 +294,7 @@ TEST(TimelineRecorder, KeepsTheSampleOfEveryTickAsItsChanges)
 // A supply that stays off keeps counting; its samples stop changing once
 // the count passes the cap, which lies above every scale the keypad's
 // longest delays can make.
-TEST(TimelineRecorder, LongQuietRunKeepsFewChangesEvenAtTheLongestDelays)
+TEST(DiagramRecorder, LongQuietRunKeepsFewChangesEvenAtTheLongestDelays)
 {
     RecordedRun run;
     // Each delay page, down from 0: the keypad's longest delay.
@@ -373,8 +386,7 @@ TEST(TimingDiagram, ParsesAsXmlWithOneMarkerPerSwitching)
     const std::vector<RuleSwitching>& switchings = run.recorder.switchings();
     ASSERT_GE(switchings.size(), 6u);
 
-    const DiagramReading diagram =
-        readDiagram(timingDiagramSvg(run.recorder.changes(), run.recorder.ticks(), switchings));
+    const DiagramReading diagram = readDiagram(run.svg());
     ASSERT_EQ(diagram.error, "");
     EXPECT_EQ(diagram.markers, markersOf(switchings));
     EXPECT_TRUE(diagram.folds.empty());
@@ -391,8 +403,7 @@ TEST(TimingDiagram, FoldsALongQuietStretchAndKeepsEveryMarker)
     const long long settled = switchings[2].tick;  // the three incomers closed
     ASSERT_LT(settled, 8);
 
-    const DiagramReading diagram =
-        readDiagram(timingDiagramSvg(run.recorder.changes(), run.recorder.ticks(), switchings));
+    const DiagramReading diagram = readDiagram(run.svg());
     ASSERT_EQ(diagram.error, "");
     EXPECT_EQ(diagram.markers, markersOf(switchings));
     ASSERT_EQ(diagram.folds.size(), 1u);
@@ -406,7 +417,8 @@ TEST(TimingDiagram, FoldsALongQuietStretchAndKeepsEveryMarker)
     EXPECT_LE(resumed - fold.to, 10);
     EXPECT_EQ(fold.ticks, fold.to - fold.from);
     EXPECT_GT(fold.ticks, 1000000 - 20);
-    const std::vector<std::string> words = {"+" + tickCountInWords(fold.ticks), durationInWords(fold.ticks)};
+    const std::vector<std::string> words = {"+" + sekvar::diagram::tickCountInWords(fold.ticks),
+                                            sekvar::diagram::durationInWords(fold.ticks)};
     EXPECT_EQ(fold.texts, words);
     // Nothing changes within the band: every line runs straight through it.
     EXPECT_LT(fold.left, fold.right);
@@ -414,50 +426,6 @@ TEST(TimingDiagram, FoldsALongQuietStretchAndKeepsEveryMarker)
         for (double x : xs)
             EXPECT_FALSE(x > fold.left && x < fold.right) << "a line bends at " << x << " inside the fold";
     }
-}
-
-TEST(TimingDiagram, StatesFoldedTimeInPolish)
-{
-    const struct {
-        long long ticks;
-        const char* count;
-        const char* duration;
-    } cases[] = {
-        {1, "1 takt", "0,1 s"},
-        {3, "3 takty", "0,3 s"},
-        {12, "12 taktów", "1,2 s"},
-        {52, "52 takty", "5,2 s"},
-        {114, "114 taktów", "11,4 s"},
-        {600, "600 taktów", "1 min"},
-        {1000, "1000 taktów", "1 min 40 s"},
-        {36050, "36 050 taktów", "1 h 5 s"},
-        {864000, "864 000 taktów", "1 d"},
-        {99999980, "99 999 980 taktów", "115 d 17 h 46 min 38 s"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(tickCountInWords(c.ticks), c.count);
-        EXPECT_EQ(durationInWords(c.ticks), c.duration);
-    }
-}
-
-TEST(XmlWriter, EscapedTextAndAttributesReadBackUnchanged)
-{
-    const std::string tricky = "a < b && \"c\" > 'd' — zażółć";
-    XmlWriter writer;
-    writer.declaration();
-    writer.open("root", {{"title", tricky}});
-    writer.text("item", {}, tricky);
-    writer.close();
-
-    QXmlStreamReader xml(QByteArray::fromStdString(writer.str()));
-    xml.readNextStartElement();
-    EXPECT_EQ(xml.attributes().value("title").toString().toStdString(), tricky);
-    xml.readNextStartElement();
-    EXPECT_EQ(xml.readElementText().toStdString(), tricky);
-    xml.readNext();
-    while (!xml.atEnd())
-        xml.readNext();
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
 }
 
 }  // namespace

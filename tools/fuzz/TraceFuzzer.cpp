@@ -5,9 +5,10 @@
 // written into memory. Nothing may crash, hang or trip a sanitizer; refusing
 // a line is a correct answer.
 
+#include "diagram/SvgPainter.h"
+#include "events/DiagramRecorder.h"
+#include "events/TimelineWriter.h"
 #include "tools/trace/ScenarioPlayer.h"
-#include "tools/trace/Timeline.h"
-#include "tools/trace/TimingDiagram.h"
 #include "window/TForm1.h"
 
 #include <QApplication>
@@ -59,13 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ensureApplication();
     sekvar::TForm1 form;
     std::ostringstream out;
-    sekvar::TimelineRecorder recorder(form.state(), form, &out);
-    sekvar::ScenarioPlayer player(form, out, &recorder);
+    sekvar::TimelineWriter timeline(&out);
+    sekvar::DiagramRecorder recorder(form.state());
+    form.events().subscribe(timeline);
+    form.events().subscribe(recorder);
+    sekvar::ScenarioPlayer player(form, out);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     for (std::string line; std::getline(in, line);) {
         if (player.ticks() + ticksAskedFor(line) > kTickBudget || player.play(line))
             break;
     }
-    sekvar::timingDiagramSvg(recorder.changes(), recorder.ticks(), recorder.switchings());
+    sekvar::diagram::timingDiagramSvg(
+        sekvar::diagram::describeTimingDiagram(recorder.changes(), recorder.ticks(), recorder.switchings()));
     return 0;
 }

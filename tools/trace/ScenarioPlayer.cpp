@@ -1,112 +1,59 @@
 #include "ScenarioPlayer.h"
 
-#include "Timeline.h"
 #include "TraceJson.h"
 #include "cli/Quote.h"
+#include "scenario/ScenarioReader.h"
 #include "window/TForm1.h"
 #include "window/widgets/Visibility.h"
 
 #include <QAbstractButton>
-#include <QRegularExpression>
 
 #include <ostream>
-#include <sstream>
-#include <vector>
 
 namespace sekvar {
 
-namespace {
-
-constexpr long long kMaxTickCount = 1000000;
-
-std::vector<std::string> words(const std::string& line)
-{
-    std::istringstream stream(line);
-    std::vector<std::string> result;
-    for (std::string word; stream >> word;)
-        result.push_back(word);
-    return result;
-}
-
-bool isClickable(const std::string& name)
-{
-    static const QRegularExpression clickable(
-        QStringLiteral("^(Button([1-9]|1[0-8])|BitBtn[1-4]|SpeedButton[1-4])$"));
-    return clickable.match(QString::fromStdString(name)).hasMatch();
-}
-
-}  // namespace
-
-ScenarioPlayer::ScenarioPlayer(TForm1& form, std::ostream& out, TimelineRecorder* recorder, bool printState)
+ScenarioPlayer::ScenarioPlayer(TForm1& form, std::ostream& out, bool printState)
     : m_form(form)
     , m_out(out)
-    , m_recorder(recorder)
     , m_printState(printState)
 {
 }
 
-std::optional<std::string> ScenarioPlayer::play(const std::string& line)
+std::optional<std::string> ScenarioPlayer::play(std::string_view line)
 {
-    const std::vector<std::string> w = words(line);
-    if (w.empty() || w[0][0] == '#')
-        return std::nullopt;
-    const std::string& command = w[0];
-    if (command == "click") {
-        if (w.size() != 2)
-            return "click takes one control name";
-        return click(w[1]);
-    }
-    if (command == "tick") {
-        if (w.size() > 2)
-            return "tick takes at most one count";
-        return tick(w.size() == 2 ? w[1] : "1");
-    }
-    if (command == "state") {
-        if (w.size() != 1)
-            return "state takes no arguments";
-        if (m_printState)
-            m_out << traceJson(m_form, m_ticks) << '\n';
-        return std::nullopt;
-    }
-    return "unknown command " + cli::quote(command);
-}
-
-std::optional<std::string> ScenarioPlayer::click(const std::string& name)
-{
-    auto* control = isClickable(name) ? m_form.findChild<QAbstractButton*>(QString::fromStdString(name)) : nullptr;
-    if (!control)
-        return "unknown control " + cli::quote(name);
-    if (!isReachable(control))
-        return "control " + cli::quote(name) + " is hidden";
-    if (!m_recorder) {
-        control->click();
-        return std::nullopt;
-    }
-    const SimulatorState before = m_form.state();
-    control->click();
-    // The caption as the user reads it; the picture keys have none but their accessible name.
-    QString caption = control->text().trimmed();
-    if (caption.isEmpty())
-        caption = control->accessibleName().trimmed();
-    m_recorder->clicked(name, caption.toStdString(), before);
+    const ScenarioLine reading = readScenarioLine(line);
+    if (const auto* error = std::get_if<ScenarioError>(&reading))
+        return error->message;
+    if (const auto* command = std::get_if<ScenarioCommand>(&reading))
+        return std::visit([this](const auto& c) { return apply(c); }, *command);
     return std::nullopt;
 }
 
-std::optional<std::string> ScenarioPlayer::tick(const std::string& count)
+// The language names the controls a scenario may click; whether one can be
+// reached now is the window's to say.
+std::optional<std::string> ScenarioPlayer::apply(const ClickCommand& click)
 {
-    const bool digits = !count.empty() && count.find_first_not_of("0123456789") == std::string::npos;
-    const auto significant = count.find_first_not_of('0');
-    const bool small = digits && significant != std::string::npos && count.size() - significant <= 7;
-    const long long n = small ? std::stoll(count.substr(significant)) : 0;
-    if (n < 1 || n > kMaxTickCount)
-        return "bad tick count " + cli::quote(count) + ": expected a whole number from 1 to 1000000";
-    for (long long i = 0; i < n; ++i) {
-        if (m_recorder)
-            m_recorder->tick();
-        else
-            m_form.Timer1Timer();
-    }
-    m_ticks += n;
+    auto* control = m_form.findChild<QAbstractButton*>(QString::fromStdString(click.control));
+    if (!control)
+        return "unknown control " + cli::quote(click.control);
+    if (!isReachable(control))
+        return "control " + cli::quote(click.control) + " is hidden";
+    control->click();
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioPlayer::apply(const TickCommand& tick)
+{
+    for (long long i = 0; i < tick.count; ++i)
+        m_form.Timer1Timer();
+    m_ticks += tick.count;
+    return std::nullopt;
+}
+
+std::optional<std::string> ScenarioPlayer::apply(const StateCommand&)
+{
+    if (m_printState)
+        m_out << traceJson(m_form, m_ticks) << '\n';
     return std::nullopt;
 }
 

@@ -1,37 +1,38 @@
 #pragma once
 
+#include "scenario/Scenario.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace sekvar {
 
 class TForm1;
-class TimelineRecorder;
 
-// Plays a scenario on the window, one command a line: "click NAME",
-// "tick", "tick N" and "state". A line that is not a valid command is not
-// played at all; play() then returns what was wrong with it.
+// Plays a scenario (scenario/Scenario.h) on the window, one line at a time.
+// A line that is refused is not played at all; play() then returns why.
 //
-// With a recorder, clicks are reported to it and the ticks are played through
-// it (it passes every call on to the window); with `printState` false the
-// "state" command prints nothing.
+// It clicks the control itself and plays a tick as the window's timer does,
+// by Timer1Timer, so whoever listens to the window's events hears the run.
+// With `printState` false the "state" command prints nothing.
 class ScenarioPlayer {
 public:
-    ScenarioPlayer(TForm1& form, std::ostream& out, TimelineRecorder* recorder = nullptr, bool printState = true);
+    ScenarioPlayer(TForm1& form, std::ostream& out, bool printState = true);
 
-    // Plays one line; returns the error message if the line is not valid.
-    std::optional<std::string> play(const std::string& line);
+    // Plays one line; returns the error message if the line is refused.
+    std::optional<std::string> play(std::string_view line);
 
     long long ticks() const { return m_ticks; }
 
 private:
-    std::optional<std::string> click(const std::string& name);
-    std::optional<std::string> tick(const std::string& count);
+    std::optional<std::string> apply(const ClickCommand& click);
+    std::optional<std::string> apply(const TickCommand& tick);
+    std::optional<std::string> apply(const StateCommand& state);
 
     TForm1& m_form;
     std::ostream& m_out;
-    TimelineRecorder* m_recorder;
     bool m_printState;
     long long m_ticks = 0;
 };

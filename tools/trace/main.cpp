@@ -3,10 +3,11 @@
 // timeline of the run; it can also draw the run's timing diagram as SVG.
 
 #include "ScenarioPlayer.h"
-#include "Timeline.h"
-#include "TimingDiagram.h"
 #include "cli/Console.h"
 #include "cli/OutputFile.h"
+#include "diagram/SvgPainter.h"
+#include "events/DiagramRecorder.h"
+#include "events/TimelineWriter.h"
 #include "window/TForm1.h"
 
 #include <QApplication>
@@ -42,9 +43,13 @@ int play(cli::Console& console, bool timeline, const std::optional<std::string>&
 {
     // The event loop never runs, so Timer1 expires only when the scenario says "tick".
     TForm1 form;
-    TimelineRecorder recorder(form.state(), form, timeline ? &console.out() : nullptr);
-    recorder.keepSamples(svgPath.has_value());
-    ScenarioPlayer player(form, console.out(), timeline || svgPath ? &recorder : nullptr, !timeline);
+    TimelineWriter timelineWriter(&console.out());
+    DiagramRecorder diagramRecorder(form.state());
+    if (timeline)
+        form.events().subscribe(timelineWriter);
+    if (svgPath)
+        form.events().subscribe(diagramRecorder);
+    ScenarioPlayer player(form, console.out(), !timeline);
     cli::LineReader input(STDIN_FILENO);
     std::string line;
     for (long long number = 1; console.out().error() == 0 && input.next(line); ++number) {
@@ -56,7 +61,8 @@ int play(cli::Console& console, bool timeline, const std::optional<std::string>&
     if (input.error() != 0)
         return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
     if (svgPath) {
-        const std::string svg = timingDiagramSvg(recorder.changes(), recorder.ticks(), recorder.switchings());
+        const std::string svg = diagram::timingDiagramSvg(diagram::describeTimingDiagram(
+            diagramRecorder.changes(), diagramRecorder.ticks(), diagramRecorder.switchings()));
         if (*svgPath == "-")
             console.out() << svg;
         else if (const auto error = cli::writeOutputFile(*svgPath, svg))

@@ -1,0 +1,237 @@
+#include "SvgPainter.h"
+
+#include <QByteArray>
+#include <QXmlStreamWriter>
+
+#include <cstdio>
+
+namespace sekvar::diagram {
+
+namespace {
+
+// A number with at most one decimal, none when it is whole.
+QString num(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    QString s = QString::fromLatin1(text);
+    if (s.endsWith(QLatin1String(".0")))
+        s.chop(2);
+    return s;
+}
+
+QString colour(Grey grey)
+{
+    if (grey == kBlack)
+        return QStringLiteral("black");
+    if (grey == kWhite)
+        return QStringLiteral("white");
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", grey, grey, grey);
+    return QString::fromLatin1(text);
+}
+
+QString anchorName(Anchor anchor)
+{
+    switch (anchor) {
+    case Anchor::Start: return QStringLiteral("start");
+    case Anchor::Middle: return QStringLiteral("middle");
+    case Anchor::End: return QStringLiteral("end");
+    }
+    return {};
+}
+
+// Attributes a text states even where they hold SVG's default.
+enum Stated { kAnchorStated = 1, kWeightStated = 2 };
+
+class SvgPainter {
+public:
+    explicit SvgPainter(double fontSize)
+        : m_xml(&m_bytes)
+        , m_fontSize(fontSize)
+    {
+        m_xml.setAutoFormatting(true);
+        m_xml.setAutoFormattingIndent(2);
+    }
+
+    std::string paint(const TimingDiagram& d)
+    {
+        m_xml.writeStartDocument();
+        m_xml.writeStartElement(QStringLiteral("svg"));
+        m_xml.writeAttribute(QStringLiteral("xmlns"), QStringLiteral("http://www.w3.org/2000/svg"));
+        attribute("width", num(d.width));
+        attribute("height", num(d.height));
+        attribute("viewBox", "0 0 " + num(d.width) + ' ' + num(d.height));
+        attribute("font-family", QStringLiteral("DejaVu Sans, sans-serif"));
+        attribute("font-size", num(d.fontSize));
+        m_xml.writeEmptyElement(QStringLiteral("rect"));
+        attribute("width", QStringLiteral("100%"));
+        attribute("height", QStringLiteral("100%"));
+        attribute("fill", colour(d.background));
+        label(d.title);
+        axis(d.axis);
+        for (const Fold& f : d.folds)
+            fold(f);
+        for (const Row& r : d.rows)
+            std::visit([this](const auto& row) { this->row(row); }, r);
+        group("legend");
+        for (const Label& l : d.legend)
+            label(l);
+        m_xml.writeEndElement();
+        m_xml.writeEndDocument();
+        return m_bytes.toStdString();
+    }
+
+private:
+    void attribute(const char* name, const QString& value) { m_xml.writeAttribute(QLatin1String(name), value); }
+    void attribute(const char* name, double value) { attribute(name, num(value)); }
+
+    void group(const char* kind)
+    {
+        m_xml.writeStartElement(QStringLiteral("g"));
+        attribute("class", QLatin1String(kind));
+    }
+
+    void stroke(const Pen& pen)
+    {
+        attribute("stroke", colour(pen.grey));
+        attribute("stroke-width", pen.width);
+        if (pen.dash > 0)
+            attribute("stroke-dasharray", num(pen.dash) + ' ' + num(pen.gap));
+    }
+
+    void line(const Line& l)
+    {
+        m_xml.writeEmptyElement(QStringLiteral("line"));
+        attribute("x1", l.from.x);
+        attribute("y1", l.from.y);
+        attribute("x2", l.to.x);
+        attribute("y2", l.to.y);
+        stroke(l.pen);
+    }
+
+    void polyline(const Polyline& p)
+    {
+        QString points;
+        for (const Point& point : p.points) {
+            if (!points.isEmpty())
+                points += ' ';
+            points += num(point.x) + ',' + num(point.y);
+        }
+        m_xml.writeEmptyElement(QStringLiteral("polyline"));
+        attribute("points", points);
+        attribute("fill", QStringLiteral("none"));
+        stroke(p.pen);
+    }
+
+    // A stroke 1 wide, SVG's default, goes unstated.
+    void box(const Box& b)
+    {
+        m_xml.writeEmptyElement(QStringLiteral("rect"));
+        attribute("x", b.x);
+        attribute("y", b.y);
+        attribute("width", b.width);
+        attribute("height", b.height);
+        attribute("fill", colour(b.fill));
+        attribute("stroke", colour(b.pen.grey));
+        if (b.pen.width != 1)
+            attribute("stroke-width", b.pen.width);
+    }
+
+    void label(const Label& l, int stated = 0)
+    {
+        m_xml.writeStartElement(QStringLiteral("text"));
+        attribute("x", l.at.x);
+        attribute("y", l.at.y);
+        if (l.upwards)
+            attribute("transform", "rotate(-90 " + num(l.at.x) + ' ' + num(l.at.y) + ')');
+        if (l.anchor != Anchor::Start || (stated & kAnchorStated))
+            attribute("text-anchor", anchorName(l.anchor));
+        if (l.size != m_fontSize)
+            attribute("font-size", l.size);
+        if (l.weight == Weight::Bold || (stated & kWeightStated))
+            attribute("font-weight", l.weight == Weight::Bold ? QStringLiteral("bold") : QStringLiteral("normal"));
+        m_xml.writeCharacters(QString::fromStdString(l.text));
+        m_xml.writeEndElement();
+    }
+
+    void axis(const Axis& a)
+    {
+        group("axis");
+        label(a.tickCaption);
+        label(a.msCaption);
+        for (const AxisMark& m : a.marks) {
+            line(m.grid);
+            label(m.tickText, kAnchorStated);
+            label(m.msText, kAnchorStated);
+        }
+        m_xml.writeEndElement();
+    }
+
+    void fold(const Fold& f)
+    {
+        group("fold");
+        attribute("data-from", QString::number(f.from));
+        attribute("data-to", QString::number(f.to));
+        attribute("data-ticks", QString::number(f.to - f.from));
+        box(f.band);
+        for (const Line& l : f.breakSign)
+            line(l);
+        for (const Label& l : f.note)
+            label(l, kWeightStated);
+        m_xml.writeEndElement();
+    }
+
+    void row(const LogicRow& r)
+    {
+        group("row");
+        label(r.name);
+        polyline(r.level);
+        m_xml.writeEndElement();
+    }
+
+    // The marks follow the row's group, each a group of its own.
+    void row(const BreakerRow& r)
+    {
+        group("row");
+        label(r.name);
+        line(r.baseline);
+        for (const Box& bar : r.bars)
+            box(bar);
+        m_xml.writeEndElement();
+        for (const RuleMark& m : r.marks)
+            mark(m);
+    }
+
+    void row(const CounterRow& r)
+    {
+        group("row");
+        label(r.name);
+        label(r.scaleTop);
+        line(r.baseline);
+        polyline(r.threshold);
+        polyline(r.count);
+        m_xml.writeEndElement();
+    }
+
+    void mark(const RuleMark& m)
+    {
+        group("marker");
+        attribute("data-rule", QString::number(m.rule));
+        attribute("data-tick", QString::number(m.tick));
+        line(m.stem);
+        box(m.box);
+        label(m.number);
+        m_xml.writeEndElement();
+    }
+
+    QByteArray m_bytes;
+    QXmlStreamWriter m_xml;
+    double m_fontSize;
+};
+
+}  // namespace
+
+std::string timingDiagramSvg(const TimingDiagram& diagram) { return SvgPainter(diagram.fontSize).paint(diagram); }
+
+}  // namespace sekvar::diagram

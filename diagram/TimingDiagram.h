@@ -1,0 +1,158 @@
+#pragma once
+
+#include "events/DiagramRecorder.h"
+
+#include <array>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace sekvar::diagram {
+
+// The timing diagram of a run, described for any painter: what is drawn and
+// where, in diagram units (x to the right, y downwards, from the top left
+// corner; the SVG painter writes them as they are, a window's painter
+// scales them to its pixels). Black on white with greys, so that it prints
+// in black and white.
+//
+// From the top: a title; a time axis in ticks and milliseconds; per supply
+// the operator's switch, VoltageSeen and VoltageValid; per breaker a bar
+// while it is closed and, at every switching by a rule, a mark with the
+// rule's number; AutoMode and AutomatActive; the loss and return counters
+// and the shared opening and closing counters as step lines against their
+// thresholds (dashed); a legend. A long stretch in which nothing drawn
+// changes is folded into a narrow band across all rows, with a break sign on
+// the axis and the time it hides written beneath the rows.
+
+struct Point {
+    double x;
+    double y;
+};
+
+// A grey from 0 (black) to 255 (white).
+using Grey = int;
+constexpr Grey kBlack = 0;
+constexpr Grey kWhite = 255;
+
+// A stroke: solid, or dashed with `dash` drawn and `gap` left.
+struct Pen {
+    Grey grey;
+    double width;
+    double dash = 0;
+    double gap = 0;
+};
+
+struct Line {
+    Point from;
+    Point to;
+    Pen pen;
+};
+
+struct Polyline {
+    std::vector<Point> points;
+    Pen pen;
+};
+
+struct Box {
+    double x;
+    double y;
+    double width;
+    double height;
+    Grey fill;
+    Pen pen;
+};
+
+enum class Anchor { Start, Middle, End };
+enum class Weight { Normal, Bold };
+
+// One line of text, UTF-8. `at` is on the baseline, where the text starts,
+// has its middle or ends as `anchor` says; text written `upwards` is turned
+// a quarter anticlockwise about `at`.
+struct Label {
+    Point at;
+    std::string text;
+    double size;
+    Anchor anchor = Anchor::Start;
+    Weight weight = Weight::Normal;
+    bool upwards = false;
+};
+
+// A labelled tick: its number, its milliseconds and a grid line down through the rows.
+struct AxisMark {
+    long long tick;
+    Label tickText;
+    Label msText;
+    Line grid;
+};
+
+struct Axis {
+    Label tickCaption;  // "takt"
+    Label msCaption;    // "czas [ms]"
+    std::vector<AxisMark> marks;
+};
+
+// A folded stretch of ticks `from` to `to`: a band across the axis and all
+// rows, a break sign of two strokes on the axis, and beneath the rows the
+// ticks and the time it hides, written upwards.
+struct Fold {
+    long long from;
+    long long to;
+    Box band;
+    std::array<Line, 2> breakSign;
+    std::array<Label, 2> note;
+};
+
+// The rule that switched a breaker at a tick: a stem at the tick and the
+// rule's number in a box, just above the breaker's row.
+struct RuleMark {
+    int rule;
+    long long tick;
+    Line stem;
+    Box box;
+    Label number;
+};
+
+// A true/false row: its line high for true, low for false.
+struct LogicRow {
+    Label name;
+    Polyline level;
+};
+
+// A breaker's row: a bar while it is closed, and the marks of the rules that switched it.
+struct BreakerRow {
+    Label name;
+    Line baseline;
+    std::vector<Box> bars;
+    std::vector<RuleMark> marks;
+};
+
+// A counter on a scale from 0 to the number at its top, against its threshold.
+struct CounterRow {
+    Label name;
+    Label scaleTop;
+    Line baseline;
+    Polyline threshold;
+    Polyline count;
+};
+
+using Row = std::variant<LogicRow, BreakerRow, CounterRow>;
+
+struct TimingDiagram {
+    double width;
+    double height;
+    double fontSize;  // of the text unless a label says otherwise
+    Grey background;
+    Label title;
+    Axis axis;
+    std::vector<Fold> folds;
+    std::vector<Row> rows;
+    std::vector<Label> legend;
+};
+
+// The diagram of a run from what DiagramRecorder kept: `changes` with the
+// first at tick 0, the run's `lastTick` (the state then is drawn for one tick
+// too) and the rules' `switchings`.
+TimingDiagram describeTimingDiagram(const std::vector<TimelineChange>& changes, long long lastTick,
+                                    const std::vector<RuleSwitching>& switchings);
+
+}  // namespace sekvar::diagram

@@ -1,0 +1,74 @@
+#include "DiagramRecorder.h"
+
+#include "automation/TransferRules.h"
+
+#include <algorithm>
+
+namespace sekvar {
+
+namespace {
+
+// The counts, each held at kCounterCap.
+template <int N>
+Numbered<SimulatorState::Number, N> capped(Numbered<SimulatorState::Number, N> counts)
+{
+    for (SimulatorState::Number& count : counts.items)
+        count = std::min(count, kCounterCap);
+    return counts;
+}
+
+}  // namespace
+
+TimelineSample timelineSampleOf(const SimulatorState& s)
+{
+    return {s.SupplyOn,
+            s.VoltageSeen,
+            s.VoltageValid,
+            capped(s.LossTicks),
+            capped(s.ReturnTicks),
+            s.BreakerClosed,
+            s.AutoMode,
+            s.AutomatActive,
+            s.LossDelayTicks,
+            s.ReturnDelayTicks,
+            s.OpenDelayTicks,
+            s.CloseDelayTicks,
+            std::min(s.OpenTicks, kCounterCap),
+            std::min(s.CloseTicks, kCounterCap)};
+}
+
+DiagramRecorder::DiagramRecorder(const SimulatorState& start)
+    : m_now(timelineSampleOf(start))
+{
+}
+
+void DiagramRecorder::clicked(const ClickEvent& event) { m_now = timelineSampleOf(event.after); }
+
+void DiagramRecorder::ruleActed(const RuleActedEvent& event)
+{
+    const TransferRule& rule = TransferRules().at(static_cast<std::size_t>(event.rule - 1));
+    m_switchings.push_back({event.tick, event.rule, rule.target, rule.closes});
+}
+
+// The sample of the state as it stood before the tick, clicks included, is
+// kept only if it differs from the last one kept.
+void DiagramRecorder::ticked(const TickEvent& event)
+{
+    const TimelineSample before = timelineSampleOf(event.before);
+    if (m_changes.empty() || m_changes.back().sample != before)
+        m_changes.push_back({event.tick - 1, before});
+    m_now = timelineSampleOf(event.after);
+    m_ticks = event.tick;
+}
+
+std::vector<TimelineChange> DiagramRecorder::changes() const
+{
+    if (m_changes.empty())
+        return {{0, m_now}};
+    std::vector<TimelineChange> all = m_changes;
+    if (all.back().sample != m_now)
+        all.push_back({m_ticks, m_now});
+    return all;
+}
+
+}  // namespace sekvar

@@ -1,0 +1,42 @@
+#include "ScenarioWriter.h"
+
+#include "Scenario.h"
+#include "cli/Quote.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace sekvar {
+
+ScenarioWriter::ScenarioWriter(std::ostream& out)
+    : m_out(out)
+{
+}
+
+void ScenarioWriter::click(std::string_view control, std::string_view caption)
+{
+    finish();
+    // Quoted, a caption stays on its comment line whatever it holds.
+    m_out << "# " << cli::quote(caption) << "\nclick " << control << '\n';
+}
+
+void ScenarioWriter::tick(long long count) { m_ticks += std::max(count, 0LL); }
+
+void ScenarioWriter::state()
+{
+    finish();
+    m_out << "state\n";
+}
+
+void ScenarioWriter::finish()
+{
+    for (; m_ticks > 0; m_ticks -= std::min(m_ticks, kMaxTickCount)) {
+        const long long count = std::min(m_ticks, kMaxTickCount);
+        if (count == 1)
+            m_out << "tick\n";
+        else
+            m_out << "tick " << count << '\n';
+    }
+}
+
+}  // namespace sekvar

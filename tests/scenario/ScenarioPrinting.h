@@ -1,0 +1,16 @@
+#pragma once
+
+// What a failed comparison of scenario lines prints.
+
+#include "scenario/ScenarioReader.h"
+
+#include <ostream>
+
+namespace sekvar {
+
+inline void PrintTo(const ClickCommand& c, std::ostream* out) { *out << "click " << c.control; }
+inline void PrintTo(const TickCommand& c, std::ostream* out) { *out << "tick " << c.count; }
+inline void PrintTo(const StateCommand&, std::ostream* out) { *out << "state"; }
+inline void PrintTo(const ScenarioError& e, std::ostream* out) { *out << "error: " << e.message; }
+
+}  // namespace sekvar
