@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <bitset>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <deque>
@@ -51,12 +52,15 @@ struct Options {
     double seconds = 0;  // 0: no time budget
 };
 
+// The number 1..most that the whole text spells in decimal digits, or nothing.
 std::optional<long long> wholeNumber(const std::string& text, long long most)
 {
-    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+    long long n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, n);
+    if (error != std::errc{} || stop != end || n < 1 || n > most)
         return std::nullopt;
-    const long long n = std::stoll(text);
-    return n >= 1 && n <= most ? std::optional(n) : std::nullopt;
+    return n;
 }
 
 // The options' values; on a bad one returns nothing and `error` says what was wrong.
