@@ -1,6 +1,8 @@
 #include "TimelineWriter.h"
 
 #include "RuleWords.h"
+#include "automation/SettingPages.h"
+#include "window/OperatorSwitches.h"
 
 #include <cstdio>
 #include <ostream>
@@ -10,40 +12,6 @@ namespace sekvar {
 namespace {
 
 std::string onOff(bool on) { return on ? "tak" : "nie"; }
-
-// Button1..Button10 close and open W1..W5 by hand, the odd ones closing: the
-// button's number, or 0 for any other control.
-int breakerButtonNumber(std::string_view name)
-{
-    const std::string_view prefix = "Button";
-    if (name.substr(0, prefix.size()) != prefix)
-        return 0;
-    const std::string_view digits = name.substr(prefix.size());
-    for (int n = 1; n <= 10; ++n)
-        if (digits == std::to_string(n))
-            return n;
-    return 0;
-}
-
-// The settings the timeline reports, in the order it reports them.
-const struct {
-    SimulatorState::Number SimulatorState::*ms;
-    const char* name;
-} kDelays[] = {
-    {&SimulatorState::LossDelayMs, "zwłoka zaniku napięcia"},
-    {&SimulatorState::ReturnDelayMs, "zwłoka powrotu napięcia"},
-    {&SimulatorState::OpenDelayMs, "zwłoka otwarcia"},
-    {&SimulatorState::CloseDelayMs, "zwłoka zamknięcia"},
-};
-
-const struct {
-    bool SimulatorState::*on;
-    const char* name;
-} kOptions[] = {
-    {&SimulatorState::InternalBlock, "blokada wewnętrzna"},
-    {&SimulatorState::ReturnCyclesBlocked, "blokada cykli powrotnych"},
-    {&SimulatorState::UpsSupply, "zasilanie z UPS"},
-};
 
 }  // namespace
 
@@ -70,11 +38,10 @@ void TimelineWriter::clicked(const ClickEvent& event)
 {
     const long long tick = event.tick;
     write(tick, "klik \"" + std::string(event.caption) + "\" (" + std::string(event.control) + ")");
-    const int n = breakerButtonNumber(event.control);
-    if (n > 0 && event.before.AutomatActive) {
-        if (event.before.BreakerClosed[(n + 1) / 2] != (n % 2 == 1))
-            write(tick, "bez skutku: automat aktywny, " + breakerName((n + 1) / 2) + " przełącza tylko automat");
-    }
+    const OperatorSwitch* asked = operatorSwitchNamed(event.control);
+    if (asked && asked->what == Switched::Breaker && event.before.AutomatActive
+        && event.before.BreakerClosed[asked->index] != asked->on)
+        write(tick, "bez skutku: automat aktywny, " + breakerName(asked->index) + " przełącza tylko automat");
     for (int j = 1; j <= kBreakers; ++j) {
         if (event.before.BreakerClosed[j] != event.after.BreakerClosed[j])
             write(tick, breakerName(j) + (event.after.BreakerClosed[j] ? " zamknięty" : " otwarty") + " ręcznie");
@@ -101,13 +68,12 @@ void TimelineWriter::writeChanges(long long tick, const SimulatorState& before, 
         write(tick, after.AutomatActive ? "automat aktywny" : "automat nieaktywny");
     if (before.Page != after.Page)
         write(tick, "strona " + std::to_string(after.Page));
-    for (const auto& delay : kDelays) {
-        if (before.*delay.ms != after.*delay.ms)
-            write(tick, std::string("nastawa: ") + delay.name + " " + std::to_string(after.*delay.ms) + " ms");
-    }
-    for (const auto& option : kOptions) {
-        if (before.*option.on != after.*option.on)
-            write(tick, std::string("nastawa: ") + option.name + " " + onOff(after.*option.on));
+    for (const SettingPage& page : kSettingPages) {
+        const std::string setting = "nastawa: " + std::string(page.name) + " ";
+        if (page.kind == SettingKind::Delay && before.*page.delayMs != after.*page.delayMs)
+            write(tick, setting + std::to_string(after.*page.delayMs) + " ms");
+        if (page.kind == SettingKind::Option && before.*page.option != after.*page.option)
+            write(tick, setting + onOff(after.*page.option));
     }
     for (int k = 1; k <= kSupplies; ++k) {
         const std::string u = supplyName(k);

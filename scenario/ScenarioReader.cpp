@@ -1,6 +1,7 @@
 #include "ScenarioReader.h"
 
 #include "cli/Quote.h"
+#include "window/ControlNames.h"
 
 #include <charconv>
 #include <cstdint>
@@ -38,22 +39,7 @@ ScenarioLine tickLine(std::string_view count)
 
 }  // namespace
 
-bool isScenarioControl(std::string_view name)
-{
-    const struct {
-        std::string_view prefix;
-        int count;
-    } families[] = {{"Button", 18}, {"BitBtn", 4}, {"SpeedButton", 4}};
-    for (const auto& family : families) {
-        if (name.substr(0, family.prefix.size()) != family.prefix)
-            continue;
-        const std::string_view number = name.substr(family.prefix.size());
-        for (int n = 1; n <= family.count; ++n)
-            if (number == std::to_string(n))
-                return true;
-    }
-    return false;
-}
+bool isScenarioControl(std::string_view name) { return isClickableName(name); }
 
 ScenarioLine readScenarioLine(std::string_view line)
 {

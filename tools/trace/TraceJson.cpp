@@ -1,5 +1,7 @@
 #include "TraceJson.h"
 
+#include "window/ControlNames.h"
+
 #include "window/TForm1.h"
 #include "window/widgets/LcdImage.h"
 
@@ -107,18 +109,6 @@ void writeState(JsonWriter& json, const SimulatorState& s)
     json.close('}');
 }
 
-// The named controls in the order the trace lists them: kind and number range.
-struct ControlRange {
-    const char* kind;
-    int first;
-    int last;
-};
-constexpr ControlRange kControls[] = {
-    {"Shape", 1, 49},      {"Button", 1, 18},    {"BitBtn", 1, 4}, {"SpeedButton", 1, 4},
-    {"Panel", 1, 5},       {"RichEdit", 1, 3},   {"StaticText", 1, 5}, {"Label", 1, 1},
-    {"Label", 4, 8},       {"Image", 1, 2},
-};
-
 void writeControl(JsonWriter& json, const QWidget& control)
 {
     json.key(control.objectName().toStdString());
@@ -132,11 +122,10 @@ void writeControl(JsonWriter& json, const QWidget& control)
 void writeControls(JsonWriter& json, const TForm1& form)
 {
     json.open('{');
-    for (const ControlRange& range : kControls) {
-        for (int n = range.first; n <= range.last; ++n) {
-            const QString name = QStringLiteral("%1%2").arg(QLatin1String(range.kind)).arg(n);
-            writeControl(json, *form.findChild<const QWidget*>(name));
-        }
+    // Every named control but the toolbar, which shows nothing of the state.
+    for (const std::string& name : controlNames()) {
+        if (!name.starts_with("ToolBar"))
+            writeControl(json, *form.findChild<const QWidget*>(QString::fromStdString(name)));
     }
     json.close('}');
 }
