@@ -31,11 +31,11 @@ struct SimulatorState {
     using Text = std::string;  // UTF-8
 
     // Supplies U1..U3.
-    Numbered<bool, kSupplies> SupplyOn;      // the operator has switched Uk on
-    Numbered<bool, kSupplies> VoltageSeen;   // the automat recognises Uk as present
-    Numbered<bool, kSupplies> VoltageValid;  // Uk counts as available for the rules
-    Numbered<Number, kSupplies> LossTicks;   // consecutive ticks Uk was found off
-    Numbered<Number, kSupplies> ReturnTicks; // consecutive ticks Uk was found on
+    Numbered<bool, kSupplies> SupplyOn;       // the operator has switched Uk on
+    Numbered<bool, kSupplies> VoltageSeen;    // the automat recognises Uk as present
+    Numbered<bool, kSupplies> VoltageValid;   // Uk counts as available for the rules
+    Numbered<Number, kSupplies> LossTicks;    // consecutive ticks Uk was found off
+    Numbered<Number, kSupplies> ReturnTicks;  // consecutive ticks Uk was found on
 
     // Breakers W1..W5: W1..W3 incomers of sections 1..3, W4 couples 1-2, W5 couples 2-3.
     Numbered<bool, kBreakers> BreakerClosed;
@@ -68,8 +68,8 @@ struct SimulatorState {
     Text StatusText;  // status line of page 0: empty or "Blokada"
 
     // Display.
-    Number Page = 0;             // 0 the small mimic, 1..7 the settings
-    bool DisplayValid = false;   // false asks the next tick to redraw the LCD text
+    Number Page = 0;            // 0 the small mimic, 1..7 the settings
+    bool DisplayValid = false;  // false asks the next tick to redraw the LCD text
 
     // Shared counters of the transfer rules' opening and closing delays.
     Number OpenTicks = 0;

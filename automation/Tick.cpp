@@ -100,15 +100,15 @@ void ShowBreakers(const SimulatorState& state, TickView& view)
 void Tick(SimulatorState& state, TickView& view)
 {
     if (!state.DisplayValid)
-        RedrawLcd(state, view);          // a
-    ConvertDelays(state);                // b
-    ShowSupplies(state, view);           // c
-    EvaluateMode(state, view);           // d
-    DetectVoltages(state);               // e
-    DeriveValidVoltages(state);          // f
-    ShowBreakers(state, view);           // g
-    ApplyTransferRules(state, view);     // h
-    state.DisplayValid = true;           // i
+        RedrawLcd(state, view);       // a
+    ConvertDelays(state);             // b
+    ShowSupplies(state, view);        // c
+    EvaluateMode(state, view);        // d
+    DetectVoltages(state);            // e
+    DeriveValidVoltages(state);       // f
+    ShowBreakers(state, view);        // g
+    ApplyTransferRules(state, view);  // h
+    state.DisplayValid = true;        // i
 }
 
 void Tick(SimulatorState& state)

@@ -82,10 +82,7 @@ std::uint16_t inputs(const SimulatorState& s)
     return bits;
 }
 
-bool matches(const TransferRule& rule, std::uint16_t inputs)
-{
-    return (inputs & rule.tested) == rule.required;
-}
+bool matches(const TransferRule& rule, std::uint16_t inputs) { return (inputs & rule.tested) == rule.required; }
 
 }  // namespace
 

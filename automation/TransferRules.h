@@ -12,9 +12,9 @@ namespace sekvar {
 // input has its required value, the rule counts once on the shared counter of
 // its kind and, at the threshold, closes or opens its target breaker.
 struct TransferRule {
-    bool closes;          // a closing rule (CloseTicks) or an opening rule (OpenTicks)
-    int target;           // breaker 1..5
-    std::uint16_t tested; // bit i: input i is tested (0 UpsSupply, 1..3 V1..V3, 4..8 W1..W5)
+    bool closes;           // a closing rule (CloseTicks) or an opening rule (OpenTicks)
+    int target;            // breaker 1..5
+    std::uint16_t tested;  // bit i: input i is tested (0 UpsSupply, 1..3 V1..V3, 4..8 W1..W5)
     std::uint16_t required;
 };
 

@@ -22,10 +22,7 @@ std::string usageLine(const Program& program)
 namespace {
 
 // The first line of --version: "NAME VERSION".
-std::string versionLine(std::string_view name)
-{
-    return std::string(name) + " " SEKVAR_VERSION;
-}
+std::string versionLine(std::string_view name) { return std::string(name) + " " SEKVAR_VERSION; }
 
 // The help text, built by appending (operator+ on literals trips GCC 12's -Wrestrict).
 std::string helpText(const Program& program)

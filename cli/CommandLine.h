@@ -19,11 +19,11 @@ struct Option {
 
 // What a program tells its users about its command line.
 struct Program {
-    std::string_view name;       // "sekvar-trace"
-    std::string_view synopsis;   // what follows the name in the usage line
-    std::string_view summary;    // one sentence of what the program does
+    std::string_view name;      // "sekvar-trace"
+    std::string_view synopsis;  // what follows the name in the usage line
+    std::string_view summary;   // one sentence of what the program does
     std::span<const Option> options = {};
-    std::size_t operands = 0;    // how many operands it takes; all are required
+    std::size_t operands = 0;      // how many operands it takes; all are required
     std::string_view epilog = {};  // exit statuses and the like, at the end of --help
     // Options that belong to the platform: accepted with one dash or two,
     // with their value, and left in the arguments for the platform to read.

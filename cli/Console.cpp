@@ -22,8 +22,7 @@ Console::Console(const Program& program)
     : m_program(program)
     , m_out(guarded(STDOUT_FILENO))
     , m_err(STDERR_FILENO)
-{
-}
+{}
 
 std::optional<Arguments> Console::readCommandLine(int argc, const char* const argv[])
 {

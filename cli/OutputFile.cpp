@@ -106,7 +106,8 @@ int writeBeside(const std::string& path, std::string_view content, const struct 
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error == 0)
-        error = replaced ? (::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno) : moveToFreeName(temporary, path);
+        error =
+            replaced ? (::rename(temporary.c_str(), path.c_str()) == 0 ? 0 : errno) : moveToFreeName(temporary, path);
     if (error != 0)
         ::unlink(temporary.c_str());
     return error;

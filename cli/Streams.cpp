@@ -83,8 +83,7 @@ int CheckedStream::Buffer::sync() { return drain() ? 0 : -1; }
 
 LineReader::LineReader(int fd)
     : m_fd(fd)
-{
-}
+{}
 
 bool LineReader::fill()
 {

@@ -34,9 +34,12 @@ QString colour(Grey grey)
 QString anchorName(Anchor anchor)
 {
     switch (anchor) {
-    case Anchor::Start: return QStringLiteral("start");
-    case Anchor::Middle: return QStringLiteral("middle");
-    case Anchor::End: return QStringLiteral("end");
+    case Anchor::Start:
+        return QStringLiteral("start");
+    case Anchor::Middle:
+        return QStringLiteral("middle");
+    case Anchor::End:
+        return QStringLiteral("end");
     }
     return {};
 }

@@ -7,14 +7,11 @@ namespace sekvar::diagram {
 
 namespace {
 
-constexpr double kLeft = 170;     // x of tick 0: right of the row names
-constexpr double kLabelGap = 6;   // the least room between two axis labels
+constexpr double kLeft = 170;    // x of tick 0: right of the row names
+constexpr double kLabelGap = 6;  // the least room between two axis labels
 
 // Diagram units per tick: wide for a short run, narrower as the run grows.
-double tickWidth(long long ticks)
-{
-    return std::clamp(960.0 / static_cast<double>(std::max(ticks, 1LL)), 2.0, 16.0);
-}
+double tickWidth(long long ticks) { return std::clamp(960.0 / static_cast<double>(std::max(ticks, 1LL)), 2.0, 16.0); }
 
 // A tick step for the axis labels that keeps them at least 48 units apart.
 long long labelStep(double tickWidth)

@@ -108,20 +108,18 @@ std::string breakerRowName(int j)
 // Lays the diagram out from the top down; m_y is the top of what comes next.
 class Layout {
 public:
-    Layout(const std::vector<TimelineChange>& changes, long long lastTick,
-           const std::vector<RuleSwitching>& switchings)
+    Layout(const std::vector<TimelineChange>& changes, long long lastTick, const std::vector<RuleSwitching>& switchings)
         : m_changes(changes)
         , m_switchings(switchings)
         , m_lastTick(lastTick)
         , m_tops(scaleTops(changes))
         , m_axis(changingTicks(changes, m_tops, switchings), lastTick + 1)  // the state now is drawn for one tick too
-    {
-    }
+    {}
 
     TimingDiagram diagram()
     {
         const int rowsBottom = kTop + kAxisHeight + 3 * (3 * (kLogicHeight + kRowGap)) + 5 * (kLogicHeight + kRowGap)
-                             + 2 * (kLogicHeight + kRowGap) + 8 * (kCounterHeight + kRowGap);
+                               + 2 * (kLogicHeight + kRowGap) + 8 * (kCounterHeight + kRowGap);
         const bool folded = !m_axis.folds().empty();
         TimingDiagram d{};
         d.width = std::max(kMinWidth, x(m_axis.end()) + kRightMargin);
@@ -131,7 +129,9 @@ public:
         d.title = {{kTextLeft, 20},
                    "Przebieg symulacji: " + std::to_string(m_lastTick) + " takt" + tickEnding(m_lastTick) + ", "
                        + std::to_string(m_lastTick * 100) + " ms",
-                   14, Anchor::Start, Weight::Bold};
+                   14,
+                   Anchor::Start,
+                   Weight::Bold};
         m_y = kTop;
         d.axis = axis(rowsBottom);
         for (const FoldedStretch& f : m_axis.folds())
@@ -174,8 +174,12 @@ private:
         }
         const std::string lines[] = {std::string("+").append(tickCountInWords(f.ticks())), durationInWords(f.ticks())};
         for (int i = 0; i < 2; ++i) {
-            d.note[i] = {{middle - 2 + 11 * i, static_cast<double>(rowsBottom + 4)}, lines[i], 9, Anchor::End,
-                         i == 0 ? Weight::Bold : Weight::Normal, true};
+            d.note[i] = {{middle - 2 + 11 * i, static_cast<double>(rowsBottom + 4)},
+                         lines[i],
+                         9,
+                         Anchor::End,
+                         i == 0 ? Weight::Bold : Weight::Normal,
+                         true};
         }
         return d;
     }
@@ -195,16 +199,19 @@ private:
         rows.push_back(logicRow("Automat aktywny", [](const TimelineSample& s) { return s.AutomatActive; }));
         for (int k = 1; k <= kSupplies; ++k) {
             const std::string u = supplyName(k);
-            rows.push_back(counterRow("Zanik " + u + " (takty)", [k](const TimelineSample& s) { return s.LossTicks[k]; },
-                                      &TimelineSample::LossDelayTicks, m_tops.loss));
-            rows.push_back(counterRow("Powrót " + u + " (takty)",
-                                      [k](const TimelineSample& s) { return s.ReturnTicks[k]; },
-                                      &TimelineSample::ReturnDelayTicks, m_tops.ret));
+            rows.push_back(counterRow(
+                "Zanik " + u + " (takty)", [k](const TimelineSample& s) { return s.LossTicks[k]; },
+                &TimelineSample::LossDelayTicks, m_tops.loss));
+            rows.push_back(counterRow(
+                "Powrót " + u + " (takty)", [k](const TimelineSample& s) { return s.ReturnTicks[k]; },
+                &TimelineSample::ReturnDelayTicks, m_tops.ret));
         }
-        rows.push_back(counterRow("OpenTicks (otwarcia)", [](const TimelineSample& s) { return s.OpenTicks; },
-                                  &TimelineSample::OpenDelayTicks, m_tops.open));
-        rows.push_back(counterRow("CloseTicks (zamknięcia)", [](const TimelineSample& s) { return s.CloseTicks; },
-                                  &TimelineSample::CloseDelayTicks, m_tops.close));
+        rows.push_back(counterRow(
+            "OpenTicks (otwarcia)", [](const TimelineSample& s) { return s.OpenTicks; },
+            &TimelineSample::OpenDelayTicks, m_tops.open));
+        rows.push_back(counterRow(
+            "CloseTicks (zamknięcia)", [](const TimelineSample& s) { return s.CloseTicks; },
+            &TimelineSample::CloseDelayTicks, m_tops.close));
         return rows;
     }
 
@@ -244,7 +251,9 @@ private:
     {
         const double bottom = m_y + kLogicHeight;
         BreakerRow row{rowName(breakerRowName(j), kLogicHeight),
-                       {{x(0), bottom}, {x(m_axis.end()), bottom}, kBaselinePen}, {}, {}};
+                       {{x(0), bottom}, {x(m_axis.end()), bottom}, kBaselinePen},
+                       {},
+                       {}};
         for (std::size_t i = 0; i < m_changes.size();) {
             if (!m_changes[i].sample.BreakerClosed[j]) {
                 ++i;
@@ -304,7 +313,8 @@ private:
             "Liczba w ramce: numer reguły, która w tym takcie przełączyła wyłącznik. Jeden takt = 100 ms.",
         };
         if (folded)
-            lines.push_back("Szary pas (na osi //): odcinek bez zmian, pominięty; pod wykresem czas, który w nim upłynął.");
+            lines.push_back(
+                "Szary pas (na osi //): odcinek bez zmian, pominięty; pod wykresem czas, który w nim upłynął.");
         std::vector<Label> legend;
         for (std::size_t i = 0; i < lines.size(); ++i)
             legend.push_back({{kTextLeft, m_y + 14 + kLegendLine * static_cast<double>(i)}, lines[i], kFontSize});

@@ -39,8 +39,7 @@ TimelineSample timelineSampleOf(const SimulatorState& s)
 
 DiagramRecorder::DiagramRecorder(const SimulatorState& start)
     : m_now(timelineSampleOf(start))
-{
-}
+{}
 
 void DiagramRecorder::clicked(const ClickEvent& event) { m_now = timelineSampleOf(event.after); }
 

@@ -10,8 +10,8 @@ namespace {
 
 // Input bits of a rule's condition, as the rule table numbers them.
 constexpr int kUpsBit = 0;
-constexpr int voltageBit(int k) { return k; }       // V1..V3
-constexpr int breakerBit(int j) { return 3 + j; }   // W1..W5
+constexpr int voltageBit(int k) { return k; }      // V1..V3
+constexpr int breakerBit(int j) { return 3 + j; }  // W1..W5
 
 // "U1", "U1 i U2", "U1, U2 i U3".
 std::string list(const std::vector<std::string>& names)

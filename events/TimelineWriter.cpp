@@ -24,8 +24,7 @@ std::string timelineLine(long long tick, const std::string& text)
 
 TimelineWriter::TimelineWriter(std::ostream* out)
     : m_out(out)
-{
-}
+{}
 
 void TimelineWriter::write(long long tick, const std::string& text)
 {

@@ -10,8 +10,7 @@ namespace sekvar {
 
 ScenarioWriter::ScenarioWriter(std::ostream& out)
     : m_out(out)
-{
-}
+{}
 
 void ScenarioWriter::click(std::string_view control, std::string_view caption)
 {

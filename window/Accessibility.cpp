@@ -41,13 +41,20 @@ const QString* stateText(const ShapeRow& row, const SimulatorState& s)
 {
     const int i = row.index;
     switch (row.shows) {
-    case ShapeShows::Nothing: return nullptr;
-    case ShapeShows::Supply: return &voltage(s.SupplyOn[i]);
-    case ShapeShows::Breaker: return &closed(s.BreakerClosed[i]);
-    case ShapeShows::ManualMode: return &lit(!s.AutoMode);
-    case ShapeShows::AutoMode: return &lit(s.AutoMode);
-    case ShapeShows::Blocked: return &lit(!s.AutomatActive);
-    case ShapeShows::AlwaysLit: return &lit(true);
+    case ShapeShows::Nothing:
+        return nullptr;
+    case ShapeShows::Supply:
+        return &voltage(s.SupplyOn[i]);
+    case ShapeShows::Breaker:
+        return &closed(s.BreakerClosed[i]);
+    case ShapeShows::ManualMode:
+        return &lit(!s.AutoMode);
+    case ShapeShows::AutoMode:
+        return &lit(s.AutoMode);
+    case ShapeShows::Blocked:
+        return &lit(!s.AutomatActive);
+    case ShapeShows::AlwaysLit:
+        return &lit(true);
     }
     return nullptr;  // unreachable for valid enumerators
 }

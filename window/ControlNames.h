@@ -20,10 +20,9 @@ struct ControlRange {
 
 // Every named control of the window, kind by kind.
 inline constexpr ControlRange kControlRanges[] = {
-    {"Shape", 1, 49, false},     {"Button", 1, 18, true},    {"BitBtn", 1, 4, true},
-    {"SpeedButton", 1, 4, true}, {"Panel", 1, 5, false},     {"RichEdit", 1, 3, false},
-    {"StaticText", 1, 5, false}, {"Label", 1, 1, false},     {"Label", 4, 8, false},
-    {"Image", 1, 2, false},      {"ToolBar", 1, 1, false},
+    {"Shape", 1, 49, false}, {"Button", 1, 18, true},   {"BitBtn", 1, 4, true},      {"SpeedButton", 1, 4, true},
+    {"Panel", 1, 5, false},  {"RichEdit", 1, 3, false}, {"StaticText", 1, 5, false}, {"Label", 1, 1, false},
+    {"Label", 4, 8, false},  {"Image", 1, 2, false},    {"ToolBar", 1, 1, false},
 };
 
 // Every control's name, in the order of kControlRanges.

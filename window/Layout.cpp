@@ -38,13 +38,20 @@ struct ButtonRow {
 
 // The operator buttons that are children of the window, in creation order.
 const ButtonRow kOperatorButtons[] = {
-    {1, {184, 118, 49, 17}, "Zał. W1"},   {2, {280, 118, 49, 17}, "Wył. W1"},
-    {3, {360, 118, 49, 17}, "Zał. W2"},   {4, {456, 118, 49, 17}, "Wył. W2"},
-    {5, {544, 118, 49, 17}, "Zał. W3"},   {6, {640, 118, 49, 17}, "Wył. W3"},
-    {7, {320, 224, 49, 17}, "Zał. W4"},   {8, {320, 248, 49, 17}, "Wył. W4"},
-    {9, {496, 224, 49, 17}, "Zał. W5"},   {10, {496, 248, 49, 17}, "Wył. W5"},
-    {11, {184, 56, 49, 17}, "Zał. U1"},   {12, {280, 56, 49, 17}, "Wył. U1"},
-    {13, {360, 56, 49, 17}, "Zał. U2"},   {14, {456, 56, 49, 17}, "Wył. U2"},
+    {1, {184, 118, 49, 17}, "Zał. W1"},
+    {2, {280, 118, 49, 17}, "Wył. W1"},
+    {3, {360, 118, 49, 17}, "Zał. W2"},
+    {4, {456, 118, 49, 17}, "Wył. W2"},
+    {5, {544, 118, 49, 17}, "Zał. W3"},
+    {6, {640, 118, 49, 17}, "Wył. W3"},
+    {7, {320, 224, 49, 17}, "Zał. W4"},
+    {8, {320, 248, 49, 17}, "Wył. W4"},
+    {9, {496, 224, 49, 17}, "Zał. W5"},
+    {10, {496, 248, 49, 17}, "Wył. W5"},
+    {11, {184, 56, 49, 17}, "Zał. U1"},
+    {12, {280, 56, 49, 17}, "Wył. U1"},
+    {13, {360, 56, 49, 17}, "Zał. U2"},
+    {14, {456, 56, 49, 17}, "Wył. U2"},
     {15, {544, 56, 49, 17}, "Zał. U3"},
     {17, {32, 281, 145, 17}, " Blokada SZR. Praca ręczna"},
     {18, {240, 281, 145, 17}, "Praca automatyczna"},
@@ -111,8 +118,8 @@ void TForm1::createFrontPanel()
     m_image1 = new Picture(panel5, "Image1", {0, 1, 865, 265}, picture("front-panel"));
     addShapes(panel5, ShapeGroup::Leds);
     // The keys have pictures, no captions: their names say what they do.
-    m_bitBtn[1] = new BitmapButton(panel5, "BitBtn1", {496, 72, 60, 60}, picture("key-up"),
-                                   QString::fromUtf8("Zwiększ nastawę"));
+    m_bitBtn[1] =
+        new BitmapButton(panel5, "BitBtn1", {496, 72, 60, 60}, picture("key-up"), QString::fromUtf8("Zwiększ nastawę"));
     m_bitBtn[2] = new BitmapButton(panel5, "BitBtn2", {560, 136, 60, 60}, picture("key-right"),
                                    QString::fromUtf8("Następna strona"));
     m_bitBtn[3] = new BitmapButton(panel5, "BitBtn3", {496, 200, 60, 60}, picture("key-down"),
@@ -142,16 +149,17 @@ void TForm1::createToolBar()
     m_speedButton[1] = m_toolBar1->addButton("SpeedButton1", {0, 2, 145, 25}, "O firmie");
     m_speedButton[2] = m_toolBar1->addButton("SpeedButton2", {145, 2, 144, 25}, "Opis programu symulatora");
     m_speedButton[3] = m_toolBar1->addButton("SpeedButton3", {289, 2, 145, 25}, "Opis Sekvar");
-    m_speedButton[4] = m_toolBar1->addButton("SpeedButton4", {434, 2, 145, 25}, QString::fromUtf8("Powrót do symulacji"));
+    m_speedButton[4] =
+        m_toolBar1->addButton("SpeedButton4", {434, 2, 145, 25}, QString::fromUtf8("Powrót do symulacji"));
 }
 
 void TForm1::setFocusOrder()
 {
-    QWidget* order[] = {m_button[1],   m_button[2],   m_button[3],   m_button[4],   m_button[5],
-                        m_button[6],   m_button[7],   m_button[8],   m_button[9],   m_button[10],
-                        m_button[11],  m_button[12],  m_button[13],  m_button[14],  m_button[15],
-                        m_button[17],  m_button[18],  m_button[16],  m_richEdit[1], m_richEdit[2],
-                        m_richEdit[3], m_bitBtn[1],   m_bitBtn[2],   m_bitBtn[3],   m_bitBtn[4]};
+    QWidget* order[] = {m_button[1],   m_button[2],  m_button[3],  m_button[4],   m_button[5],
+                        m_button[6],   m_button[7],  m_button[8],  m_button[9],   m_button[10],
+                        m_button[11],  m_button[12], m_button[13], m_button[14],  m_button[15],
+                        m_button[17],  m_button[18], m_button[16], m_richEdit[1], m_richEdit[2],
+                        m_richEdit[3], m_bitBtn[1],  m_bitBtn[2],  m_bitBtn[3],   m_bitBtn[4]};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -160,11 +168,24 @@ void TForm1::connectHandlers()
 {
     void (TForm1::*const buttonHandlers[])() = {
         nullptr,
-        &TForm1::Button1Click,  &TForm1::Button2Click,  &TForm1::Button3Click,  &TForm1::Button4Click,
-        &TForm1::Button5Click,  &TForm1::Button6Click,  &TForm1::Button7Click,  &TForm1::Button8Click,
-        &TForm1::Button9Click,  &TForm1::Button10Click, &TForm1::Button11Click, &TForm1::Button12Click,
-        &TForm1::Button13Click, &TForm1::Button14Click, &TForm1::Button15Click, &TForm1::Button16Click,
-        &TForm1::Button17Click, &TForm1::Button18Click,
+        &TForm1::Button1Click,
+        &TForm1::Button2Click,
+        &TForm1::Button3Click,
+        &TForm1::Button4Click,
+        &TForm1::Button5Click,
+        &TForm1::Button6Click,
+        &TForm1::Button7Click,
+        &TForm1::Button8Click,
+        &TForm1::Button9Click,
+        &TForm1::Button10Click,
+        &TForm1::Button11Click,
+        &TForm1::Button12Click,
+        &TForm1::Button13Click,
+        &TForm1::Button14Click,
+        &TForm1::Button15Click,
+        &TForm1::Button16Click,
+        &TForm1::Button17Click,
+        &TForm1::Button18Click,
     };
     for (int n = 1; n <= 18; ++n)
         connectClick(m_button[static_cast<std::size_t>(n)], buttonHandlers[n]);

@@ -17,19 +17,27 @@ enum class Switched { Breaker, Supply };
 struct OperatorSwitch {
     int button;  // ButtonN
     Switched what;
-    int index;   // j of breaker Wj, k of supply Uk
-    bool on;     // closes the breaker, switches the supply on
+    int index;  // j of breaker Wj, k of supply Uk
+    bool on;    // closes the breaker, switches the supply on
 };
 
 inline constexpr std::array<OperatorSwitch, 16> kOperatorSwitches = {{
-    {1, Switched::Breaker, 1, true},   {2, Switched::Breaker, 1, false},
-    {3, Switched::Breaker, 2, true},   {4, Switched::Breaker, 2, false},
-    {5, Switched::Breaker, 3, true},   {6, Switched::Breaker, 3, false},
-    {7, Switched::Breaker, 4, true},   {8, Switched::Breaker, 4, false},
-    {9, Switched::Breaker, 5, true},   {10, Switched::Breaker, 5, false},
-    {11, Switched::Supply, 1, true},   {12, Switched::Supply, 1, false},
-    {13, Switched::Supply, 2, true},   {14, Switched::Supply, 2, false},
-    {15, Switched::Supply, 3, true},   {16, Switched::Supply, 3, false},
+    {1, Switched::Breaker, 1, true},
+    {2, Switched::Breaker, 1, false},
+    {3, Switched::Breaker, 2, true},
+    {4, Switched::Breaker, 2, false},
+    {5, Switched::Breaker, 3, true},
+    {6, Switched::Breaker, 3, false},
+    {7, Switched::Breaker, 4, true},
+    {8, Switched::Breaker, 4, false},
+    {9, Switched::Breaker, 5, true},
+    {10, Switched::Breaker, 5, false},
+    {11, Switched::Supply, 1, true},
+    {12, Switched::Supply, 1, false},
+    {13, Switched::Supply, 2, true},
+    {14, Switched::Supply, 2, false},
+    {15, Switched::Supply, 3, true},
+    {16, Switched::Supply, 3, false},
 }};
 
 // What ButtonN switches, or nullptr for a button that switches neither.

@@ -12,12 +12,24 @@ using namespace sekvar;
 // The platform's own options, which its application object reads and
 // removes from the command line; a value may also follow an "=".
 constexpr cli::Option kPlatformOptions[] = {
-    {"platform", "NAME", ""},  {"platformpluginpath", "PATH", ""}, {"platformtheme", "NAME", ""},
-    {"plugin", "NAME", ""},    {"qwindowgeometry", "GEOMETRY", ""}, {"geometry", "GEOMETRY", ""},
-    {"qwindowicon", "FILE", ""}, {"qwindowtitle", "TITLE", ""},    {"title", "TITLE", ""},
-    {"display", "DISPLAY", ""}, {"session", "ID", ""},              {"style", "STYLE", ""},
-    {"stylesheet", "FILE", ""}, {"qmljsdebugger", "", ""},          {"reverse", "", ""},
-    {"widgetcount", "", ""},    {"nograb", "", ""},                 {"dograb", "", ""},
+    {"platform", "NAME", ""},
+    {"platformpluginpath", "PATH", ""},
+    {"platformtheme", "NAME", ""},
+    {"plugin", "NAME", ""},
+    {"qwindowgeometry", "GEOMETRY", ""},
+    {"geometry", "GEOMETRY", ""},
+    {"qwindowicon", "FILE", ""},
+    {"qwindowtitle", "TITLE", ""},
+    {"title", "TITLE", ""},
+    {"display", "DISPLAY", ""},
+    {"session", "ID", ""},
+    {"style", "STYLE", ""},
+    {"stylesheet", "FILE", ""},
+    {"qmljsdebugger", "", ""},
+    {"reverse", "", ""},
+    {"widgetcount", "", ""},
+    {"nograb", "", ""},
+    {"dograb", "", ""},
     {"sync", "", ""},
 };
 

@@ -54,20 +54,17 @@ TEST_P(AutomatActive, ChangesAtTheNextTick)
 
 INSTANTIATE_TEST_SUITE_P(
     Tick, AutomatActive,
-    testing::Values(ModeChangeCase{"AutomaticOperationSelected", false, false,
-                                   [](SimulatorState& s) { s.AutoMode = true; }, true},
-                    ModeChangeCase{"ManualOperationSelected", true, false,
-                                   [](SimulatorState& s) { s.AutoMode = false; }, false},
-                    ModeChangeCase{"InternalBlockSet", true, false,
-                                   [](SimulatorState& s) { s.InternalBlock = true; }, false},
-                    ModeChangeCase{"InternalBlockCleared", true, true,
-                                   [](SimulatorState& s) { s.InternalBlock = false; }, true},
-                    ModeChangeCase{"AutomaticOperationSelectedWhileBlocked", false, true,
-                                   [](SimulatorState& s) {
-                                       s.AutoMode = true;
-                                       s.InternalBlock = false;
-                                   },
-                                   true}),
+    testing::Values(
+        ModeChangeCase{"AutomaticOperationSelected", false, false, [](SimulatorState& s) { s.AutoMode = true; }, true},
+        ModeChangeCase{"ManualOperationSelected", true, false, [](SimulatorState& s) { s.AutoMode = false; }, false},
+        ModeChangeCase{"InternalBlockSet", true, false, [](SimulatorState& s) { s.InternalBlock = true; }, false},
+        ModeChangeCase{"InternalBlockCleared", true, true, [](SimulatorState& s) { s.InternalBlock = false; }, true},
+        ModeChangeCase{"AutomaticOperationSelectedWhileBlocked", false, true,
+                       [](SimulatorState& s) {
+                           s.AutoMode = true;
+                           s.InternalBlock = false;
+                       },
+                       true}),
     test::caseName);
 
 }  // namespace

@@ -49,7 +49,10 @@ public:
     void ShowBlockingLed(const SimulatorState& s) override { log("ShowBlockingLed", s); }
     void ShowLcdBlockStatus(const SimulatorState& s) override { log("ShowLcdBlockStatus", s); }
     void ShowBlockLamp(const SimulatorState& s) override { log("ShowBlockLamp", s); }
-    void ShowBreakerSymbols(const SimulatorState& s, int j) override { log("ShowBreakerSymbols " + std::to_string(j), s); }
+    void ShowBreakerSymbols(const SimulatorState& s, int j) override
+    {
+        log("ShowBreakerSymbols " + std::to_string(j), s);
+    }
     void ShowLcdBreaker(const SimulatorState& s, int j) override { log("ShowLcdBreaker " + std::to_string(j), s); }
     void RuleActed(const SimulatorState&, int) override {}  // heard in TransferRulesTest
 

@@ -38,15 +38,15 @@ TEST_P(ReturnCyclesBlocked, CountsAVoltageOnlyThroughItsClosedIncomer)
     EXPECT_EQ(validSet(s), c.valid);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tick, ReturnCyclesBlocked,
-    testing::Values(BlockedVoltageCase{"W1OpenU1Present", "100", "", true, "100", "000"},
-                    BlockedVoltageCase{"W1ClosedU1Present", "100", "1", true, "100", "100"},
-                    BlockedVoltageCase{"W1ClosedU1Lost", "011", "1", true, "011", "000"},
-                    BlockedVoltageCase{"OnlyTheOwnIncomerCounts", "111", "345", true, "111", "001"},
-                    BlockedVoltageCase{"AllIncomersClosed", "101", "12345", true, "101", "101"},
-                    BlockedVoltageCase{"NotBlockedAllOpen", "111", "", false, "111", "111"}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(Tick, ReturnCyclesBlocked,
+                         testing::Values(BlockedVoltageCase{"W1OpenU1Present", "100", "", true, "100", "000"},
+                                         BlockedVoltageCase{"W1ClosedU1Present", "100", "1", true, "100", "100"},
+                                         BlockedVoltageCase{"W1ClosedU1Lost", "011", "1", true, "011", "000"},
+                                         BlockedVoltageCase{"OnlyTheOwnIncomerCounts", "111", "345", true, "111",
+                                                            "001"},
+                                         BlockedVoltageCase{"AllIncomersClosed", "101", "12345", true, "101", "101"},
+                                         BlockedVoltageCase{"NotBlockedAllOpen", "111", "", false, "111", "111"}),
+                         test::caseName);
 
 // A change between two ticks counts for VoltageValid from the next tick on.
 struct BlockedChangeCase {

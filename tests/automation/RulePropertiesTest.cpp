@@ -316,9 +316,9 @@ TEST(Settling, EveryConfigurationSettlesWithoutACycle)
                         ++passes;
                     }
                     const auto context = [&] {
-                        return describe(in) + ", thresholds open " + std::to_string(openThreshold) + " close " +
-                               std::to_string(closeThreshold) + ", counts " + std::to_string(openTicks) + "/" +
-                               std::to_string(closeTicks);
+                        return describe(in) + ", thresholds open " + std::to_string(openThreshold) + " close "
+                               + std::to_string(closeThreshold) + ", counts " + std::to_string(openTicks) + "/"
+                               + std::to_string(closeTicks);
                     };
                     ASSERT_LT(passes, kPassLimit) << "not settled from " << context();
                     ASSERT_EQ(closedSet(closedOf(s)), closedSet(settled == -1 ? in.closed : settled))

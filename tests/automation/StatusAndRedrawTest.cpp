@@ -59,8 +59,8 @@ TEST(StatusText, OnPage0FollowsAutomatActive)
 struct RedrawStateCase {
     const char* name;
     int page;
-    bool textsSet;          // the seven texts set by keys beforehand
-    const char* lossText;   // expected afterwards, as a sample of the four delays
+    bool textsSet;         // the seven texts set by keys beforehand
+    const char* lossText;  // expected afterwards, as a sample of the four delays
     const char* closeText;
     const char* blockText;  // expected InternalBlockText
     const char* upsText;
@@ -100,11 +100,10 @@ TEST_P(WindowFreeTick, LeavesTheStateOfTheRedraw)
 
 INSTANTIATE_TEST_SUITE_P(
     Tick, WindowFreeTick,
-    testing::Values(
-        RedrawStateCase{"RedrawOnPage0", 0, false, "0", "0", "<Odblokowany>", "<Wył.>"},
-        RedrawStateCase{"RedrawOnPage2FillsEveryText", 2, false, "0", "0", "<Odblokowany>", "<Wył.>"},
-        RedrawStateCase{"RedrawOnPage7FillsEveryText", 7, false, "0", "0", "<Odblokowany>", "<Wył.>"},
-        RedrawStateCase{"RedrawKeepsTextsSetByKeys", 5, true, "300", "10000", "<Zablokowany>", "<Zał.>"}),
+    testing::Values(RedrawStateCase{"RedrawOnPage0", 0, false, "0", "0", "<Odblokowany>", "<Wył.>"},
+                    RedrawStateCase{"RedrawOnPage2FillsEveryText", 2, false, "0", "0", "<Odblokowany>", "<Wył.>"},
+                    RedrawStateCase{"RedrawOnPage7FillsEveryText", 7, false, "0", "0", "<Odblokowany>", "<Wył.>"},
+                    RedrawStateCase{"RedrawKeepsTextsSetByKeys", 5, true, "300", "10000", "<Zablokowany>", "<Zał.>"}),
     test::caseName);
 
 }  // namespace

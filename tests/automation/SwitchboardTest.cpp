@@ -32,9 +32,8 @@ TEST_P(JoinsSupplies, WhenOneGroupOfSectionsHoldsTwoIncomers)
 INSTANTIATE_TEST_SUITE_P(
     Switchboard, JoinsSupplies,
     testing::Values(JoinCase{"NothingClosed", "", false}, JoinCase{"IncomersWithoutCouplers", "123", false},
-                    JoinCase{"OneIncomerAndBothCouplers", "245", false},
-                    JoinCase{"W1AndW2ThroughW4", "124", true}, JoinCase{"W2AndW3ThroughW5", "235", true},
-                    JoinCase{"W1AndW3ThroughBothCouplers", "1345", true},
+                    JoinCase{"OneIncomerAndBothCouplers", "245", false}, JoinCase{"W1AndW2ThroughW4", "124", true},
+                    JoinCase{"W2AndW3ThroughW5", "235", true}, JoinCase{"W1AndW3ThroughBothCouplers", "1345", true},
                     JoinCase{"W1AndW3WithOnlyW4", "134", false}, JoinCase{"W1AndW3WithOnlyW5", "135", false},
                     JoinCase{"W1AndW2WithOnlyW5", "125", false}, JoinCase{"W2AndW3WithOnlyW4", "234", false},
                     JoinCase{"EverythingClosed", "12345", true}),

@@ -29,10 +29,10 @@ std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> 
     return result;
 }
 
-const std::vector<std::string> kSupplySteps = {"ShowVoltageLamp 1", "ShowLcdSupply 1", "ShowVoltageLamp 2",
+const std::vector<std::string> kSupplySteps = {"ShowVoltageLamp 1", "ShowLcdSupply 1",   "ShowVoltageLamp 2",
                                                "ShowLcdSupply 2",   "ShowVoltageLamp 3", "ShowLcdSupply 3"};
 const std::vector<std::string> kModeSteps = {"ShowModeLamps", "ShowBlockingLed", "ShowLcdBlockStatus", "ShowBlockLamp"};
-const std::vector<std::string> kBreakerSteps = {"ShowBreakerSymbols 1", "ShowLcdBreaker 1", "ShowBreakerSymbols 2",
+const std::vector<std::string> kBreakerSteps = {"ShowBreakerSymbols 1", "ShowLcdBreaker 1",     "ShowBreakerSymbols 2",
                                                 "ShowLcdBreaker 2",     "ShowBreakerSymbols 3", "ShowLcdBreaker 3",
                                                 "ShowBreakerSymbols 4", "ShowLcdBreaker 4",     "ShowBreakerSymbols 5",
                                                 "ShowLcdBreaker 5"};

@@ -3,8 +3,8 @@
 // changed while a count runs. Driven through the window-free tick unless only
 // the rules matter.
 
-#include "automation/Tick.h"
 #include "automation/TransferRules.h"
+#include "automation/Tick.h"
 
 #include "PreparedState.h"
 #include "StateText.h"
@@ -88,14 +88,13 @@ TEST_P(AutomatPutIntoOperation, ClosesTheIncomersOneAfterAnother)
     EXPECT_EQ(closedSet(s), "123");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TransferRules, AutomatPutIntoOperation,
-    testing::Values(StartCase{"CloseDelay0AllInOneTick", 0, {{1, "+W1 +W2 +W3"}}},
-                    StartCase{"CloseDelay100AllInOneTick", 100, {{1, "+W1 +W2 +W3"}}},
-                    StartCase{"CloseDelay200", 200, {{2, "+W1"}, {3, "+W2"}, {4, "+W3"}}},
-                    StartCase{"CloseDelay300", 300, {{3, "+W1"}, {5, "+W2"}, {7, "+W3"}}},
-                    StartCase{"CloseDelay1000", 1000, {{10, "+W1"}, {19, "+W2"}, {28, "+W3"}}}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(TransferRules, AutomatPutIntoOperation,
+                         testing::Values(StartCase{"CloseDelay0AllInOneTick", 0, {{1, "+W1 +W2 +W3"}}},
+                                         StartCase{"CloseDelay100AllInOneTick", 100, {{1, "+W1 +W2 +W3"}}},
+                                         StartCase{"CloseDelay200", 200, {{2, "+W1"}, {3, "+W2"}, {4, "+W3"}}},
+                                         StartCase{"CloseDelay300", 300, {{3, "+W1"}, {5, "+W2"}, {7, "+W3"}}},
+                                         StartCase{"CloseDelay1000", 1000, {{10, "+W1"}, {19, "+W2"}, {28, "+W3"}}}),
+                         test::caseName);
 
 // ---------------------------------------------------------------------------
 // The loss of one supply in normal operation: its incomer opens at the T-th
@@ -122,20 +121,19 @@ TEST_P(LossInNormalOperation, OpensTheIncomerAtItsTick)
     EXPECT_EQ(s.OpenTicks, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TransferRules, LossInNormalOperation,
-    testing::Values(IncomerOpeningCase{"LossOfU2OpenDelay100", 2, 100, 1},
-                    IncomerOpeningCase{"LossOfU2OpenDelay200", 2, 200, 1},
-                    IncomerOpeningCase{"LossOfU2OpenDelay300", 2, 300, 2},
-                    IncomerOpeningCase{"LossOfU2OpenDelay400", 2, 400, 2},
-                    IncomerOpeningCase{"LossOfU2OpenDelay500", 2, 500, 3},
-                    IncomerOpeningCase{"LossOfU2OpenDelay1000", 2, 1000, 5},
-                    IncomerOpeningCase{"LossOfU2OpenDelay0", 2, 0, 1},
-                    IncomerOpeningCase{"LossOfU1OpenDelay300", 1, 300, 3},
-                    IncomerOpeningCase{"LossOfU3OpenDelay300", 3, 300, 3},
-                    IncomerOpeningCase{"LossOfU1OpenDelay0", 1, 0, 1},
-                    IncomerOpeningCase{"LossOfU3OpenDelay1000", 3, 1000, 10}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(TransferRules, LossInNormalOperation,
+                         testing::Values(IncomerOpeningCase{"LossOfU2OpenDelay100", 2, 100, 1},
+                                         IncomerOpeningCase{"LossOfU2OpenDelay200", 2, 200, 1},
+                                         IncomerOpeningCase{"LossOfU2OpenDelay300", 2, 300, 2},
+                                         IncomerOpeningCase{"LossOfU2OpenDelay400", 2, 400, 2},
+                                         IncomerOpeningCase{"LossOfU2OpenDelay500", 2, 500, 3},
+                                         IncomerOpeningCase{"LossOfU2OpenDelay1000", 2, 1000, 5},
+                                         IncomerOpeningCase{"LossOfU2OpenDelay0", 2, 0, 1},
+                                         IncomerOpeningCase{"LossOfU1OpenDelay300", 1, 300, 3},
+                                         IncomerOpeningCase{"LossOfU3OpenDelay300", 3, 300, 3},
+                                         IncomerOpeningCase{"LossOfU1OpenDelay0", 1, 0, 1},
+                                         IncomerOpeningCase{"LossOfU3OpenDelay1000", 3, 1000, 10}),
+                         test::caseName);
 
 // With all four delays at 0 a transfer and the return each take two ticks: the
 // closing rules come before the opening rules, so a closing that an opening
@@ -219,13 +217,12 @@ TEST_P(PauseOfAutomatActive, KeepsTheCountAndGoesOnAfterwards)
     EXPECT_EQ(run(s, 3), (Events{{3, "-W1"}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TransferRules, PauseOfAutomatActive,
-    testing::Values(PauseCase{"ManualOperation", [](SimulatorState& s) { s.AutoMode = false; },
-                              [](SimulatorState& s) { s.AutoMode = true; }},
-                    PauseCase{"InternalBlock", [](SimulatorState& s) { s.InternalBlock = true; },
-                              [](SimulatorState& s) { s.InternalBlock = false; }}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(TransferRules, PauseOfAutomatActive,
+                         testing::Values(PauseCase{"ManualOperation", [](SimulatorState& s) { s.AutoMode = false; },
+                                                   [](SimulatorState& s) { s.AutoMode = true; }},
+                                         PauseCase{"InternalBlock", [](SimulatorState& s) { s.InternalBlock = true; },
+                                                   [](SimulatorState& s) { s.InternalBlock = false; }}),
+                         test::caseName);
 
 // ---------------------------------------------------------------------------
 // The threshold is the one of the current tick: a delay changed while W1's
@@ -254,14 +251,13 @@ TEST_P(DelayChangedDuringCount, CountsAgainstTheNewThreshold)
     EXPECT_EQ(run(s, c.openingTick - c.ticksBeforeChange), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TransferRules, DelayChangedDuringCount,
-    testing::Values(DelayChangeCase{"LoweredBelowCountActsAtOnce", 1000, 6, 200, 7},
-                    DelayChangeCase{"LoweredToCountPlusOneActsAtOnce", 1000, 6, 700, 7},
-                    DelayChangeCase{"LoweredTo0ActsAtOnce", 1000, 6, 0, 7},
-                    DelayChangeCase{"LoweredAboveCountWaitsForIt", 1000, 6, 900, 9},
-                    DelayChangeCase{"RaisedLengthensTheWait", 300, 2, 500, 5}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(TransferRules, DelayChangedDuringCount,
+                         testing::Values(DelayChangeCase{"LoweredBelowCountActsAtOnce", 1000, 6, 200, 7},
+                                         DelayChangeCase{"LoweredToCountPlusOneActsAtOnce", 1000, 6, 700, 7},
+                                         DelayChangeCase{"LoweredTo0ActsAtOnce", 1000, 6, 0, 7},
+                                         DelayChangeCase{"LoweredAboveCountWaitsForIt", 1000, 6, 900, 9},
+                                         DelayChangeCase{"RaisedLengthensTheWait", 300, 2, 500, 5}),
+                         test::caseName);
 
 // ---------------------------------------------------------------------------
 // V1 true, V2 false, V3 true with only W1 closed: rules 14 (close W3) and 16
@@ -284,13 +280,12 @@ TEST_P(Rules14And16, ShareTheClosingCount)
     EXPECT_EQ(closedSet(s), "134");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TransferRules, Rules14And16,
-    testing::Values(SharedCountCase{"CloseDelay0", 0, {{1, "+W3 +W4"}}},
-                    SharedCountCase{"CloseDelay100", 100, {{1, "+W3 +W4"}}},
-                    SharedCountCase{"CloseDelay200W4First", 200, {{1, "+W4"}, {3, "+W3"}}},
-                    SharedCountCase{"CloseDelay300W3First", 300, {{2, "+W3"}, {4, "+W4"}}}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(TransferRules, Rules14And16,
+                         testing::Values(SharedCountCase{"CloseDelay0", 0, {{1, "+W3 +W4"}}},
+                                         SharedCountCase{"CloseDelay100", 100, {{1, "+W3 +W4"}}},
+                                         SharedCountCase{"CloseDelay200W4First", 200, {{1, "+W4"}, {3, "+W3"}}},
+                                         SharedCountCase{"CloseDelay300W3First", 300, {{2, "+W3"}, {4, "+W4"}}}),
+                         test::caseName);
 
 // ---------------------------------------------------------------------------
 // All five breakers closed by hand in manual operation, then automatic
@@ -320,11 +315,10 @@ TEST_P(AllClosedByHand, AutomaticOperationOpensTheCouplersNotNeeded)
     EXPECT_EQ(closedSet(s), c.closedAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TransferRules, AllClosedByHand,
-    testing::Values(ClosedByHandCase{"AllVoltagesPresent", "111", {{3, "-W4"}, {5, "-W5"}}, "123"},
-                    ClosedByHandCase{"U1Lost", "011", {{3, "-W5"}, {6, "-W1"}}, "234"}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(TransferRules, AllClosedByHand,
+                         testing::Values(ClosedByHandCase{"AllVoltagesPresent", "111", {{3, "-W4"}, {5, "-W5"}}, "123"},
+                                         ClosedByHandCase{"U1Lost", "011", {{3, "-W5"}, {6, "-W1"}}, "234"}),
+                         test::caseName);
 
 // ---------------------------------------------------------------------------
 // States in which no rule holds: nothing moves, however long they last, and
@@ -352,16 +346,15 @@ TEST_P(NoRuleHolds, NothingMovesAndCountersAreKept)
     EXPECT_EQ(s.CloseTicks, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TransferRules, NoRuleHolds,
-    testing::Values(QuietCase{"TotalLossWithoutUpsNormalOperation", "000", "123", false},
-                    QuietCase{"TotalLossWithoutUpsAllClosed", "000", "12345", false},
-                    QuietCase{"TotalLossWithoutUpsAfterTransfer", "000", "234", false},
-                    QuietCase{"TotalLossWithUpsAllOpen", "000", "", true},
-                    QuietCase{"SettledNormalOperation", "111", "123", true},
-                    QuietCase{"SettledAfterLossOfU1", "011", "234", false},
-                    QuietCase{"SettledAfterLossOfU2AndU3", "100", "14", false}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(TransferRules, NoRuleHolds,
+                         testing::Values(QuietCase{"TotalLossWithoutUpsNormalOperation", "000", "123", false},
+                                         QuietCase{"TotalLossWithoutUpsAllClosed", "000", "12345", false},
+                                         QuietCase{"TotalLossWithoutUpsAfterTransfer", "000", "234", false},
+                                         QuietCase{"TotalLossWithUpsAllOpen", "000", "", true},
+                                         QuietCase{"SettledNormalOperation", "111", "123", true},
+                                         QuietCase{"SettledAfterLossOfU1", "011", "234", false},
+                                         QuietCase{"SettledAfterLossOfU2AndU3", "100", "14", false}),
+                         test::caseName);
 
 // A total loss without UPS in the middle of a count: the count survives it.
 TEST(TransferRules, TotalLossWithoutUpsKeepsARunningCount)

@@ -106,34 +106,114 @@ TEST_P(VoltageDetection, FollowsTheSwitchAfterTheDelay)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tick, VoltageDetection,
-    testing::Values(
-        DetectionCase{"LossDelay0ActsAtFirstTick", 0, 0, "1" "000", "1" "000"},
-        DetectionCase{"LossDelay100ActsAtFirstTick", 100, 0, "1" "000", "1" "000"},
-        DetectionCase{"LossDelay500ActsAtFifthTick", 500, 0, "1" "000000", "1" "111100"},
-        DetectionCase{"LossDelay10000ActsAt100thTickNot99th", 10000, 0, "1" + repeat(101, '0'),
-                      "1" + repeat(99, '1') + "00"},
-        DetectionCase{"ReturnDelay0ActsAtFirstTick", 0, 0, "00" "111", "00" "111"},
-        DetectionCase{"ReturnDelay100ActsAtFirstTick", 0, 100, "00" "111", "00" "111"},
-        DetectionCase{"ReturnDelay300ActsAtThirdTick", 0, 300, "111" "0" "1111", "001" "0" "0011"},
-        DetectionCase{"ReturnDelay10000ActsAt100thTickNot99th", 0, 10000, repeat(101, '1'), repeat(99, '0') + "11"},
-        // Back on before the loss delay has run out: nothing happens, and the
-        // next loss waits the full delay again.
-        DetectionCase{"OffAndOnBeforeLossDelay", 500, 0, "1" "0000" "1" "000000", "1" "1111" "1" "111100"},
-        DetectionCase{"OnAndOffBeforeReturnDelay", 0, 300, "11" "0" "1111", "00" "0" "0011"},
-        // Thresholds are those of the same tick; a running count is not reset.
-        DetectionCase{"LoweredLossDelayActsAtNextTick", 1000, 0, "1" "000000" "0", "1" "111111" "0", {{7, 200, 0}}},
-        DetectionCase{"LossDelayLoweredToCountPlusOneActsAtNextTick", 1000, 0, "1" "000000" "0", "1" "111111" "0",
-                      {{7, 700, 0}}},
-        DetectionCase{"RaisedLossDelayLengthensTheWait", 300, 0, "1" "00" "0000", "1" "11" "1100", {{3, 500, 0}}},
-        DetectionCase{"LoweredReturnDelayActsAtNextTick", 0, 1000, "111111" "1", "000000" "1", {{6, 0, 200}}},
-        DetectionCase{"RaisedReturnDelayLengthensTheWait", 0, 300, "11" "1111", "00" "0011", {{2, 0, 500}}},
-        // Beyond the threshold the counter goes on and the flag is kept.
-        DetectionCase{"LossCounterKeepsCountingBeyondThreshold", 1000, 0, "1" + repeat(50, '0'),
-                      "1" + repeat(9, '1') + repeat(41, '0')},
-        DetectionCase{"ReturnCounterKeepsCountingBeyondThreshold", 0, 300, repeat(50, '1'), "00" + repeat(48, '1')}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(Tick, VoltageDetection,
+                         testing::Values(DetectionCase{"LossDelay0ActsAtFirstTick", 0, 0,
+                                                       "1"
+                                                       "000",
+                                                       "1"
+                                                       "000"},
+                                         DetectionCase{"LossDelay100ActsAtFirstTick", 100, 0,
+                                                       "1"
+                                                       "000",
+                                                       "1"
+                                                       "000"},
+                                         DetectionCase{"LossDelay500ActsAtFifthTick", 500, 0,
+                                                       "1"
+                                                       "000000",
+                                                       "1"
+                                                       "111100"},
+                                         DetectionCase{"LossDelay10000ActsAt100thTickNot99th", 10000, 0,
+                                                       "1" + repeat(101, '0'), "1" + repeat(99, '1') + "00"},
+                                         DetectionCase{"ReturnDelay0ActsAtFirstTick", 0, 0,
+                                                       "00"
+                                                       "111",
+                                                       "00"
+                                                       "111"},
+                                         DetectionCase{"ReturnDelay100ActsAtFirstTick", 0, 100,
+                                                       "00"
+                                                       "111",
+                                                       "00"
+                                                       "111"},
+                                         DetectionCase{"ReturnDelay300ActsAtThirdTick", 0, 300,
+                                                       "111"
+                                                       "0"
+                                                       "1111",
+                                                       "001"
+                                                       "0"
+                                                       "0011"},
+                                         DetectionCase{"ReturnDelay10000ActsAt100thTickNot99th", 0, 10000,
+                                                       repeat(101, '1'), repeat(99, '0') + "11"},
+                                         // Back on before the loss delay has run out: nothing happens, and the
+                                         // next loss waits the full delay again.
+                                         DetectionCase{"OffAndOnBeforeLossDelay", 500, 0,
+                                                       "1"
+                                                       "0000"
+                                                       "1"
+                                                       "000000",
+                                                       "1"
+                                                       "1111"
+                                                       "1"
+                                                       "111100"},
+                                         DetectionCase{"OnAndOffBeforeReturnDelay", 0, 300,
+                                                       "11"
+                                                       "0"
+                                                       "1111",
+                                                       "00"
+                                                       "0"
+                                                       "0011"},
+                                         // Thresholds are those of the same tick; a running count is not reset.
+                                         DetectionCase{"LoweredLossDelayActsAtNextTick",
+                                                       1000,
+                                                       0,
+                                                       "1"
+                                                       "000000"
+                                                       "0",
+                                                       "1"
+                                                       "111111"
+                                                       "0",
+                                                       {{7, 200, 0}}},
+                                         DetectionCase{"LossDelayLoweredToCountPlusOneActsAtNextTick",
+                                                       1000,
+                                                       0,
+                                                       "1"
+                                                       "000000"
+                                                       "0",
+                                                       "1"
+                                                       "111111"
+                                                       "0",
+                                                       {{7, 700, 0}}},
+                                         DetectionCase{"RaisedLossDelayLengthensTheWait",
+                                                       300,
+                                                       0,
+                                                       "1"
+                                                       "00"
+                                                       "0000",
+                                                       "1"
+                                                       "11"
+                                                       "1100",
+                                                       {{3, 500, 0}}},
+                                         DetectionCase{"LoweredReturnDelayActsAtNextTick",
+                                                       0,
+                                                       1000,
+                                                       "111111"
+                                                       "1",
+                                                       "000000"
+                                                       "1",
+                                                       {{6, 0, 200}}},
+                                         DetectionCase{"RaisedReturnDelayLengthensTheWait",
+                                                       0,
+                                                       300,
+                                                       "11"
+                                                       "1111",
+                                                       "00"
+                                                       "0011",
+                                                       {{2, 0, 500}}},
+                                         // Beyond the threshold the counter goes on and the flag is kept.
+                                         DetectionCase{"LossCounterKeepsCountingBeyondThreshold", 1000, 0,
+                                                       "1" + repeat(50, '0'), "1" + repeat(9, '1') + repeat(41, '0')},
+                                         DetectionCase{"ReturnCounterKeepsCountingBeyondThreshold", 0, 300,
+                                                       repeat(50, '1'), "00" + repeat(48, '1')}),
+                         test::caseName);
 
 // A supply switched off and on again between two ticks leaves no trace.
 TEST(VoltageDetection, SwitchingBetweenTwoTicksLeavesNoTrace)

@@ -31,10 +31,7 @@ struct QuoteCase {
 
 class Quoting : public testing::TestWithParam<QuoteCase> {};
 
-TEST_P(Quoting, ShowsInputSafelyAndBriefly)
-{
-    EXPECT_EQ(quote(GetParam().text), GetParam().shown);
-}
+TEST_P(Quoting, ShowsInputSafelyAndBriefly) { EXPECT_EQ(quote(GetParam().text), GetParam().shown); }
 
 const std::string kLong(5000, 'a');
 
@@ -48,27 +45,30 @@ std::string repeated(const std::string& piece, int times)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Quoting,
-    testing::Values(
-        QuoteCase{"Plain", "Button19", "\"Button19\""},
-        QuoteCase{"Empty", "", "\"\""},
-        QuoteCase{"ControlBytes", std::string("a\0b\tc\x7f", 6), "\"a\\x00b\\x09c\\x7f\""},
-        QuoteCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
-        QuoteCase{"PolishLettersKept", "zwłoka żółć", "\"zwłoka żółć\""},
-        QuoteCase{"InvalidUtf8", "a\xff\xc3(b\xed\xa0\x80", "\"a\\xff\\xc3(b\\xed\\xa0\\x80\""},
-        QuoteCase{"OverlongSlash", "\xc0\xaf", "\"\\xc0\\xaf\""},
-        QuoteCase{"TruncatedSequenceAtEnd", "ab\xc5", "\"ab\\xc5\""},
-        QuoteCase{"C1Control", "a\xc2\x85z", "\"a\\xc2\\x85z\""},
-        QuoteCase{"CutAfterSixtyCharacters", kLong, "\"" + std::string(60, 'a') + "\"... (cut; 5000 bytes in all)"},
-        QuoteCase{"SixtyIsNotCut", std::string(60, 'a'), "\"" + std::string(60, 'a') + "\""},
-        QuoteCase{"CutCountsCharactersNotBytes", repeated("a", 30) + repeated("ł", 40),
-                  "\"" + repeated("a", 30) + repeated("ł", 30) + "\"... (cut; 110 bytes in all)"}),
+    testing::Values(QuoteCase{"Plain", "Button19", "\"Button19\""}, QuoteCase{"Empty", "", "\"\""},
+                    QuoteCase{"ControlBytes", std::string("a\0b\tc\x7f", 6), "\"a\\x00b\\x09c\\x7f\""},
+                    QuoteCase{"QuoteAndBackslash", "a\"b\\c", "\"a\\\"b\\\\c\""},
+                    QuoteCase{"PolishLettersKept", "zwłoka żółć", "\"zwłoka żółć\""},
+                    QuoteCase{"InvalidUtf8", "a\xff\xc3(b\xed\xa0\x80", "\"a\\xff\\xc3(b\\xed\\xa0\\x80\""},
+                    QuoteCase{"OverlongSlash", "\xc0\xaf", "\"\\xc0\\xaf\""},
+                    QuoteCase{"TruncatedSequenceAtEnd", "ab\xc5", "\"ab\\xc5\""},
+                    QuoteCase{"C1Control", "a\xc2\x85z", "\"a\\xc2\\x85z\""},
+                    QuoteCase{"CutAfterSixtyCharacters", kLong,
+                              "\"" + std::string(60, 'a') + "\"... (cut; 5000 bytes in all)"},
+                    QuoteCase{"SixtyIsNotCut", std::string(60, 'a'), "\"" + std::string(60, 'a') + "\""},
+                    QuoteCase{"CutCountsCharactersNotBytes", repeated("a", 30) + repeated("ł", 40),
+                              "\"" + repeated("a", 30) + repeated("ł", 30) + "\"... (cut; 110 bytes in all)"}),
     test::caseName);
 
 // A program with a flag, an option with a value and one operand.
 constexpr Option kOptions[] = {{"timeline", "", "flag"}, {"svg", "FILE", "value"}};
 constexpr Option kPlatform[] = {{"platform", "NAME", ""}, {"reverse", "", ""}};
-constexpr Program kProgram{.name = "prog", .synopsis = "[--timeline] [--svg FILE] IN", .summary = "Test.",
-                           .options = kOptions, .operands = 1, .platformOptions = kPlatform};
+constexpr Program kProgram{.name = "prog",
+                           .synopsis = "[--timeline] [--svg FILE] IN",
+                           .summary = "Test.",
+                           .options = kOptions,
+                           .operands = 1,
+                           .platformOptions = kPlatform};
 
 ParseResult parse(std::vector<const char*> args)
 {
@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodCase{"DashAsValue", {"--svg", "-", "in"}, false, "-", "in"},
                     GoodCase{"DoubleDashEndsOptions", {"--timeline", "--", "--svg"}, true, std::nullopt, "--svg"},
                     GoodCase{"PlatformOptionsPassWithTheirValue",
-                             {"-platform", "offscreen", "--platform=xcb", "-reverse", "in"}, false, std::nullopt,
+                             {"-platform", "offscreen", "--platform=xcb", "-reverse", "in"},
+                             false,
+                             std::nullopt,
                              "in"}),
     test::caseName);
 
@@ -139,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"MissingOperand", {"--timeline"}, "missing operand"},
                     BadCase{"ExtraOperand", {"in", "more"}, "unexpected argument \"more\""},
                     BadCase{"PlatformOptionWithoutValue", {"in", "-platform"}, "option -platform needs NAME"},
-                    BadCase{"HugeOptionIsQuotedShort", {kHugeOption.c_str(), "in"},
+                    BadCase{"HugeOptionIsQuotedShort",
+                            {kHugeOption.c_str(), "in"},
                             "unknown option \"--\\x01" + std::string(57, 'x') + "\"... (cut; 83 bytes in all)"}),
     test::caseName);
 

@@ -2,8 +2,8 @@
 // holds every part of the description where the description puts it, and
 // text of any kind read back unchanged.
 
-#include "DiagramRuns.h"
 #include "diagram/SvgPainter.h"
+#include "DiagramRuns.h"
 
 #include <QString>
 #include <QXmlStreamReader>

@@ -52,7 +52,8 @@ TEST(TimingDiagram, ShortRunIsDrawnToScale)
     EXPECT_EQ(d.legend.size(), 3u);
     const std::vector<AxisMark>& marks = d.axis.marks;
     ASSERT_GE(marks.size(), 3u);
-    const double perTick = (marks[1].grid.from.x - marks[0].grid.from.x) / static_cast<double>(marks[1].tick - marks[0].tick);
+    const double perTick =
+        (marks[1].grid.from.x - marks[0].grid.from.x) / static_cast<double>(marks[1].tick - marks[0].tick);
     for (std::size_t i = 1; i < marks.size(); ++i) {
         const double ticks = static_cast<double>(marks[i].tick - marks[0].tick);
         EXPECT_DOUBLE_EQ(marks[i].grid.from.x, marks[0].grid.from.x + ticks * perTick) << "tick " << marks[i].tick;

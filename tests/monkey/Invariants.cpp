@@ -34,10 +34,7 @@ private:
     std::optional<std::string> m_failure;
 };
 
-Number countedOn(Number before)
-{
-    return before == std::numeric_limits<Number>::max() ? before : before + 1;
-}
+Number countedOn(Number before) { return before == std::numeric_limits<Number>::max() ? before : before + 1; }
 
 void checkSupplies(Checker& c, const SimulatorState& s, const SimulatorState& before)
 {

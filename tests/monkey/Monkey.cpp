@@ -102,7 +102,8 @@ const std::vector<Choice>& choices()
     static const std::vector<Choice> all = {
         {Action::Tick, 12, {}},
         {Action::Supply, 6, {"Button11", "Button12", "Button13", "Button14", "Button15", "Button16"}},
-        {Action::Breaker, 4,
+        {Action::Breaker,
+         4,
          {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
           "Button10"}},
         {Action::Mode, 2, {"Button17", "Button18"}},
@@ -127,15 +128,16 @@ public:
     Monkey(TForm1& form, std::uint64_t seed)
         : m_form(form)
         , m_random(seed)
-    {
-    }
+    {}
 
     // Plays one action; returns the first failure of a check.
     std::optional<std::string> step(Tally& tally)
     {
         const Choice& choice = pick();
         if (choice.action == Action::Tick)
-            return ticks(between(1, 100) <= 70 ? between(1, 3) : between(1, 100) <= 83 ? between(4, 30) : between(31, 150),
+            return ticks(between(1, 100) <= 70   ? between(1, 3)
+                         : between(1, 100) <= 83 ? between(4, 30)
+                                                 : between(31, 150),
                          tally);
         const char* name = choice.controls[static_cast<std::size_t>(between(0, int(choice.controls.size()) - 1))];
         auto* button = m_form.findChild<QAbstractButton*>(QLatin1String(name));
@@ -224,7 +226,9 @@ int run(const Options& options, cli::Console& console)
     Monkey monkey(form, options.seed);
     Tally tally;
     const auto start = std::chrono::steady_clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     while (tally.events() < options.events && (options.seconds == 0 || elapsed() < options.seconds)) {
         if (const auto failure = monkey.step(tally)) {
             cli::CheckedStream& err = console.err();
@@ -237,12 +241,13 @@ int run(const Options& options, cli::Console& console)
     }
     const double seconds = elapsed();
     char summary[512];
-    std::snprintf(summary, sizeof summary, "sekvar-monkey: seed %llu: %lld events (%lld clicks, %lld ticks) in %.2f s, %.0f events/s; "
-                "%lld ticks with the automat active, %lld breaker switchings by the rules, "
-                "%zu of 101 delay values reached; every check held\n",
-                static_cast<unsigned long long>(options.seed), tally.events(), tally.clicks, tally.ticks, seconds,
-                static_cast<double>(tally.events()) / seconds, tally.activeTicks, tally.ruleSwitches,
-                tally.delaysReached.count());
+    std::snprintf(summary, sizeof summary,
+                  "sekvar-monkey: seed %llu: %lld events (%lld clicks, %lld ticks) in %.2f s, %.0f events/s; "
+                  "%lld ticks with the automat active, %lld breaker switchings by the rules, "
+                  "%zu of 101 delay values reached; every check held\n",
+                  static_cast<unsigned long long>(options.seed), tally.events(), tally.clicks, tally.ticks, seconds,
+                  static_cast<double>(tally.events()) / seconds, tally.activeTicks, tally.ruleSwitches,
+                  tally.delaysReached.count());
     console.out() << summary;
     return console.finish(0);
 }

@@ -21,20 +21,32 @@ enum class Key { Right, Left, Up, Down };
 void press(SimulatorState& s, Key key)
 {
     switch (key) {
-    case Key::Right: NextPage(s); break;
-    case Key::Left: PreviousPage(s); break;
-    case Key::Up: IncreaseSetting(s); break;
-    case Key::Down: DecreaseSetting(s); break;
+    case Key::Right:
+        NextPage(s);
+        break;
+    case Key::Left:
+        PreviousPage(s);
+        break;
+    case Key::Up:
+        IncreaseSetting(s);
+        break;
+    case Key::Down:
+        DecreaseSetting(s);
+        break;
     }
 }
 
 const char* nameOf(Key key)
 {
     switch (key) {
-    case Key::Right: return "right";
-    case Key::Left: return "left";
-    case Key::Up: return "up";
-    default: return "down";
+    case Key::Right:
+        return "right";
+    case Key::Left:
+        return "left";
+    case Key::Up:
+        return "up";
+    default:
+        return "down";
     }
 }
 
@@ -148,20 +160,28 @@ struct DelayCase {
 Number& delayOnPage(SimulatorState& s, int page)
 {
     switch (page) {
-    case 1: return s.LossDelayMs;
-    case 2: return s.ReturnDelayMs;
-    case 3: return s.OpenDelayMs;
-    default: return s.CloseDelayMs;
+    case 1:
+        return s.LossDelayMs;
+    case 2:
+        return s.ReturnDelayMs;
+    case 3:
+        return s.OpenDelayMs;
+    default:
+        return s.CloseDelayMs;
     }
 }
 
 std::string& delayTextOnPage(SimulatorState& s, int page)
 {
     switch (page) {
-    case 1: return s.LossDelayText;
-    case 2: return s.ReturnDelayText;
-    case 3: return s.OpenDelayText;
-    default: return s.CloseDelayText;
+    case 1:
+        return s.LossDelayText;
+    case 2:
+        return s.ReturnDelayText;
+    case 3:
+        return s.OpenDelayText;
+    default:
+        return s.CloseDelayText;
     }
 }
 
@@ -183,19 +203,18 @@ TEST_P(DelayKeys, ChangeOnlyThePagesDelayAndItsText)
     EXPECT_TRUE(s == expected) << settingsOf(s);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keypad, DelayKeys,
-    testing::Values(DelayCase{"UpOnPage1From10000WrapsTo0", 1, 10000, Key::Up, 1, 0, "0"},
-                    DelayCase{"DownOnPage1From0WrapsTo10000", 1, 0, Key::Down, 1, 10000, "10000"},
-                    DelayCase{"ThreeUpsOnPage2From0", 2, 0, Key::Up, 3, 300, "300"},
-                    DelayCase{"UpOnPage3To2500", 3, 2400, Key::Up, 1, 2500, "2500"},
-                    DelayCase{"UpOnPage4From9900To10000", 4, 9900, Key::Up, 1, 10000, "10000"},
-                    DelayCase{"DownOnPage4From100To0", 4, 100, Key::Down, 1, 0, "0"},
-                    DelayCase{"DownOnPage2From10000To9900", 2, 10000, Key::Down, 1, 9900, "9900"},
-                    DelayCase{"UpOnPage3TwiceFrom10000", 3, 10000, Key::Up, 2, 100, "100"},
-                    DelayCase{"DownOnPage1TwiceFrom0", 1, 0, Key::Down, 2, 9900, "9900"},
-                    DelayCase{"UpOnPage4FullCircle", 4, 500, Key::Up, 101, 500, "500"}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(Keypad, DelayKeys,
+                         testing::Values(DelayCase{"UpOnPage1From10000WrapsTo0", 1, 10000, Key::Up, 1, 0, "0"},
+                                         DelayCase{"DownOnPage1From0WrapsTo10000", 1, 0, Key::Down, 1, 10000, "10000"},
+                                         DelayCase{"ThreeUpsOnPage2From0", 2, 0, Key::Up, 3, 300, "300"},
+                                         DelayCase{"UpOnPage3To2500", 3, 2400, Key::Up, 1, 2500, "2500"},
+                                         DelayCase{"UpOnPage4From9900To10000", 4, 9900, Key::Up, 1, 10000, "10000"},
+                                         DelayCase{"DownOnPage4From100To0", 4, 100, Key::Down, 1, 0, "0"},
+                                         DelayCase{"DownOnPage2From10000To9900", 2, 10000, Key::Down, 1, 9900, "9900"},
+                                         DelayCase{"UpOnPage3TwiceFrom10000", 3, 10000, Key::Up, 2, 100, "100"},
+                                         DelayCase{"DownOnPage1TwiceFrom0", 1, 0, Key::Down, 2, 9900, "9900"},
+                                         DelayCase{"UpOnPage4FullCircle", 4, 500, Key::Up, 101, 500, "500"}),
+                         test::caseName);
 
 // From the start: to 10000 and back to 0, either way round, shows "0", not an empty text.
 TEST(Keypad, DelayBackTo0ShowsTheText0)
@@ -232,18 +251,24 @@ struct OptionCase {
 bool& optionOnPage(SimulatorState& s, int page)
 {
     switch (page) {
-    case 5: return s.InternalBlock;
-    case 6: return s.ReturnCyclesBlocked;
-    default: return s.UpsSupply;
+    case 5:
+        return s.InternalBlock;
+    case 6:
+        return s.ReturnCyclesBlocked;
+    default:
+        return s.UpsSupply;
     }
 }
 
 std::string& optionTextOnPage(SimulatorState& s, int page)
 {
     switch (page) {
-    case 5: return s.InternalBlockText;
-    case 6: return s.ReturnBlockText;
-    default: return s.UpsText;
+    case 5:
+        return s.InternalBlockText;
+    case 6:
+        return s.ReturnBlockText;
+    default:
+        return s.UpsText;
     }
 }
 

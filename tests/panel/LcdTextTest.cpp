@@ -1,9 +1,9 @@
 // The text layer of the LCD, page by page: which texts are drawn, where, and
 // in which order.
 
+#include "panel/LcdText.h"
 #include "automation/Tick.h"
 #include "panel/Keypad.h"
-#include "panel/LcdText.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/LcdTextPrinter.h"
 
@@ -64,23 +64,29 @@ TEST_P(LcdTextLayerPerPage, DrawsThePagesTextsInOrder)
 INSTANTIATE_TEST_SUITE_P(
     LcdText, LcdTextLayerPerPage,
     testing::Values(
-        LayerCase{"Page0Blocked", 0, "Blokada",
-                  {{256, 1, "->"}, {4, 46, "   ---- ----- ----"}, {90, 69, "Blokada"}}},
+        LayerCase{"Page0Blocked", 0, "Blokada", {{256, 1, "->"}, {4, 46, "   ---- ----- ----"}, {90, 69, "Blokada"}}},
         LayerCase{"Page0Active", 0, "", {{256, 1, "->"}, {4, 46, "   ---- ----- ----"}}},
-        LayerCase{"Page1LossDelay", 1, "Blokada",
-                  {{4, 1, kHeader}, {4, 23, "    Top. zaniku U   "}, {90, 46, "<100> [ms]"}}},
-        LayerCase{"Page2ReturnDelay", 2, "Blokada",
+        LayerCase{
+            "Page1LossDelay", 1, "Blokada", {{4, 1, kHeader}, {4, 23, "    Top. zaniku U   "}, {90, 46, "<100> [ms]"}}},
+        LayerCase{"Page2ReturnDelay",
+                  2,
+                  "Blokada",
                   {{4, 1, kHeader}, {4, 23, "    Top. powrotu U  "}, {90, 46, "<2200> [ms]"}}},
-        LayerCase{"Page3OpenDelay", 3, "",
-                  {{4, 1, kHeader}, {4, 23, " Top. rozruchu wył. "}, {90, 46, "<300> [ms]"}}},
-        LayerCase{"Page4CloseDelay", 4, "Blokada",
+        LayerCase{"Page3OpenDelay", 3, "", {{4, 1, kHeader}, {4, 23, " Top. rozruchu wył. "}, {90, 46, "<300> [ms]"}}},
+        LayerCase{"Page4CloseDelay",
+                  4,
+                  "Blokada",
                   {{4, 1, kHeader}, {4, 23, " Top. rozruchu zał. "}, {90, 46, "<10000> [ms]"}}},
-        LayerCase{"Page5InternalBlock", 5, "Blokada",
+        LayerCase{"Page5InternalBlock",
+                  5,
+                  "Blokada",
                   {{4, 1, kHeader}, {4, 23, "Blokowanie automatu "}, {60, 46, "<Zablokowany>"}}},
-        LayerCase{"Page6ReturnCyclesBlocked", 6, "Blokada",
+        LayerCase{"Page6ReturnCyclesBlocked",
+                  6,
+                  "Blokada",
                   {{4, 1, kHeader}, {4, 23, "Bl. cykli powrotnych"}, {60, 46, "<Odblokowane>"}}},
-        LayerCase{"Page7UpsSupply", 7, "Blokada",
-                  {{4, 1, kHeader}, {4, 23, "  Zasilanie z UPS   "}, {90, 46, "<Zał.>"}}}),
+        LayerCase{
+            "Page7UpsSupply", 7, "Blokada", {{4, 1, kHeader}, {4, 23, "  Zasilanie z UPS   "}, {90, 46, "<Zał.>"}}}),
     test::caseName);
 
 // Each title and the header fill exactly one line of 20 characters.

@@ -29,25 +29,22 @@ TEST_P(ReadGoodLine, GivesItsCommand)
 
 INSTANTIATE_TEST_SUITE_P(
     Scenario, ReadGoodLine,
-    testing::Values(
-        GoodLine{"ClickFirstButton", "click Button1", ClickCommand{"Button1"}},
-        GoodLine{"ClickLastButton", "click Button18", ClickCommand{"Button18"}},
-        GoodLine{"ClickKey", "click BitBtn4", ClickCommand{"BitBtn4"}},
-        GoodLine{"ClickToolBarButton", "click SpeedButton3", ClickCommand{"SpeedButton3"}},
-        GoodLine{"WordsApartByBlanksAndTabs", " \tclick \t Button11\t ", ClickCommand{"Button11"}},
-        GoodLine{"CarriageReturnOfAWindowsLineEnd", "click Button12\r", ClickCommand{"Button12"}},
-        GoodLine{"TickAlone", "tick", TickCommand{1}},
-        GoodLine{"TickOne", "tick 1", TickCommand{1}},
-        GoodLine{"TickMost", "tick 1000000", TickCommand{1000000}},
-        GoodLine{"TickLeadingZeros", "tick 0042", TickCommand{42}},
-        GoodLine{"TickMoreLeadingZerosThanAnyNumberHasDigits", "tick " + std::string(40, '0') + "1000000",
-                 TickCommand{1000000}},
-        GoodLine{"State", "state", StateCommand{}},
-        GoodLine{"Blank", "", std::monostate{}},
-        GoodLine{"OnlyBlanks", " \t\r", std::monostate{}},
-        GoodLine{"Comment", "# loss of U1", std::monostate{}},
-        GoodLine{"CommentIndented", "   #click Button19", std::monostate{}},
-        GoodLine{"CommentWithoutBlank", "#tick 0", std::monostate{}}),
+    testing::Values(GoodLine{"ClickFirstButton", "click Button1", ClickCommand{"Button1"}},
+                    GoodLine{"ClickLastButton", "click Button18", ClickCommand{"Button18"}},
+                    GoodLine{"ClickKey", "click BitBtn4", ClickCommand{"BitBtn4"}},
+                    GoodLine{"ClickToolBarButton", "click SpeedButton3", ClickCommand{"SpeedButton3"}},
+                    GoodLine{"WordsApartByBlanksAndTabs", " \tclick \t Button11\t ", ClickCommand{"Button11"}},
+                    GoodLine{"CarriageReturnOfAWindowsLineEnd", "click Button12\r", ClickCommand{"Button12"}},
+                    GoodLine{"TickAlone", "tick", TickCommand{1}}, GoodLine{"TickOne", "tick 1", TickCommand{1}},
+                    GoodLine{"TickMost", "tick 1000000", TickCommand{1000000}},
+                    GoodLine{"TickLeadingZeros", "tick 0042", TickCommand{42}},
+                    GoodLine{"TickMoreLeadingZerosThanAnyNumberHasDigits", "tick " + std::string(40, '0') + "1000000",
+                             TickCommand{1000000}},
+                    GoodLine{"State", "state", StateCommand{}}, GoodLine{"Blank", "", std::monostate{}},
+                    GoodLine{"OnlyBlanks", " \t\r", std::monostate{}},
+                    GoodLine{"Comment", "# loss of U1", std::monostate{}},
+                    GoodLine{"CommentIndented", "   #click Button19", std::monostate{}},
+                    GoodLine{"CommentWithoutBlank", "#tick 0", std::monostate{}}),
     test::caseName);
 
 struct BadLine {
@@ -60,41 +57,39 @@ class ReadBadLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(ReadBadLine, IsRefusedWithItsMessage)
 {
-    EXPECT_EQ(readScenarioLine(GetParam().line), ScenarioLine(ScenarioError{GetParam().message}))
-        << GetParam().line;
+    EXPECT_EQ(readScenarioLine(GetParam().line), ScenarioLine(ScenarioError{GetParam().message})) << GetParam().line;
 }
 
 const std::string kTickRange = ": expected a whole number from 1 to 1000000";
 
 INSTANTIATE_TEST_SUITE_P(
     Scenario, ReadBadLine,
-    testing::Values(
-        BadLine{"ClickWithoutName", "click", "click takes one control name"},
-        BadLine{"ClickTwoNames", "click Button1 Button2", "click takes one control name"},
-        BadLine{"ButtonAboveTheLast", "click Button19", "unknown control \"Button19\""},
-        BadLine{"ButtonZero", "click Button0", "unknown control \"Button0\""},
-        BadLine{"ButtonWithLeadingZero", "click Button01", "unknown control \"Button01\""},
-        BadLine{"NameInLowerCase", "click button1", "unknown control \"button1\""},
-        BadLine{"KeyAboveTheLast", "click BitBtn5", "unknown control \"BitBtn5\""},
-        BadLine{"ToolBarButtonAboveTheLast", "click SpeedButton5", "unknown control \"SpeedButton5\""},
-        BadLine{"ShapeIsNoControl", "click Shape12", "unknown control \"Shape12\""},
-        BadLine{"NameQuotedWithItsEscapes", "click \"\\\x01", "unknown control \"\\\"\\\\\\x01\""},
-        BadLine{"TickZero", "tick 0", "bad tick count \"0\"" + kTickRange},
-        BadLine{"TickOnlyZeros", "tick 000", "bad tick count \"000\"" + kTickRange},
-        BadLine{"TickAboveTheMost", "tick 1000001", "bad tick count \"1000001\"" + kTickRange},
-        BadLine{"TickBeyondAnyNumber", "tick 99999999999999999999999",
-                "bad tick count \"99999999999999999999999\"" + kTickRange},
-        BadLine{"TickNegative", "tick -5", "bad tick count \"-5\"" + kTickRange},
-        BadLine{"TickWithPlus", "tick +5", "bad tick count \"+5\"" + kTickRange},
-        BadLine{"TickNotANumber", "tick abc", "bad tick count \"abc\"" + kTickRange},
-        BadLine{"TickTrailingLetters", "tick 5x", "bad tick count \"5x\"" + kTickRange},
-        BadLine{"TickHexadecimal", "tick 0x10", "bad tick count \"0x10\"" + kTickRange},
-        BadLine{"TickFraction", "tick 1.5", "bad tick count \"1.5\"" + kTickRange},
-        BadLine{"TickTwoCounts", "tick 1 2", "tick takes at most one count"},
-        BadLine{"StateWithArgument", "state now", "state takes no arguments"},
-        BadLine{"TrailingCommentIsAnArgument", "state # now", "state takes no arguments"},
-        BadLine{"UnknownCommand", "clicks Button1", "unknown command \"clicks\""},
-        BadLine{"CommandInCapitals", "Click Button1", "unknown command \"Click\""}),
+    testing::Values(BadLine{"ClickWithoutName", "click", "click takes one control name"},
+                    BadLine{"ClickTwoNames", "click Button1 Button2", "click takes one control name"},
+                    BadLine{"ButtonAboveTheLast", "click Button19", "unknown control \"Button19\""},
+                    BadLine{"ButtonZero", "click Button0", "unknown control \"Button0\""},
+                    BadLine{"ButtonWithLeadingZero", "click Button01", "unknown control \"Button01\""},
+                    BadLine{"NameInLowerCase", "click button1", "unknown control \"button1\""},
+                    BadLine{"KeyAboveTheLast", "click BitBtn5", "unknown control \"BitBtn5\""},
+                    BadLine{"ToolBarButtonAboveTheLast", "click SpeedButton5", "unknown control \"SpeedButton5\""},
+                    BadLine{"ShapeIsNoControl", "click Shape12", "unknown control \"Shape12\""},
+                    BadLine{"NameQuotedWithItsEscapes", "click \"\\\x01", "unknown control \"\\\"\\\\\\x01\""},
+                    BadLine{"TickZero", "tick 0", "bad tick count \"0\"" + kTickRange},
+                    BadLine{"TickOnlyZeros", "tick 000", "bad tick count \"000\"" + kTickRange},
+                    BadLine{"TickAboveTheMost", "tick 1000001", "bad tick count \"1000001\"" + kTickRange},
+                    BadLine{"TickBeyondAnyNumber", "tick 99999999999999999999999",
+                            "bad tick count \"99999999999999999999999\"" + kTickRange},
+                    BadLine{"TickNegative", "tick -5", "bad tick count \"-5\"" + kTickRange},
+                    BadLine{"TickWithPlus", "tick +5", "bad tick count \"+5\"" + kTickRange},
+                    BadLine{"TickNotANumber", "tick abc", "bad tick count \"abc\"" + kTickRange},
+                    BadLine{"TickTrailingLetters", "tick 5x", "bad tick count \"5x\"" + kTickRange},
+                    BadLine{"TickHexadecimal", "tick 0x10", "bad tick count \"0x10\"" + kTickRange},
+                    BadLine{"TickFraction", "tick 1.5", "bad tick count \"1.5\"" + kTickRange},
+                    BadLine{"TickTwoCounts", "tick 1 2", "tick takes at most one count"},
+                    BadLine{"StateWithArgument", "state now", "state takes no arguments"},
+                    BadLine{"TrailingCommentIsAnArgument", "state # now", "state takes no arguments"},
+                    BadLine{"UnknownCommand", "clicks Button1", "unknown command \"clicks\""},
+                    BadLine{"CommandInCapitals", "Click Button1", "unknown command \"Click\""}),
     test::caseName);
 
 TEST(ScenarioControls, AreTheButtonsKeysAndToolBarButtons)

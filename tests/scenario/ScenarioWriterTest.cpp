@@ -1,8 +1,8 @@
 // Writing a run back as a scenario: it reads like a hand-written one, and
 // it reads back to the commands that were written.
 
-#include "ScenarioPrinting.h"
 #include "scenario/ScenarioWriter.h"
+#include "ScenarioPrinting.h"
 
 #include "tests/support/CaseName.h"
 
@@ -72,41 +72,41 @@ TEST_P(WrittenScenario, ReadsBackToTheSameCommands)
     EXPECT_EQ(readBack(out.str()), GetParam().commands) << out.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenario, WrittenScenario,
-    testing::Values(
-        RoundTrip{"Nothing", [](ScenarioWriter&) {}, {}},
-        RoundTrip{"TicksBetweenClicksAsOneCount",
-                  [](ScenarioWriter& w) {
-                      w.tick(3);
-                      w.tick();
-                      w.click("SpeedButton1", "Symulator");
-                      w.tick();
-                  },
-                  {TickCommand{4}, ClickCommand{"SpeedButton1"}, TickCommand{1}}},
-        RoundTrip{"StretchLongerThanOneLineTakes",
-                  [](ScenarioWriter& w) {
-                      w.tick(2 * kMaxTickCount + 5);
-                      w.state();
-                  },
-                  {TickCommand{kMaxTickCount}, TickCommand{kMaxTickCount}, TickCommand{5}, StateCommand{}}},
-        RoundTrip{"ExactlyTheMostInOneLine", [](ScenarioWriter& w) { w.tick(kMaxTickCount); },
-                  {TickCommand{kMaxTickCount}}},
-        // A caption that would break its comment line or be taken for a command.
-        RoundTrip{"CaptionStaysOnItsCommentLine",
-                  [](ScenarioWriter& w) {
-                      w.click("Button12", "Wył.\nclick Button19\r\"U1\"\\");
-                      w.click("BitBtn1", "");
-                  },
-                  {ClickCommand{"Button12"}, ClickCommand{"BitBtn1"}}},
-        RoundTrip{"FinishTwiceWritesTheTicksOnce",
-                  [](ScenarioWriter& w) {
-                      w.tick(2);
-                      w.finish();
-                      w.finish();
-                  },
-                  {TickCommand{2}}}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(Scenario, WrittenScenario,
+                         testing::Values(RoundTrip{"Nothing", [](ScenarioWriter&) {}, {}},
+                                         RoundTrip{"TicksBetweenClicksAsOneCount",
+                                                   [](ScenarioWriter& w) {
+                                                       w.tick(3);
+                                                       w.tick();
+                                                       w.click("SpeedButton1", "Symulator");
+                                                       w.tick();
+                                                   },
+                                                   {TickCommand{4}, ClickCommand{"SpeedButton1"}, TickCommand{1}}},
+                                         RoundTrip{"StretchLongerThanOneLineTakes",
+                                                   [](ScenarioWriter& w) {
+                                                       w.tick(2 * kMaxTickCount + 5);
+                                                       w.state();
+                                                   },
+                                                   {TickCommand{kMaxTickCount}, TickCommand{kMaxTickCount},
+                                                    TickCommand{5}, StateCommand{}}},
+                                         RoundTrip{"ExactlyTheMostInOneLine",
+                                                   [](ScenarioWriter& w) { w.tick(kMaxTickCount); },
+                                                   {TickCommand{kMaxTickCount}}},
+                                         // A caption that would break its comment line or be taken for a command.
+                                         RoundTrip{"CaptionStaysOnItsCommentLine",
+                                                   [](ScenarioWriter& w) {
+                                                       w.click("Button12", "Wył.\nclick Button19\r\"U1\"\\");
+                                                       w.click("BitBtn1", "");
+                                                   },
+                                                   {ClickCommand{"Button12"}, ClickCommand{"BitBtn1"}}},
+                                         RoundTrip{"FinishTwiceWritesTheTicksOnce",
+                                                   [](ScenarioWriter& w) {
+                                                       w.tick(2);
+                                                       w.finish();
+                                                       w.finish();
+                                                   },
+                                                   {TickCommand{2}}}),
+                         test::caseName);
 
 }  // namespace
 }  // namespace sekvar

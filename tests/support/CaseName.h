@@ -28,8 +28,11 @@
 namespace sekvar::test {
 
 template <typename Case>
-concept NamedCase = requires(const Case& c) {
-    { c.name } -> std::convertible_to<std::string_view>;
+concept NamedCase = requires(const Case& c)
+{
+    {
+        c.name
+        } -> std::convertible_to<std::string_view>;
 };
 
 // Chosen over gtest's own PrintTo, which prints a struct as its raw bytes, for

@@ -7,7 +7,6 @@
 #include "tools/trace/TraceJson.h"
 #include "window/TForm1.h"
 
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -21,8 +20,7 @@ class ScenarioRecording : public EventListener {
 public:
     explicit ScenarioRecording(std::ostream& out)
         : writer(out)
-    {
-    }
+    {}
 
     void clicked(const ClickEvent& e) override { writer.click(e.control, e.caption); }
     void ruleActed(const RuleActedEvent&) override {}

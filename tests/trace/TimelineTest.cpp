@@ -6,12 +6,12 @@
 // quiet stretches folded.
 
 #include "automation/TransferRules.h"
-#include "tests/support/CaseName.h"
 #include "diagram/SvgPainter.h"
 #include "diagram/TimeInWords.h"
 #include "events/DiagramRecorder.h"
 #include "events/RuleWords.h"
 #include "events/TimelineWriter.h"
+#include "tests/support/CaseName.h"
 #include "tools/trace/ScenarioPlayer.h"
 #include "tools/trace/TraceJson.h"
 #include "window/TForm1.h"
@@ -232,8 +232,8 @@ TEST(TimelineOfManualClicks, RefusedWhileTheAutomatIsActiveAndDoneAfterwards)
 TEST(TimelineListeners, LeaveTheWindowAsItIsWithoutThem)
 {
     const std::string script = settings(true) + supplies("111") + "click Button18\ntick 8\n" + supplies("010")
-                             + "tick 9\nclick BitBtn2\nclick BitBtn1\ntick 2\n" + supplies("000") + "tick 12\n"
-                             + supplies("111") + "click Button17\ntick 3\nclick Button9\ntick\n";
+                               + "tick 9\nclick BitBtn2\nclick BitBtn1\ntick 2\n" + supplies("000") + "tick 12\n"
+                               + supplies("111") + "click Button17\ntick 3\nclick Button9\ntick\n";
     RecordedRun recorded;
     recorded.play(script);
 
@@ -320,7 +320,7 @@ struct DiagramReading {
         std::vector<std::string> texts;
     };
 
-    std::string error;  // empty if it parses as an SVG document
+    std::string error;                               // empty if it parses as an SVG document
     std::vector<std::pair<int, long long>> markers;  // rule, tick; sorted
     std::vector<Fold> folds;
     std::vector<std::vector<double>> polylines;  // the x of each point
@@ -337,8 +337,8 @@ DiagramReading readDiagram(const std::string& svg)
             inFold = false;
         if (token != QXmlStreamReader::StartElement)
             continue;
-        const bool svgRoot = xml.name() == QStringLiteral("svg")
-                          && xml.namespaceUri() == QStringLiteral("http://www.w3.org/2000/svg");
+        const bool svgRoot =
+            xml.name() == QStringLiteral("svg") && xml.namespaceUri() == QStringLiteral("http://www.w3.org/2000/svg");
         if (!root && !svgRoot)
             reading.error = "the root is not an SVG element";
         root = true;
@@ -348,8 +348,12 @@ DiagramReading readDiagram(const std::string& svg)
             reading.markers.emplace_back(a.value("data-rule").toInt(), a.value("data-tick").toLongLong());
         } else if (name == QStringLiteral("g") && a.value("class") == QStringLiteral("fold")) {
             inFold = true;
-            reading.folds.push_back({a.value("data-from").toLongLong(), a.value("data-to").toLongLong(),
-                                     a.value("data-ticks").toLongLong(), 0, 0, {}});
+            reading.folds.push_back({a.value("data-from").toLongLong(),
+                                     a.value("data-to").toLongLong(),
+                                     a.value("data-ticks").toLongLong(),
+                                     0,
+                                     0,
+                                     {}});
         } else if (inFold && name == QStringLiteral("rect")) {
             reading.folds.back().left = a.value("x").toDouble();
             reading.folds.back().right = a.value("x").toDouble() + a.value("width").toDouble();

@@ -68,10 +68,7 @@ QColor colourAt(const QImage& image, int x, int y)
     return QColor(image.pixel(x, y));  // alpha dropped: compare RGB only
 }
 
-QImage grabbed(QWidget& widget)
-{
-    return widget.grab().toImage();
-}
+QImage grabbed(QWidget& widget) { return widget.grab().toImage(); }
 
 bool waitUntil(const std::function<bool()>& done)
 {
@@ -144,9 +141,9 @@ TEST_F(ShapeTest, RectangleHasOneBlackPixelOutlineAroundItsFill)
         int x, y;
         QColor expected;
     } pixels[] = {
-        {0, 0, black}, {8, 0, black}, {0, 32, black}, {8, 32, black},  // corners
-        {4, 0, black}, {4, 32, black}, {0, 16, black}, {8, 16, black}, // edges
-        {1, 1, red}, {7, 31, red}, {4, 16, red},                       // inside
+        {0, 0, black}, {8, 0, black},  {0, 32, black}, {8, 32, black},  // corners
+        {4, 0, black}, {4, 32, black}, {0, 16, black}, {8, 16, black},  // edges
+        {1, 1, red},   {7, 31, red},   {4, 16, red},                    // inside
     };
     for (const auto& p : pixels) {
         SCOPED_TRACE(testing::Message() << "pixel " << p.x << "," << p.y);
@@ -233,10 +230,9 @@ TEST_F(PanelTest, RaisedBevelIsOnePixelLightTopLeftAndDarkBottomRight)
         int x, y;
         QColor expected;
     } pixels[] = {
-        {&raised, 0, 0, light}, {&raised, 15, 0, light}, {&raised, 0, 10, light},
-        {&raised, 29, 19, dark}, {&raised, 15, 19, dark}, {&raised, 29, 10, dark},
-        {&raised, 1, 1, silver}, {&raised, 28, 18, silver},
-        {&flat, 0, 0, silver}, {&flat, 29, 19, silver},
+        {&raised, 0, 0, light},  {&raised, 15, 0, light}, {&raised, 0, 10, light}, {&raised, 29, 19, dark},
+        {&raised, 15, 19, dark}, {&raised, 29, 10, dark}, {&raised, 1, 1, silver}, {&raised, 28, 18, silver},
+        {&flat, 0, 0, silver},   {&flat, 29, 19, silver},
     };
     for (const auto& p : pixels) {
         SCOPED_TRACE(testing::Message() << p.panel->objectName().toStdString() << " " << p.x << "," << p.y);
@@ -387,9 +383,8 @@ TEST_F(ControlsTest, EveryControlIsFoundByItsName)
     SpeedButton* speed = bar.addButton("SpeedButton1", QRect(0, 0, 40, 20), "Go");
     TextPage page(&m_window, "Memo1", QRect(120, 110, 100, 40), NamedColour::white);
     const std::pair<const char*, QWidget*> controls[] = {
-        {"Panel1", &panel}, {"Shape12", &shape}, {"Label1", &label}, {"StaticText1", &text},
-        {"Button1", &push}, {"BitBtn1", &bitmap}, {"Image1", &image}, {"ToolBar1", &bar},
-        {"SpeedButton1", speed}, {"Memo1", &page},
+        {"Panel1", &panel},   {"Shape12", &shape}, {"Label1", &label}, {"StaticText1", &text},  {"Button1", &push},
+        {"BitBtn1", &bitmap}, {"Image1", &image},  {"ToolBar1", &bar}, {"SpeedButton1", speed}, {"Memo1", &page},
     };
     for (const auto& [name, control] : controls)
         EXPECT_EQ(m_window.findChild<QWidget*>(name), control) << name;

@@ -109,7 +109,10 @@ const DescriptionCase kDescriptionCases[] = {
     {"W5ClosedBarReopened", {"tick", "Button9", "tick", "Button10", "tick"}, 5, "Wyłącznik W5", "wyłączony"},
     {"W4ClosedOnTheLcd", {"tick", "Button7", "tick"}, 33, "Wyłącznik W4 na wyświetlaczu", "załączony"},
     {"W4OpenOnTheLcd", {"tick", "Button7", "tick"}, 31, "Wyłącznik W4 na wyświetlaczu", "załączony"},
-    {"W2OnTheLcdBehindASettingsPage", {"tick", "BitBtn2", "Button3", "tick"}, 39, "Wyłącznik W2 na wyświetlaczu",
+    {"W2OnTheLcdBehindASettingsPage",
+     {"tick", "BitBtn2", "Button3", "tick"},
+     39,
+     "Wyłącznik W2 na wyświetlaczu",
      "załączony"},
     // The signalling strip and the LEDs.
     {"ManualLampInManual", {"tick"}, 22, "Lampka pracy ręcznej", "świeci"},
@@ -156,8 +159,8 @@ using FormDescriptionsFollowTheLooks = FormTest;
 TEST_F(FormDescriptionsFollowTheLooks, AfterEveryTick)
 {
     const std::vector<const char*> steps = {
-        "Button11", "Button13", "Button15", "Button1", "Button3", "Button5", "Button18", "Button12",
-        "BitBtn2",  "BitBtn4",  "Button11", "Button17", "Button2", "Button7", "BitBtn2", "Button8",
+        "Button11", "Button13", "Button15", "Button1",  "Button3", "Button5", "Button18", "Button12",
+        "BitBtn2",  "BitBtn4",  "Button11", "Button17", "Button2", "Button7", "BitBtn2",  "Button8",
     };
     int checked = 0;
     for (const char* step : steps) {
@@ -203,10 +206,9 @@ std::vector<std::string> tabChain(QWidget& form)
 TEST_F(FormKeyboard, FocusChainRunsInTheWindowsOrder)
 {
     const std::vector<std::string> expected = {
-        "Button1",  "Button2",   "Button3",   "Button4",   "Button5", "Button6", "Button7",
-        "Button8",  "Button9",   "Button10",  "Button11",  "Button12", "Button13", "Button14",
-        "Button15", "Button17",  "Button18",  "Button16",  "RichEdit1", "RichEdit2", "RichEdit3",
-        "BitBtn1",  "BitBtn2",   "BitBtn3",   "BitBtn4",
+        "Button1",   "Button2",   "Button3",   "Button4",  "Button5",  "Button6",  "Button7",  "Button8",  "Button9",
+        "Button10",  "Button11",  "Button12",  "Button13", "Button14", "Button15", "Button17", "Button18", "Button16",
+        "RichEdit1", "RichEdit2", "RichEdit3", "BitBtn1",  "BitBtn2",  "BitBtn3",  "BitBtn4",
     };
     EXPECT_EQ(tabChain(form), expected);
     for (int n = 1; n <= 4; ++n)
@@ -231,10 +233,9 @@ protected:
 TEST_F(FormTab, VisitsTheOperatorStationThenTheKeys)
 {
     const std::vector<std::string> expected = {
-        "Button1",  "Button2",  "Button3",  "Button4",  "Button5",  "Button6",  "Button7",
-        "Button8",  "Button9",  "Button10", "Button11", "Button12", "Button13", "Button14",
-        "Button15", "Button17", "Button18", "Button16", "BitBtn1",  "BitBtn2",  "BitBtn3",
-        "BitBtn4",  "Button1",
+        "Button1",  "Button2",  "Button3",  "Button4",  "Button5",  "Button6",  "Button7",  "Button8",
+        "Button9",  "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button17",
+        "Button18", "Button16", "BitBtn1",  "BitBtn2",  "BitBtn3",  "BitBtn4",  "Button1",
     };
     EXPECT_EQ(tabFrom("Button1", 22), expected);
 }

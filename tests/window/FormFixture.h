@@ -58,13 +58,12 @@ inline void PrintTo(const SimulatorState& s, std::ostream* out)
     list("BreakerClosed", s.BreakerClosed);
     *out << "AutoMode " << s.AutoMode << " InternalBlock " << s.InternalBlock << " ReturnCyclesBlocked "
          << s.ReturnCyclesBlocked << " UpsSupply " << s.UpsSupply << " AutomatActive " << s.AutomatActive
-         << " delays ms " << s.LossDelayMs << '/' << s.ReturnDelayMs << '/' << s.OpenDelayMs << '/'
-         << s.CloseDelayMs << " ticks " << s.LossDelayTicks << '/' << s.ReturnDelayTicks << '/'
-         << s.OpenDelayTicks << '/' << s.CloseDelayTicks << " texts \"" << s.LossDelayText << "\" \""
-         << s.ReturnDelayText << "\" \"" << s.OpenDelayText << "\" \"" << s.CloseDelayText << "\" \""
-         << s.InternalBlockText << "\" \"" << s.ReturnBlockText << "\" \"" << s.UpsText << "\" \""
-         << s.StatusText << "\" Page " << s.Page << " DisplayValid " << s.DisplayValid << " OpenTicks "
-         << s.OpenTicks << " CloseTicks " << s.CloseTicks;
+         << " delays ms " << s.LossDelayMs << '/' << s.ReturnDelayMs << '/' << s.OpenDelayMs << '/' << s.CloseDelayMs
+         << " ticks " << s.LossDelayTicks << '/' << s.ReturnDelayTicks << '/' << s.OpenDelayTicks << '/'
+         << s.CloseDelayTicks << " texts \"" << s.LossDelayText << "\" \"" << s.ReturnDelayText << "\" \""
+         << s.OpenDelayText << "\" \"" << s.CloseDelayText << "\" \"" << s.InternalBlockText << "\" \""
+         << s.ReturnBlockText << "\" \"" << s.UpsText << "\" \"" << s.StatusText << "\" Page " << s.Page
+         << " DisplayValid " << s.DisplayValid << " OpenTicks " << s.OpenTicks << " CloseTicks " << s.CloseTicks;
 }
 
 namespace test {

@@ -67,15 +67,9 @@ TEST_F(HiDpiLayout, ControlsKeepTheirPlacesInWindowPixels)
         const char* control;
         QRect inWindow;
     } places[] = {
-        {"ToolBar1", {0, 0, 866, 28}},
-        {"Button1", {184, 118, 49, 17}},
-        {"Button16", {640, 56, 49, 17}},
-        {"Button18", {240, 281, 145, 17}},
-        {"Shape30", {755, 281, 17, 17}},
-        {"Image1", {0, 309, 865, 265}},
-        {"BitBtn1", {496, 380, 60, 60}},
-        {"Image2", {96, 397, 289, 97}},
-        {"Shape44", {157, 399, 13, 13}},
+        {"ToolBar1", {0, 0, 866, 28}},     {"Button1", {184, 118, 49, 17}}, {"Button16", {640, 56, 49, 17}},
+        {"Button18", {240, 281, 145, 17}}, {"Shape30", {755, 281, 17, 17}}, {"Image1", {0, 309, 865, 265}},
+        {"BitBtn1", {496, 380, 60, 60}},   {"Image2", {96, 397, 289, 97}},  {"Shape44", {157, 399, 13, 13}},
     };
     for (const auto& p : places) {
         const QWidget* widget = control(p.control);

@@ -4,8 +4,8 @@
 
 #include "FormFixture.h"
 
-#include "window/widgets/TextPage.h"
 #include "tests/support/CaseName.h"
+#include "window/widgets/TextPage.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
@@ -111,8 +111,14 @@ TEST_F(FormInfoPages, TransferUnderAPageShowsAtOnceOnTheWayBack)
     tick();  // the tick after the rules closed W4 shows it, beneath the page
 
     click("SpeedButton4");
-    expectLooks({{"Shape1", false}, {"Shape24", true}, {"Shape4", true}, {"Shape27", false},
-                 {"Shape36", false}, {"Shape37", true}, {"Shape33", true}, {"Shape31", false},
+    expectLooks({{"Shape1", false},
+                 {"Shape24", true},
+                 {"Shape4", true},
+                 {"Shape27", false},
+                 {"Shape36", false},
+                 {"Shape37", true},
+                 {"Shape33", true},
+                 {"Shape31", false},
                  {"Shape12", true, NamedColour::clLime}});
     for (int n = 1; n <= 10; ++n)
         EXPECT_FALSE(shown(QStringLiteral("Button%1").arg(n))) << "Button" << n;
@@ -187,8 +193,8 @@ TEST_F(FormInfoPages, PagesShareOneRectangleOfPanel1InTheirOwnFill)
     const struct {
         const char* page;
         NamedColour fill;
-    } pages[] = {{"RichEdit1", NamedColour::clYellow}, {"RichEdit2", NamedColour::clAqua},
-                 {"RichEdit3", NamedColour::clLime}};
+    } pages[] = {
+        {"RichEdit1", NamedColour::clYellow}, {"RichEdit2", NamedColour::clAqua}, {"RichEdit3", NamedColour::clLime}};
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
         auto* page = control<TextPage>(p.page);

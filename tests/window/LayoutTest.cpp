@@ -24,34 +24,20 @@ struct PlaceCase {
 TEST_F(FormLayout, ControlsSitInTheirParentsAtTheirPlaces)
 {
     const PlaceCase places[] = {
-        {"ToolBar1", "Form1", {0, 0, 866, 28}},
-        {"SpeedButton4", "ToolBar1", {434, 2, 145, 25}},
-        {"Panel1", "Form1", {0, 30, 865, 241}},
-        {"Shape1", "Panel1", {252, 80, 9, 33}},
-        {"Shape24", "Panel1", {240, 92, 33, 9}},
-        {"Shape12", "Panel1", {248, 24, 17, 17}},
-        {"Button16", "Panel1", {640, 26, 49, 17}},
-        {"Button1", "Form1", {184, 118, 49, 17}},
-        {"Button15", "Form1", {544, 56, 49, 17}},
-        {"Button17", "Form1", {32, 281, 145, 17}},
-        {"Button18", "Form1", {240, 281, 145, 17}},
-        {"Panel3", "Form1", {0, 273, 417, 33}},
-        {"Shape23", "Panel3", {392, 8, 17, 17}},
-        {"Panel2", "Form1", {419, 273, 446, 33}},
-        {"Shape30", "Panel2", {336, 8, 17, 17}},
-        {"Panel5", "Form1", {0, 308, 865, 267}},
-        {"Image1", "Panel5", {0, 1, 865, 265}},
-        {"Shape21", "Panel5", {752, 96, 17, 17}},
-        {"Shape29", "Panel5", {752, 70, 17, 17}},
-        {"BitBtn1", "Panel5", {496, 72, 60, 60}},
-        {"BitBtn2", "Panel5", {560, 136, 60, 60}},
-        {"BitBtn3", "Panel5", {496, 200, 60, 60}},
-        {"BitBtn4", "Panel5", {432, 136, 60, 60}},
-        {"Panel4", "Panel5", {96, 89, 289, 97}},
-        {"Image2", "Panel4", {0, 0, 289, 97}},
-        {"Shape44", "Panel4", {61, 2, 13, 13}},
-        {"Shape37", "Panel4", {56, 32, 23, 9}},
-        {"Shape31", "Panel4", {104, 47, 9, 23}},
+        {"ToolBar1", "Form1", {0, 0, 866, 28}},     {"SpeedButton4", "ToolBar1", {434, 2, 145, 25}},
+        {"Panel1", "Form1", {0, 30, 865, 241}},     {"Shape1", "Panel1", {252, 80, 9, 33}},
+        {"Shape24", "Panel1", {240, 92, 33, 9}},    {"Shape12", "Panel1", {248, 24, 17, 17}},
+        {"Button16", "Panel1", {640, 26, 49, 17}},  {"Button1", "Form1", {184, 118, 49, 17}},
+        {"Button15", "Form1", {544, 56, 49, 17}},   {"Button17", "Form1", {32, 281, 145, 17}},
+        {"Button18", "Form1", {240, 281, 145, 17}}, {"Panel3", "Form1", {0, 273, 417, 33}},
+        {"Shape23", "Panel3", {392, 8, 17, 17}},    {"Panel2", "Form1", {419, 273, 446, 33}},
+        {"Shape30", "Panel2", {336, 8, 17, 17}},    {"Panel5", "Form1", {0, 308, 865, 267}},
+        {"Image1", "Panel5", {0, 1, 865, 265}},     {"Shape21", "Panel5", {752, 96, 17, 17}},
+        {"Shape29", "Panel5", {752, 70, 17, 17}},   {"BitBtn1", "Panel5", {496, 72, 60, 60}},
+        {"BitBtn2", "Panel5", {560, 136, 60, 60}},  {"BitBtn3", "Panel5", {496, 200, 60, 60}},
+        {"BitBtn4", "Panel5", {432, 136, 60, 60}},  {"Panel4", "Panel5", {96, 89, 289, 97}},
+        {"Image2", "Panel4", {0, 0, 289, 97}},      {"Shape44", "Panel4", {61, 2, 13, 13}},
+        {"Shape37", "Panel4", {56, 32, 23, 9}},     {"Shape31", "Panel4", {104, 47, 9, 23}},
     };
     for (const PlaceCase& p : places) {
         SCOPED_TRACE(p.control);
@@ -145,10 +131,9 @@ TEST_F(FormLayout, StackingFollowsTheCreationOrder)
         const char* below;
         const char* above;
     } pairs[] = {
-        {"Panel1", "Button1"},    {"Panel3", "Button17"},  {"RichEdit3", "Button16"},
-        {"Shape20", "RichEdit1"}, {"Image1", "Shape21"},   {"Image1", "BitBtn1"},
-        {"Image1", "Panel4"},     {"Image2", "Shape44"},   {"Shape32", "StaticText1"},
-        {"Panel5", "ToolBar1"},
+        {"Panel1", "Button1"},      {"Panel3", "Button17"}, {"RichEdit3", "Button16"}, {"Shape20", "RichEdit1"},
+        {"Image1", "Shape21"},      {"Image1", "BitBtn1"},  {"Image1", "Panel4"},      {"Image2", "Shape44"},
+        {"Shape32", "StaticText1"}, {"Panel5", "ToolBar1"},
     };
     for (const auto& p : pairs) {
         QWidget* below = control(p.below);

@@ -73,15 +73,16 @@ TEST_P(FormLcdValue, ShowsTheValueTheKeysSet)
 const ValueCase kValueCases[] = {
     {"DelayUpThreeTimes", {"BitBtn2", "BitBtn2", "BitBtn1", "BitBtn1", "BitBtn1"}, {90, 46, "<300> [ms]"}},
     {"DelayDownFromZeroWraps", {"BitBtn2", "BitBtn3"}, {90, 46, "<10000> [ms]"}},
-    {"InternalBlockSet", {"BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn1"},
-     {60, 46, "<Zablokowany>"}},
+    {"InternalBlockSet", {"BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn1"}, {60, 46, "<Zablokowany>"}},
     {"ReturnCyclesBlockSetAndCleared",
      {"BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn1", "BitBtn3"},
      {60, 46, "<Odblokowane>"}},
-    {"UpsSupplySet", {"BitBtn4", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn1"},
+    {"UpsSupplySet",
+     {"BitBtn4", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn1"},
      {90, 46, "<Zał.>"}},
     // The left key from page 7 goes back one page.
-    {"LeftKeyFromUpsPage", {"BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn4"},
+    {"LeftKeyFromUpsPage",
+     {"BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn2", "BitBtn4"},
      {60, 46, "<Odblokowane>"}},
 };
 
@@ -99,9 +100,17 @@ TEST_F(FormLcd, BreakersClosedUnderASettingsPageShowOnReturnToTheMimic)
     expectLooks({{"Shape36", false}, {"Shape37", false}, {"Shape44", false}});
 
     run({"BitBtn4", "BitBtn4", "BitBtn4", "tick"});
-    expectLooks({{"Shape36", true}, {"Shape37", false}, {"Shape39", true}, {"Shape40", false},
-                 {"Shape42", true}, {"Shape43", false}, {"Shape33", false}, {"Shape31", true},
-                 {"Shape44", true, NamedColour::clBlack}, {"Shape47", true}, {"StaticText1", true},
+    expectLooks({{"Shape36", true},
+                 {"Shape37", false},
+                 {"Shape39", true},
+                 {"Shape40", false},
+                 {"Shape42", true},
+                 {"Shape43", false},
+                 {"Shape33", false},
+                 {"Shape31", true},
+                 {"Shape44", true, NamedColour::clBlack},
+                 {"Shape47", true},
+                 {"StaticText1", true},
                  {"StaticText4", true}});
 }
 

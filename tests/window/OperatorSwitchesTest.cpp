@@ -41,12 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Button10OpensW5", "Button10", OperatorSwitch{10, Switched::Breaker, 5, false}},
                     NameCase{"Button11SwitchesU1On", "Button11", OperatorSwitch{11, Switched::Supply, 1, true}},
                     NameCase{"Button16SwitchesU3Off", "Button16", OperatorSwitch{16, Switched::Supply, 3, false}},
-                    NameCase{"ModeButton", "Button17", std::nullopt},
-                    NameCase{"NoButton0", "Button0", std::nullopt},
-                    NameCase{"LeadingZero", "Button01", std::nullopt},
-                    NameCase{"NoNumber", "Button", std::nullopt},
-                    NameCase{"LowerCase", "button1", std::nullopt},
-                    NameCase{"FrontPanelKey", "BitBtn1", std::nullopt},
+                    NameCase{"ModeButton", "Button17", std::nullopt}, NameCase{"NoButton0", "Button0", std::nullopt},
+                    NameCase{"LeadingZero", "Button01", std::nullopt}, NameCase{"NoNumber", "Button", std::nullopt},
+                    NameCase{"LowerCase", "button1", std::nullopt}, NameCase{"FrontPanelKey", "BitBtn1", std::nullopt},
                     NameCase{"TrailingBlank", "Button1 ", std::nullopt}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.id); });
 

@@ -30,12 +30,24 @@ using FormTickLook = FormTest;
 TEST_F(FormTickLook, InitialLookIsTheLayoutsUntilTheFirstTick)
 {
     expectLooks({
-        {"Shape1", true, clRed},     {"Shape2", true, clRed},     {"Shape3", true, clRed},
-        {"Shape4", true, clRed},     {"Shape5", true, clRed},     {"Shape24", false, clLime},
-        {"Shape25", true, clLime},   {"Shape26", true, clLime},   {"Shape27", true, clLime},
-        {"Shape28", true, clLime},   {"Shape12", true, white},    {"Shape13", true, white},
-        {"Shape14", true, white},    {"Shape22", true, clRed},    {"Shape23", true, clLime},
-        {"Shape30", true, clRed},    {"Shape21", true, clRed},    {"Shape29", true, clLime},
+        {"Shape1", true, clRed},
+        {"Shape2", true, clRed},
+        {"Shape3", true, clRed},
+        {"Shape4", true, clRed},
+        {"Shape5", true, clRed},
+        {"Shape24", false, clLime},
+        {"Shape25", true, clLime},
+        {"Shape26", true, clLime},
+        {"Shape27", true, clLime},
+        {"Shape28", true, clLime},
+        {"Shape12", true, white},
+        {"Shape13", true, white},
+        {"Shape14", true, white},
+        {"Shape22", true, clRed},
+        {"Shape23", true, clLime},
+        {"Shape30", true, clRed},
+        {"Shape21", true, clRed},
+        {"Shape29", true, clLime},
     });
     EXPECT_FALSE(lcd().isDrawn()) << "the text layer is first drawn by the first tick";
 
@@ -55,23 +67,50 @@ TEST_F(FormTickLook, FirstTickShowsTheAllZeroState)
 
     expectLooks({
         // All breakers open on the mimic.
-        {"Shape1", false},           {"Shape2", false},           {"Shape3", false},
-        {"Shape4", false},           {"Shape5", false},           {"Shape24", true, clLime},
-        {"Shape25", true, clLime},   {"Shape26", true, clLime},   {"Shape27", true, clLime},
+        {"Shape1", false},
+        {"Shape2", false},
+        {"Shape3", false},
+        {"Shape4", false},
+        {"Shape5", false},
+        {"Shape24", true, clLime},
+        {"Shape25", true, clLime},
+        {"Shape26", true, clLime},
+        {"Shape27", true, clLime},
         {"Shape28", true, clLime},
         // Voltages off, manual operation, automat blocked.
-        {"Shape12", true, clLime},   {"Shape13", true, clLime},   {"Shape14", true, clLime},
-        {"Shape22", true, clRed},    {"Shape23", true, clBtnFace}, {"Shape30", true, clRed},
-        {"Shape21", true, clRed},    {"Shape29", true, clLime},
+        {"Shape12", true, clLime},
+        {"Shape13", true, clLime},
+        {"Shape14", true, clLime},
+        {"Shape22", true, clRed},
+        {"Shape23", true, clBtnFace},
+        {"Shape30", true, clRed},
+        {"Shape21", true, clRed},
+        {"Shape29", true, clLime},
         // The LCD mimic: green circles, lines, open symbols, labels W1 to W3.
-        {"Shape44", true, clGreen},  {"Shape45", true, clGreen},  {"Shape46", true, clGreen},
-        {"Shape47", true},           {"Shape48", true},           {"Shape49", true},
-        {"Shape35", true},           {"Shape38", true},           {"Shape41", true},
-        {"Shape37", true, clGreen},  {"Shape40", true, clGreen},  {"Shape43", true, clGreen},
-        {"Shape31", true, clGreen},  {"Shape32", true, clGreen},  {"Shape36", false},
-        {"Shape39", false},          {"Shape42", false},          {"Shape33", false},
-        {"Shape34", false},          {"StaticText1", true},       {"StaticText2", true},
-        {"StaticText3", true},       {"StaticText4", false},      {"StaticText5", false},
+        {"Shape44", true, clGreen},
+        {"Shape45", true, clGreen},
+        {"Shape46", true, clGreen},
+        {"Shape47", true},
+        {"Shape48", true},
+        {"Shape49", true},
+        {"Shape35", true},
+        {"Shape38", true},
+        {"Shape41", true},
+        {"Shape37", true, clGreen},
+        {"Shape40", true, clGreen},
+        {"Shape43", true, clGreen},
+        {"Shape31", true, clGreen},
+        {"Shape32", true, clGreen},
+        {"Shape36", false},
+        {"Shape39", false},
+        {"Shape42", false},
+        {"Shape33", false},
+        {"Shape34", false},
+        {"StaticText1", true},
+        {"StaticText2", true},
+        {"StaticText3", true},
+        {"StaticText4", false},
+        {"StaticText5", false},
         {"Image2", true},
     });
     EXPECT_TRUE(lcd().isDrawn());
@@ -84,9 +123,9 @@ struct BlockCase {
     const char* name;
     bool automatic;
     bool internalBlock;
-    NamedColour blockLamp;     // Shape30: lit while the automat is not active
-    NamedColour blockingLed;   // Shape21: follows the mode alone
-    bool labelsW4W5;           // else "Blokada" on line 4
+    NamedColour blockLamp;    // Shape30: lit while the automat is not active
+    NamedColour blockingLed;  // Shape21: follows the mode alone
+    bool labelsW4W5;          // else "Blokada" on line 4
 };
 
 class FormBlockStatus : public FormTest, public ::testing::WithParamInterface<BlockCase> {};
@@ -168,8 +207,8 @@ std::vector<SettingsPageCase> settingsPageCases()
 
 INSTANTIATE_TEST_SUITE_P(FormPages, FormSettingsPageSymbols, ::testing::ValuesIn(settingsPageCases()),
                          [](const auto& info) {
-                             return "Page" + std::to_string(info.param.page) +
-                                    (info.param.automatic ? "Automatic" : "Manual");
+                             return "Page" + std::to_string(info.param.page)
+                                    + (info.param.automatic ? "Automatic" : "Manual");
                          });
 
 // --- Nothing shown on the LCD overlaps --------------------------------------------

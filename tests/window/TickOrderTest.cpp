@@ -27,14 +27,32 @@ TEST_F(FormTickOrder, BreakerSwitchedByTheRulesShowsFromTheNextTick)
     ASSERT_TRUE(state().BreakerClosed[1]);
     ASSERT_TRUE(state().BreakerClosed[2]);
     ASSERT_TRUE(state().BreakerClosed[3]);
-    expectLooks({{"Shape1", false}, {"Shape24", true}, {"Shape36", false}, {"Shape37", true},
-                 {"Shape2", false}, {"Shape25", true}, {"Shape39", false}, {"Shape40", true},
-                 {"Shape3", false}, {"Shape26", true}, {"Shape42", false}, {"Shape43", true}});
+    expectLooks({{"Shape1", false},
+                 {"Shape24", true},
+                 {"Shape36", false},
+                 {"Shape37", true},
+                 {"Shape2", false},
+                 {"Shape25", true},
+                 {"Shape39", false},
+                 {"Shape40", true},
+                 {"Shape3", false},
+                 {"Shape26", true},
+                 {"Shape42", false},
+                 {"Shape43", true}});
 
     tick();
-    expectLooks({{"Shape1", true}, {"Shape24", false}, {"Shape36", true}, {"Shape37", false},
-                 {"Shape2", true}, {"Shape25", false}, {"Shape39", true}, {"Shape40", false},
-                 {"Shape3", true}, {"Shape26", false}, {"Shape42", true}, {"Shape43", false}});
+    expectLooks({{"Shape1", true},
+                 {"Shape24", false},
+                 {"Shape36", true},
+                 {"Shape37", false},
+                 {"Shape2", true},
+                 {"Shape25", false},
+                 {"Shape39", true},
+                 {"Shape40", false},
+                 {"Shape3", true},
+                 {"Shape26", false},
+                 {"Shape42", true},
+                 {"Shape43", false}});
 }
 
 TEST_F(FormTickOrder, KeyChangesTheLcdTextOnlyAtTheNextTick)
@@ -69,7 +87,11 @@ TEST_F(FormTickOrder, TickWithoutAClickDoesNotRedrawTheLcdText)
 
     tick(4);
     ASSERT_TRUE(state().BreakerClosed[3]);
-    expectLooks({{"Shape1", true}, {"Shape2", true}, {"Shape3", true}, {"Shape36", true}, {"Shape39", true},
+    expectLooks({{"Shape1", true},
+                 {"Shape2", true},
+                 {"Shape3", true},
+                 {"Shape36", true},
+                 {"Shape39", true},
                  {"Shape42", true}});
 
     EXPECT_EQ(lcdTexts().data(), layer) << "the text layer was rebuilt without a click";

@@ -21,8 +21,8 @@ QFont makeFont(int pixelSize, bool bold)
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias
-                                               | QFont::NoFontMerging));
+    font.setStyleStrategy(
+        QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias | QFont::NoFontMerging));
     return font;
 }
 
@@ -35,13 +35,13 @@ QImage blankImage(QSize size, QImage::Format format, QRgb fill, int scale)
     return image;
 }
 
-void scalePainter(QPainter &p, int scale)
+void scalePainter(QPainter& p, int scale)
 {
     if (scale != 1)
         p.scale(scale, scale);
 }
 
-std::string scaledName(const char *fileName, int scale)
+std::string scaledName(const char* fileName, int scale)
 {
     const std::string name(fileName);
     if (scale == 1)
@@ -50,7 +50,7 @@ std::string scaledName(const char *fileName, int scale)
     return std::string(stem) + '@' + std::to_string(scale) + "x.png";
 }
 
-QImage withPalette(const QImage &image)
+QImage withPalette(const QImage& image)
 {
     QHash<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
@@ -67,7 +67,7 @@ QImage withPalette(const QImage &image)
     return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-void save(const QImage &image, const QDir &outDir, const std::string &fileName)
+void save(const QImage& image, const QDir& outDir, const std::string& fileName)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -18,9 +18,9 @@
 
 namespace sekvar::pictures {
 
-constexpr QRgb kGround = qRgb(232, 236, 153);      // pale yellow panel face
-constexpr QRgb kBandBlue = qRgb(24, 75, 160);      // top band, tabs, lettering
-constexpr QRgb kRecess = qRgb(203, 207, 124);      // outlines pressed into the face
+constexpr QRgb kGround = qRgb(232, 236, 153);  // pale yellow panel face
+constexpr QRgb kBandBlue = qRgb(24, 75, 160);  // top band, tabs, lettering
+constexpr QRgb kRecess = qRgb(203, 207, 124);  // outlines pressed into the face
 constexpr QRgb kLogoRed = qRgb(206, 32, 41);
 constexpr QRgb kWhite = qRgb(255, 255, 255);
 constexpr QRgb kKeyFace = qRgb(192, 192, 192);
@@ -34,13 +34,13 @@ constexpr QRgb kVgaRed = qRgb(255, 0, 0);
 constexpr QRgb kVgaLime = qRgb(0, 255, 0);
 constexpr QRgb kVgaYellow = qRgb(255, 255, 0);
 
-constexpr int kDotsPerMetre = 3780;   // 96 dpi, fixed so the PNG header never varies
-constexpr const char *kFontFamily = "Liberation Sans";
+constexpr int kDotsPerMetre = 3780;  // 96 dpi, fixed so the PNG header never varies
+constexpr const char* kFontFamily = "Liberation Sans";
 
 QFont makeFont(int pixelSize, bool bold);
 
 template <std::size_t N>
-QPolygon toPolygon(const std::array<QPoint, N> &points)
+QPolygon toPolygon(const std::array<QPoint, N>& points)
 {
     return QPolygon(points.begin(), points.end());
 }
@@ -51,19 +51,19 @@ QImage blankImage(QSize size, QImage::Format format, QRgb fill, int scale = 1);
 // All drawing is either filled or antialiased, or stroked aliased with an
 // even pen width on whole coordinates, so it lands on the same places at
 // every whole scale.
-void scalePainter(QPainter &p, int scale);
+void scalePainter(QPainter& p, int scale);
 
 // "name.png" at scale 1, "name@2x.png" at scale 2.
-std::string scaledName(const char *fileName, int scale);
+std::string scaledName(const char* fileName, int scale);
 
 // The picture with a palette of its 256 most frequent colours, every other
 // colour drawn as the nearest of them: flat areas keep their exact colour,
 // only a few edge pixels of antialiased text move. A palette picture is a
 // quarter of the memory and decodes several times faster when the window
 // starts.
-QImage withPalette(const QImage &image);
+QImage withPalette(const QImage& image);
 
 // Encodes the picture, then writes the file whole, as any output file here is written.
-void save(const QImage &image, const QDir &outDir, const std::string &fileName);
+void save(const QImage& image, const QDir& outDir, const std::string& fileName);
 
 }  // namespace sekvar::pictures

@@ -24,20 +24,26 @@ constexpr QSize kPanelSize{862, 264};
 // Band outline: rows 22..59 across, the lower edge breaks at x 650 and runs
 // down to a point beside the indicator tabs.
 constexpr std::array<QPoint, 7> kBandOutline{{
-    {0, 22}, {862, 22}, {862, 60}, {696, 60}, {696, 117}, {650, 60}, {0, 60},
+    {0, 22},
+    {862, 22},
+    {862, 60},
+    {696, 60},
+    {696, 117},
+    {650, 60},
+    {0, 60},
 }};
-constexpr QRect kSupplyTab{698, 62, 164, 28};    // x 698..861, rows 62..89
-constexpr QRect kBlockTab{698, 92, 164, 25};     // x 698..861, rows 92..116
-constexpr QRect kSupplyDot{756, 72, 10, 10};     // under the upper LED
-constexpr QRect kBlockDot{756, 99, 10, 10};      // under the lower LED
+constexpr QRect kSupplyTab{698, 62, 164, 28};  // x 698..861, rows 62..89
+constexpr QRect kBlockTab{698, 92, 164, 25};   // x 698..861, rows 92..116
+constexpr QRect kSupplyDot{756, 72, 10, 10};   // under the upper LED
+constexpr QRect kBlockDot{756, 99, 10, 10};    // under the lower LED
 constexpr int kTabLabelX = 776;
 constexpr int kTabLabelPixelSize = 13;
 constexpr int kTitlePixelSize = 36;
 constexpr int kTitleLeft = 100;
 constexpr int kTitleRight = 470;
 constexpr int kTitleBaseline = 53;
-constexpr QRect kLcdWindow{100, 88, 271, 88};     // x 100..370, rows 88..175
-constexpr QRect kLcdBezel{90, 80, 303, 112};      // outline around the LCD panel
+constexpr QRect kLcdWindow{100, 88, 271, 88};  // x 100..370, rows 88..175
+constexpr QRect kLcdBezel{90, 80, 303, 112};   // outline around the LCD panel
 constexpr QRect kKeyCrossVertical{493, 68, 66, 194};
 constexpr QRect kKeyCrossHorizontal{429, 132, 194, 66};
 constexpr int kRecessLineWidth = 2;
@@ -45,13 +51,19 @@ constexpr QPoint kLogoCentre{46, 222};
 constexpr int kLogoRingRadius = 24;
 constexpr int kLogoRingWidth = 5;
 constexpr std::array<QPoint, 7> kLogoBolt{{
-    {51, 204}, {35, 225}, {45, 225}, {40, 241}, {58, 218}, {48, 218}, {56, 204},
+    {51, 204},
+    {35, 225},
+    {45, 225},
+    {40, 241},
+    {58, 218},
+    {48, 218},
+    {56, 204},
 }};
 constexpr int kMakerLeft = 80;
 constexpr int kMakerBaseline = 249;
 constexpr int kMakerPixelSize = 14;
 
-void drawBandAndTabs(QPainter &p)
+void drawBandAndTabs(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
@@ -63,7 +75,7 @@ void drawBandAndTabs(QPainter &p)
     p.fillRect(kBlockDot, QColor(kWhite));
 }
 
-void drawTitle(QPainter &p)
+void drawTitle(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setFont(makeFont(kTitlePixelSize, true));
@@ -75,13 +87,13 @@ void drawTitle(QPainter &p)
 }
 
 // Labels are centred on the height of their LED.
-void drawTabLabel(QPainter &p, const QRect &dot, const QString &text)
+void drawTabLabel(QPainter& p, const QRect& dot, const QString& text)
 {
     const int baseline = dot.center().y() + (p.fontMetrics().capHeight() + 1) / 2 + 1;
     p.drawText(QPoint(kTabLabelX, baseline), text);
 }
 
-void drawTabLabels(QPainter &p)
+void drawTabLabels(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setFont(makeFont(kTabLabelPixelSize, true));
@@ -90,7 +102,7 @@ void drawTabLabels(QPainter &p)
     drawTabLabel(p, kBlockDot, QStringLiteral("BLOKADA"));
 }
 
-void drawRecesses(QPainter &p)
+void drawRecesses(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
@@ -105,7 +117,7 @@ void drawRecesses(QPainter &p)
     p.fillRect(kLcdWindow, QColor(kWhite));
 }
 
-void drawLogo(QPainter &p)
+void drawLogo(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(kLogoRed), kLogoRingWidth));
@@ -116,7 +128,7 @@ void drawLogo(QPainter &p)
     p.drawPolygon(toPolygon(kLogoBolt));
 }
 
-void drawMakerName(QPainter &p)
+void drawMakerName(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setFont(makeFont(kMakerPixelSize, true));

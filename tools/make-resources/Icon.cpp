@@ -16,7 +16,13 @@ constexpr QRect kIconBand{6, 2, 20, 6};
 constexpr QRect kIconLedRed{19, 4, 2, 2};
 constexpr QRect kIconLedLime{22, 4, 2, 2};
 constexpr std::array<QPoint, 7> kIconBolt{{
-    {18, 10}, {10, 20}, {15, 20}, {12, 28}, {22, 16}, {17, 16}, {21, 10},
+    {18, 10},
+    {10, 20},
+    {15, 20},
+    {12, 28},
+    {22, 16},
+    {17, 16},
+    {21, 10},
 }};
 
 }  // namespace

@@ -25,26 +25,35 @@ constexpr QPoint kKeyCentre{28, 28};
 struct FrameRing {
     int inset;
     qreal radius;
-    bool ink;   // true: frame colour, false: key face
+    bool ink;  // true: frame colour, false: key face
 };
 constexpr std::array<FrameRing, 4> kKeyFrame{{
-    {0, 10.0, true}, {3, 7.5, false}, {5, 6.0, true}, {7, 4.5, false},
+    {0, 10.0, true},
+    {3, 7.5, false},
+    {5, 6.0, true},
+    {7, 4.5, false},
 }};
 constexpr std::array<QPointF, 7> kArrowUp{{
-    {0, -17}, {15, -2}, {9, -2}, {9, 17}, {-9, 17}, {-9, -2}, {-15, -2},
+    {0, -17},
+    {15, -2},
+    {9, -2},
+    {9, 17},
+    {-9, 17},
+    {-9, -2},
+    {-15, -2},
 }};
-constexpr qreal kArrowPenWidth = 2.0;   // even width on whole coordinates: crisp straight edges
-constexpr QPoint kSignOffset{0, 7};   // relative to the key centre, arrow up
+constexpr qreal kArrowPenWidth = 2.0;  // even width on whole coordinates: crisp straight edges
+constexpr QPoint kSignOffset{0, 7};    // relative to the key centre, arrow up
 constexpr int kSignHalfLength = 5;
 constexpr int kSignThickness = 4;
 
-void drawKeyFrame(QPainter &p, QRgb ink)
+void drawKeyFrame(QPainter& p, QRgb ink)
 {
     // Aliased, so the pale corners stay exactly the colour the window keys
     // out and no blended fringe is left around the key.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
-    for (const FrameRing &ring : kKeyFrame) {
+    for (const FrameRing& ring : kKeyFrame) {
         const qreal side = kKeySide - 2 * ring.inset;
         const QRectF area(ring.inset, ring.inset, side, side);
         p.setBrush(QColor(ring.ink ? ink : kKeyFace));
@@ -60,7 +69,7 @@ QTransform keyTurn(int quarterTurns)
     return turn;
 }
 
-void drawArrow(QPainter &p, QRgb ink, int quarterTurns)
+void drawArrow(QPainter& p, QRgb ink, int quarterTurns)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(QColor(ink), kArrowPenWidth);
@@ -72,7 +81,7 @@ void drawArrow(QPainter &p, QRgb ink, int quarterTurns)
 }
 
 // The sign sits in the arrow's shaft but is always drawn upright.
-void drawSign(QPainter &p, QRgb ink, int quarterTurns, bool plus)
+void drawSign(QPainter& p, QRgb ink, int quarterTurns, bool plus)
 {
     const QPoint c = keyTurn(quarterTurns).map(kSignOffset);
     const int length = 2 * kSignHalfLength;
@@ -84,7 +93,7 @@ void drawSign(QPainter &p, QRgb ink, int quarterTurns, bool plus)
         p.fillRect(upright, QColor(ink));
 }
 
-int countPale(const QImage &key)
+int countPale(const QImage& key)
 {
     int count = 0;
     for (int y = 0; y < key.height(); ++y)
@@ -94,7 +103,7 @@ int countPale(const QImage &key)
 }
 
 // Pale pixels joined to one of the picture's corners (4-neighbourhood).
-int countPaleFromCorners(const QImage &key)
+int countPaleFromCorners(const QImage& key)
 {
     const QRect area = key.rect();
     std::vector<bool> seen(std::size_t(area.width() * area.height()), false);
@@ -118,7 +127,7 @@ int countPaleFromCorners(const QImage &key)
 
 // The window keys out the colour of the bottom-left pixel, so that pixel must
 // be the pale ground and no pale pixel may sit inside the frame.
-void checkKeyBackground(const QImage &key, const std::string &name)
+void checkKeyBackground(const QImage& key, const std::string& name)
 {
     if (key.pixel(0, key.height() - 1) != kGround)
         throw std::runtime_error(name + ": bottom-left pixel is not the ground colour");
@@ -128,7 +137,7 @@ void checkKeyBackground(const QImage &key, const std::string &name)
 
 }  // namespace
 
-QImage arrowKey(const KeyPicture &key, int scale)
+QImage arrowKey(const KeyPicture& key, int scale)
 {
     const QRgb ink = key.plus ? kKeyPlusInk : kKeyMinusInk;
     QImage image = blankImage(QSize(kKeySide, kKeySide), QImage::Format_RGB888, kGround, scale);

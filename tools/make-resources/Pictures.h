@@ -17,8 +17,8 @@ QImage frontPanel(int scale);
 void requireFont();
 
 struct KeyPicture {
-    const char *fileName;
-    int quarterTurns;   // clockwise from "up"
+    const char* fileName;
+    int quarterTurns;  // clockwise from "up"
     bool plus;
 };
 constexpr std::array<KeyPicture, 4> kKeyPictures{{
@@ -30,7 +30,7 @@ constexpr std::array<KeyPicture, 4> kKeyPictures{{
 
 // Throws if the ground colour the window keys out shows anywhere but around
 // the frame.
-QImage arrowKey(const KeyPicture &key, int scale);
+QImage arrowKey(const KeyPicture& key, int scale);
 
 QImage icon();
 

@@ -42,7 +42,7 @@ constexpr sekvar::cli::Program kProgram{
               "or written; 2 for a bad option or an unusable OUTDIR.",
 };
 
-QDir outputDirectory(const std::string &operand)
+QDir outputDirectory(const std::string& operand)
 {
     const QString path = QString::fromLocal8Bit(operand);
     if (!QDir().mkpath(path))
@@ -53,21 +53,21 @@ QDir outputDirectory(const std::string &operand)
     return QDir(path);
 }
 
-void writeAll(const QDir &outDir)
+void writeAll(const QDir& outDir)
 {
     requireFont();
     for (const int scale : {1, 2}) {
         save(withPalette(frontPanel(scale)), outDir, scaledName("front-panel.png", scale));
-        for (const KeyPicture &key : kKeyPictures)
+        for (const KeyPicture& key : kKeyPictures)
             save(arrowKey(key, scale), outDir, scaledName(key.fileName, scale));
     }
     // The icon stays at one size: the platform scales window icons itself.
     save(icon(), outDir, "icon.png");
 }
 
-}   // namespace
+}  // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     using namespace sekvar;
     cli::Console console(kProgram);
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     QDir outDir;
     try {
         outDir = outputDirectory(arguments->operands().front());
-    } catch (const UsageError &error) {
+    } catch (const UsageError& error) {
         return console.fail(error.what(), cli::kBadUsage);
     }
     cli::PrivateRuntimeFolder runtime;
@@ -91,7 +91,7 @@ int main(int argc, char **argv)
     runtime.remove();
     try {
         writeAll(outDir);
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         return console.fail(error.what(), cli::kFailed);
     }
     return console.finish(0);

@@ -15,12 +15,39 @@ class JsonWriter {
 public:
     std::string text;
 
-    void key(std::string_view name) { separate(); string(name); text += ':'; m_first = true; }
-    void value(bool v) { separate(); text += v ? "true" : "false"; }
-    void value(long long v) { separate(); text += std::to_string(v); }
-    void value(const std::string& v) { separate(); string(v); }
-    void open(char bracket) { separate(); text += bracket; m_first = true; }
-    void close(char bracket) { text += bracket; m_first = false; }
+    void key(std::string_view name)
+    {
+        separate();
+        string(name);
+        text += ':';
+        m_first = true;
+    }
+    void value(bool v)
+    {
+        separate();
+        text += v ? "true" : "false";
+    }
+    void value(long long v)
+    {
+        separate();
+        text += std::to_string(v);
+    }
+    void value(const std::string& v)
+    {
+        separate();
+        string(v);
+    }
+    void open(char bracket)
+    {
+        separate();
+        text += bracket;
+        m_first = true;
+    }
+    void close(char bracket)
+    {
+        text += bracket;
+        m_first = false;
+    }
 
     template <typename T, int N>
     void value(const Numbered<T, N>& items)

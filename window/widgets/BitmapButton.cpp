@@ -25,7 +25,8 @@ QPixmap maskedPicture(const QImage& picture)
 
 BitmapButton::BitmapButton(QWidget* parent, const QString& name, QRect geometry, const QImage& picture,
                            const QString& accessibleName)
-    : QAbstractButton(parent), m_picture(maskedPicture(picture))
+    : QAbstractButton(parent)
+    , m_picture(maskedPicture(picture))
 {
     setObjectName(name);
     setGeometry(geometry);

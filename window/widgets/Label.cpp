@@ -4,8 +4,7 @@
 
 namespace sekvar {
 
-Label::Label(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
-             NamedColour background)
+Label::Label(QWidget* parent, const QString& name, QRect geometry, const QString& caption, NamedColour background)
     : QLabel(caption, parent)
 {
     setObjectName(name);

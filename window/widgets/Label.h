@@ -11,8 +11,7 @@ namespace sekvar {
 class Label : public QLabel {
     Q_OBJECT
 public:
-    Label(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
-          NamedColour background);
+    Label(QWidget* parent, const QString& name, QRect geometry, const QString& caption, NamedColour background);
 };
 
 }  // namespace sekvar

@@ -49,8 +49,7 @@ void LcdImage::paintEvent(QPaintEvent*)
     painter.setFont(lcdFont());
     for (const LcdText& text : m_texts) {
         const QRect box(text.x, text.y, width() - text.x, height() - text.y);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                         QString::fromStdString(text.text));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(text.text));
     }
 }
 

@@ -7,7 +7,9 @@
 namespace sekvar {
 
 Panel::Panel(QWidget* parent, const QString& name, QRect geometry, NamedColour fill, Bevel bevel)
-    : QWidget(parent), m_fill(fill), m_bevel(bevel)
+    : QWidget(parent)
+    , m_fill(fill)
+    , m_bevel(bevel)
 {
     setObjectName(name);
     setGeometry(geometry);

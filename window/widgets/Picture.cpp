@@ -5,7 +5,8 @@
 namespace sekvar {
 
 Picture::Picture(QWidget* parent, const QString& name, QRect geometry, const QImage& image)
-    : QWidget(parent), m_image(image)
+    : QWidget(parent)
+    , m_image(image)
 {
     setObjectName(name);
     setGeometry(geometry);

@@ -7,7 +7,9 @@
 namespace sekvar {
 
 Shape::Shape(QWidget* parent, const QString& name, QRect geometry, Form form, NamedColour fill)
-    : QWidget(parent), m_form(form), m_fill(fill)
+    : QWidget(parent)
+    , m_form(form)
+    , m_fill(fill)
 {
     setObjectName(name);
     setGeometry(geometry);

@@ -14,8 +14,7 @@ class Shape : public QWidget {
 public:
     enum class Form { Rectangle, Circle };
 
-    Shape(QWidget* parent, const QString& name, QRect geometry, Form form,
-          NamedColour fill = NamedColour::white);
+    Shape(QWidget* parent, const QString& name, QRect geometry, Form form, NamedColour fill = NamedColour::white);
 
     NamedColour fill() const { return m_fill; }
     // Repaints only when the fill really changes.

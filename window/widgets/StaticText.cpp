@@ -2,8 +2,7 @@
 
 namespace sekvar {
 
-StaticText::StaticText(QWidget* parent, const QString& name, QPoint topLeft, const QString& caption,
-                       const QFont& font)
+StaticText::StaticText(QWidget* parent, const QString& name, QPoint topLeft, const QString& caption, const QFont& font)
     : QLabel(caption, parent)
 {
     setObjectName(name);

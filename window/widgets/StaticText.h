@@ -9,8 +9,7 @@ namespace sekvar {
 class StaticText : public QLabel {
     Q_OBJECT
 public:
-    StaticText(QWidget* parent, const QString& name, QPoint topLeft, const QString& caption,
-               const QFont& font);
+    StaticText(QWidget* parent, const QString& name, QPoint topLeft, const QString& caption, const QFont& font);
 };
 
 }  // namespace sekvar

@@ -9,7 +9,8 @@ constexpr qreal kBulletIndent = 16;  // pixels
 }  // namespace
 
 TextPage::TextPage(QWidget* parent, const QString& name, QRect geometry, NamedColour fill)
-    : QPlainTextEdit(parent), m_fill(fill)
+    : QPlainTextEdit(parent)
+    , m_fill(fill)
 {
     setObjectName(name);
     setGeometry(geometry);

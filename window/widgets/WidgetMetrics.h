@@ -7,7 +7,7 @@ namespace sekvar::metrics {
 constexpr int outlineWidth = 1;  // a shape's black outline
 constexpr int bevelWidth = 1;    // a raised panel's light and dark edges
 
-constexpr int windowFontPixelSize = 11;  // 8 points at 96 dpi
+constexpr int windowFontPixelSize = 11;    // 8 points at 96 dpi
 constexpr int lcdLabelFontPixelSize = 17;  // the breaker names beside the LCD's mimic
 constexpr int lcdTextFontPixelSize = 23;   // the LCD's text layer: 17 points at 96 dpi
 

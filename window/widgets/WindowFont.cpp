@@ -25,8 +25,8 @@ QFont fontWithFallback(const char* family, const char* fallback, int pixelSize, 
 
 QFont windowFont()
 {
-    return fontWithFallback(metrics::windowFontFamily, metrics::windowFontFallback,
-                            metrics::windowFontPixelSize, QFont::SansSerif);
+    return fontWithFallback(metrics::windowFontFamily, metrics::windowFontFallback, metrics::windowFontPixelSize,
+                            QFont::SansSerif);
 }
 
 QFont lcdLabelFont()
