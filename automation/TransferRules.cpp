@@ -4,7 +4,7 @@ namespace sekvar {
 
 namespace {
 
-constexpr int kInputs = 9;  // UpsSupply, V1, V2, V3, W1, W2, W3, W4, W5
+constexpr int kInputs = kRuleInputs;
 
 // A rule written as in the rule table: nine requirements over
 // UpsSupply, V1..V3 and W1..W5, each '1' (true), '0' (false) or '-' (not tested).
@@ -71,7 +71,9 @@ constexpr std::array<TransferRule, kTransferRuleCount> kRules{{
     rule(Open, 5, "100000001"),   // 42
 }};
 
-std::uint16_t inputs(const SimulatorState& s)
+}  // namespace
+
+std::uint16_t RuleInputs(const SimulatorState& s)
 {
     const bool values[kInputs] = {s.UpsSupply,        s.VoltageValid[1],  s.VoltageValid[2],
                                   s.VoltageValid[3],  s.BreakerClosed[1], s.BreakerClosed[2],
@@ -82,6 +84,8 @@ std::uint16_t inputs(const SimulatorState& s)
     return bits;
 }
 
+namespace {
+
 bool matches(const TransferRule& rule, std::uint16_t inputs) { return (inputs & rule.tested) == rule.required; }
 
 }  // namespace
@@ -90,14 +94,14 @@ const std::array<TransferRule, kTransferRuleCount>& TransferRules() { return kRu
 
 bool Holds(const TransferRule& rule, const SimulatorState& state)
 {
-    return state.AutomatActive && matches(rule, inputs(state));
+    return state.AutomatActive && matches(rule, RuleInputs(state));
 }
 
 void ApplyTransferRules(SimulatorState& state, TickView& view)
 {
     if (!state.AutomatActive)
         return;
-    std::uint16_t now = inputs(state);
+    std::uint16_t now = RuleInputs(state);
     for (int number = 1; number <= kTransferRuleCount; ++number) {
         const TransferRule& rule = kRules[static_cast<std::size_t>(number - 1)];
         if (!matches(rule, now))
@@ -107,7 +111,7 @@ void ApplyTransferRules(SimulatorState& state, TickView& view)
         if (++counter >= threshold) {
             state.BreakerClosed[rule.target] = rule.closes;
             counter = 0;
-            now = inputs(state);  // the rules after this one see the breaker switched
+            now = RuleInputs(state);  // the rules after this one see the breaker switched
             view.RuleActed(state, number);
         }
     }
