@@ -6,6 +6,8 @@
 # memory when idle. A third program, the empty window with one line of text,
 # shows what any window with text pays for its fonts. Each program runs under
 # an X server of its own (Xvfb), and every figure is printed with its ratio.
+# Then the simulator's own modes: time frozen (--paused), and time at ×10
+# with the instructor's station, its log and its diagram shown.
 #
 # usage: bench/measure-window.sh [IDLE_SECONDS] [RUNS]     (default 30 and 15)
 set -euo pipefail
@@ -34,7 +36,7 @@ if [ -z "${SEKVAR_MEASURE:-}" ]; then
             SEKVAR_MEASURE=starts:$which xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$idle" $(( (runs + 2) / 3 )) >>"$results"
         done
     done
-    for which in simulator empty text; do
+    for which in simulator empty text paused station10; do
         SEKVAR_MEASURE=idle:$which xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$idle" "$runs" >>"$results"
     done
     awk -v idle="$idle" '
@@ -61,6 +63,11 @@ if [ -z "${SEKVAR_MEASURE:-}" ]; then
             printf "%-30s %7.1f MiB %9.1f MiB %9.1f MiB %9s %9s\n", "resident memory when idle",
                 rss["simulator"] / 1024, rss["empty"] / 1024, rss["text"] / 1024,
                 ratio(rss["simulator"], rss["empty"]), ratio(rss["simulator"], rss["text"])
+            printf "\n%-30s %11s %13s %13s\n", "", "simulator", "frozen", "x10, station"
+            printf "%-30s %9.2f %% %11.2f %% %11.2f %%\n", "CPU over " idle " s",
+                cpu["simulator"], cpu["paused"], cpu["station10"]
+            printf "%-30s %7.1f MiB %9.1f MiB %9.1f MiB\n", "resident memory",
+                rss["simulator"] / 1024, rss["paused"] / 1024, rss["station10"] / 1024
         }' "$results"
     exit 0
 fi
@@ -122,6 +129,8 @@ program() {
         simulator) echo build-bench/window/sekvar-simulator ;;
         empty) echo build-bench/bench/sekvar-empty-window ;;
         text) echo build-bench/bench/sekvar-empty-window --text ;;
+        paused) echo build-bench/window/sekvar-simulator --paused ;;
+        station10) echo build-bench/window/sekvar-simulator --instructor --speed 10 ;;
     esac
 }
 

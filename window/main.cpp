@@ -1,5 +1,9 @@
 #include "TForm1.h"
 #include "cli/Console.h"
+#include "cli/Quote.h"
+#include "station/Instructor.h"
+#include "station/StationWindow.h"
+#include "station/Translation.h"
 #include "widgets/WindowFont.h"
 
 #include <QApplication>
@@ -33,36 +37,68 @@ constexpr cli::Option kPlatformOptions[] = {
     {"sync", "", ""},
 };
 
+constexpr cli::Option kOptions[] = {
+    {"instructor", "", "open the instructor's station beside the device window"},
+    {"paused", "", "start with time frozen (F5 runs it)"},
+    {"speed", "X", "run time at X times real time: 0.1, 0.25, 0.5, 1, 2, 5 or 10 (default 1)"},
+};
+
 constexpr cli::Program kProgram{
     .name = "sekvar-simulator",
-    .synopsis = "[-platform NAME] [-style STYLE] [other options of Qt]",
+    .synopsis = "[--instructor] [--paused] [--speed X] [-platform NAME] [other options of Qt]",
     .summary = "The training simulator of an automatic transfer controller for a 0.4 kV switchboard:\n"
-               "its front panel, the switchboard's mimic and the supplies, in one window.",
+               "its front panel, the switchboard's mimic and the supplies, in one window,\n"
+               "and an instructor's station beside it (F2).",
+    .options = kOptions,
     .epilog = "Qt's own options (-platform, -style, -geometry, -reverse, ...) are passed on to Qt.\n"
               "Exit status: 0 when the window was closed; 2 for a bad option.",
     .platformOptions = kPlatformOptions,
+};
+
+// What the command line asks of the simulator.
+struct Start {
+    bool instructor = false;
+    bool paused = false;
+    int speed = kNormalSpeed;
 };
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    Start start;
     {
         // The command line is read before the platform starts, so --help
         // works without a display.
         cli::Console console(kProgram);
-        if (!console.readCommandLine(argc, argv))
+        const std::optional<cli::Arguments> arguments = console.readCommandLine(argc, argv);
+        if (!arguments)
             return console.exitStatus();
+        start.instructor = arguments->has("instructor");
+        start.paused = arguments->has("paused");
+        if (const auto speed = arguments->value("speed")) {
+            const std::optional<int> index = speedNamed(*speed);
+            if (!index)
+                return console.usageError("--speed " + cli::quote(*speed) + " is not one of 0.1, 0.25, 0.5, 1, 2, 5, 10");
+            start.speed = *index;
+        }
     }
     QApplication application(argc, argv);
+    installStationTranslation(application);
     // Every control uses the window font: the platform's default font is then
     // never looked up, which saves start-up time and memory.
     QApplication::setFont(windowFont());
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.sekvar.simulator"));
     TForm1 form;
+    Instructor instructor(form);
+    instructor.clock().setSpeed(start.speed);
+    if (!start.paused)
+        instructor.clock().run();
     if (const QScreen* screen = form.screen())
         form.move(screen->availableGeometry().center() - form.rect().center());
     form.show();
+    if (start.instructor)
+        instructor.openStation();
     return application.exec();
 }

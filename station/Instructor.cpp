@@ -1,0 +1,90 @@
+#include "Instructor.h"
+
+#include "StationWindow.h"
+#include "window/TForm1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QStyle>
+
+namespace sekvar {
+
+Instructor::Instructor(TForm1& form, SimulationClock::Now now)
+    : m_form(form)
+    , m_clock(form, std::move(now))
+    , m_recorder(form.state())
+{
+    m_form.events().subscribe(m_log);
+    m_form.events().subscribe(m_recorder);
+    createActions();
+    createContextMenu();
+    connect(&m_clock, &SimulationClock::changed, this, &Instructor::showTime);
+    showTime();
+}
+
+Instructor::~Instructor()
+{
+    m_station.reset();
+    m_form.events().unsubscribe(m_recorder);
+    m_form.events().unsubscribe(m_log);
+}
+
+QAction* Instructor::addAction(const QString& text, const QList<QKeySequence>& shortcuts)
+{
+    auto* action = new QAction(text, this);
+    action->setShortcuts(shortcuts);
+    m_form.addAction(action);  // the shortcut works in the device window too
+    return action;
+}
+
+void Instructor::createActions()
+{
+    m_actions.openStation = addAction(tr("Stanowisko instruktora"), {Qt::Key_F2});
+    m_actions.runFreeze = addAction(tr("Uruchom"), {Qt::Key_F5});
+    m_actions.step = addAction(tr("Krok"), {Qt::Key_F10});
+    m_actions.faster = addAction(tr("Szybciej"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_actions.slower = addAction(tr("Wolniej"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    m_actions.step->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSkipForward));
+    m_actions.faster->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekForward));
+    m_actions.slower->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekBackward));
+    connect(m_actions.openStation, &QAction::triggered, this, &Instructor::openStation);
+    connect(m_actions.runFreeze, &QAction::triggered, &m_clock, &SimulationClock::toggle);
+    connect(m_actions.step, &QAction::triggered, &m_clock, &SimulationClock::step);
+    connect(m_actions.faster, &QAction::triggered, &m_clock, &SimulationClock::faster);
+    connect(m_actions.slower, &QAction::triggered, &m_clock, &SimulationClock::slower);
+}
+
+// A right click on the device window offers the station, in the device's Polish.
+void Instructor::createContextMenu()
+{
+    m_contextMenu = std::make_unique<QMenu>();
+    QAction* open = m_contextMenu->addAction(QStringLiteral("Stanowisko instruktora (F2)"));
+    connect(open, &QAction::triggered, this, &Instructor::openStation);
+    m_form.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_form, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_contextMenu->popup(m_form.mapToGlobal(at)); });
+}
+
+// The actions on time say what they would do now.
+void Instructor::showTime()
+{
+    const bool running = m_clock.running();
+    m_actions.runFreeze->setText(running ? tr("Zamroź") : tr("Uruchom"));
+    m_actions.runFreeze->setIcon(
+        QApplication::style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    m_actions.step->setEnabled(!running);
+    m_actions.faster->setEnabled(m_clock.speed() + 1 < static_cast<int>(kSpeeds.size()));
+    m_actions.slower->setEnabled(m_clock.speed() > 0);
+}
+
+void Instructor::openStation()
+{
+    if (!m_station)
+        m_station = std::make_unique<StationWindow>(*this);
+    m_station->show();
+    m_station->raise();
+    m_station->activateWindow();
+}
+
+}  // namespace sekvar

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "clock/TickPacer.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+
+namespace sekvar {
+
+class TForm1;
+
+// The shell's clock of the simulation: it runs and freezes time, steps one
+// tick at a time while frozen, and sets the speed. It takes over the
+// window's Timer1, which from then on wakes the clock when the next tick is
+// due; each expiry plays the ticks owed by then through Timer1Timer, so a
+// late timer is caught up and none is played twice. Clicks on the window
+// act at once whether time runs or not, as they do between two ticks.
+class SimulationClock : public QObject {
+    Q_OBJECT
+
+public:
+    // A monotonic clock in nanoseconds; tests give their own.
+    using Now = std::function<TickPacer::Nanoseconds()>;
+
+    // Time starts frozen.
+    explicit SimulationClock(TForm1& form, Now now = {});
+
+    bool running() const { return m_pacer.running(); }
+    int speed() const { return m_pacer.speed(); }  // an index into kSpeeds
+    long long ticks() const;                        // the ticks played so far
+
+public slots:
+    void run();
+    void freeze();
+    void toggle();
+    // Plays exactly one tick; only while frozen.
+    void step();
+    void setSpeed(int index);
+    void faster();
+    void slower();
+    // The timer's expiry: plays the ticks owed and waits for the next.
+    void expire();
+
+signals:
+    // Time started or stopped running, or its speed changed.
+    void changed();
+
+private:
+    void playOwed();
+    void schedule();
+
+    TForm1& m_form;
+    QTimer& m_timer;
+    Now m_now;
+    TickPacer m_pacer;
+};
+
+}  // namespace sekvar

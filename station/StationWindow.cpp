@@ -1,0 +1,172 @@
+#include "StationWindow.h"
+
+#include "EventLogDock.h"
+#include "Instructor.h"
+#include "LiveDiagram.h"
+#include "StateDock.h"
+#include "StationTexts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+namespace sekvar {
+
+namespace {
+
+constexpr int kRefreshMs = 100;
+
+}  // namespace
+
+StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
+    : QMainWindow(parent)
+    , m_instructor(instructor)
+    , m_state(instructor.form().state())
+{
+    setObjectName(QStringLiteral("InstructorStation"));
+    setWindowTitle(tr("Stanowisko instruktora"));
+    setWindowIcon(QIcon(QStringLiteral(":/sekvar/icon.png")));
+    // Closing the station leaves the simulator running; closing the device window ends it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_diagram = new LiveDiagram(instructor.recorder());
+    setCentralWidget(m_diagram);
+    m_log = new EventLogDock(instructor.log(), this);
+    addDockWidget(Qt::BottomDockWidgetArea, m_log);
+    m_stateDock = new StateDock(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_stateDock);
+
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    resize(1180, 760);
+
+    m_refresh = new QTimer(this);
+    m_refresh->setInterval(kRefreshMs);
+    m_refresh->setSingleShot(true);
+    connect(m_refresh, &QTimer::timeout, this, &StationWindow::refresh);
+    connect(&instructor.clock(), &SimulationClock::changed, this, &StationWindow::showTime);
+    refresh();
+}
+
+StationWindow::~StationWindow()
+{
+    if (m_following)
+        m_instructor.form().events().unsubscribe(*this);
+}
+
+void StationWindow::askRefresh()
+{
+    if (!m_refresh->isActive())
+        m_refresh->start();
+}
+
+void StationWindow::createMenus()
+{
+    const StationActions& time = m_instructor.actions();
+    QMenu* file = menuBar()->addMenu(tr("&Plik"));
+    file->addAction(m_log->saveAction());
+    file->addAction(m_diagram->exportSvgAction());
+    file->addAction(m_diagram->exportPngAction());
+    file->addSeparator();
+    QAction* close = file->addAction(tr("&Zamknij stanowisko"), this, &QWidget::close);
+    close->setShortcut(QKeySequence::Close);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edycja"));
+    edit->addAction(m_log->copyAction());
+
+    QMenu* timeMenu = menuBar()->addMenu(tr("&Czas"));
+    timeMenu->addActions({time.runFreeze, time.step});
+    timeMenu->addSeparator();
+    timeMenu->addActions({time.faster, time.slower});
+
+    QMenu* view = menuBar()->addMenu(tr("&Widok"));
+    view->addAction(m_log->toggleViewAction());
+    view->addAction(m_stateDock->toggleViewAction());
+
+    QMenu* help = menuBar()->addMenu(tr("Po&moc"));
+    help->addAction(tr("&O stanowisku"), this, [this] {
+        QMessageBox::about(this, tr("O stanowisku"),
+                           tr("Stanowisko instruktora symulatora Sekvar [Q7].\n\n"
+                              "F2 otwiera stanowisko, F5 uruchamia i zamraża czas, F10 gra jeden takt "
+                              "zamrożonego czasu, Ctrl+Plus i Ctrl+Minus zmieniają szybkość."));
+    });
+}
+
+void StationWindow::createToolBar()
+{
+    const StationActions& time = m_instructor.actions();
+    QToolBar* bar = addToolBar(tr("Czas"));
+    bar->setObjectName(QStringLiteral("TimeToolBar"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addActions({time.runFreeze, time.step, time.slower});
+    m_speed = new QComboBox;
+    m_speed->setAccessibleName(tr("Szybkość"));
+    m_speed->setToolTip(tr("Szybkość upływu czasu (Ctrl+Plus, Ctrl+Minus)"));
+    for (int i = 0; i < static_cast<int>(kSpeeds.size()); ++i)
+        m_speed->addItem(stationText::speed(i));
+    bar->addWidget(m_speed);
+    bar->addAction(time.faster);
+    connect(m_speed, &QComboBox::currentIndexChanged, &m_instructor.clock(), &SimulationClock::setSpeed);
+}
+
+void StationWindow::createStatusBar()
+{
+    m_running = new QLabel;
+    m_speedShown = new QLabel;
+    m_tick = new QLabel;
+    m_time = new QLabel;
+    m_running->setAccessibleName(tr("Czas"));
+    m_speedShown->setAccessibleName(tr("Szybkość"));
+    m_tick->setAccessibleName(tr("Takt"));
+    m_time->setAccessibleName(tr("Czas symulacji"));
+    for (QLabel* label : {m_running, m_speedShown, m_tick, m_time})
+        statusBar()->addWidget(label);
+    showTime();
+}
+
+void StationWindow::showTime()
+{
+    const SimulationClock& clock = m_instructor.clock();
+    m_running->setText(clock.running() ? tr("Czas płynie") : tr("Czas zamrożony"));
+    m_speedShown->setText(stationText::speed(clock.speed()));
+    const QSignalBlocker quiet(m_speed);
+    m_speed->setCurrentIndex(clock.speed());
+    m_tick->setText(tr("takt %1").arg(clock.ticks()));
+    m_time->setText(tr("czas %1").arg(stationText::simulatedTime(clock.ticks())));
+}
+
+void StationWindow::refresh()
+{
+    m_log->refresh();
+    m_stateDock->showState(m_state);
+    m_diagram->refresh();
+    showTime();
+}
+
+void StationWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_following)
+        m_instructor.form().events().subscribe(*this);
+    m_following = true;
+    refresh();
+}
+
+void StationWindow::hideEvent(QHideEvent* event)
+{
+    m_refresh->stop();
+    if (m_following)
+        m_instructor.form().events().unsubscribe(*this);
+    m_following = false;
+    QMainWindow::hideEvent(event);
+}
+
+}  // namespace sekvar

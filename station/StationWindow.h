@@ -1,0 +1,69 @@
+#pragma once
+
+#include "events/Events.h"
+
+#include <QMainWindow>
+
+class QComboBox;
+class QLabel;
+class QTimer;
+
+namespace sekvar {
+
+class EventLogDock;
+class Instructor;
+class LiveDiagram;
+class StateDock;
+struct SimulatorState;
+
+// "Stanowisko instruktora": the instructor's window beside the device. Its
+// menus and toolbar run and freeze time, step it and set its speed; the
+// dock "Dziennik zdarzeń" lists the run's events and why the rules acted,
+// the dock "Stan automatu" shows the automat's inside, and the centre draws
+// the timing diagram as the run goes. The status bar tells whether time
+// runs, its speed, the tick and the simulated time.
+//
+// While shown it follows the run's events, refreshing at most ten times a
+// second: fast time costs one redraw per refresh, not one per tick, and a
+// frozen run or a hidden station costs nothing.
+class StationWindow : public QMainWindow, private EventListener {
+    Q_OBJECT
+
+public:
+    explicit StationWindow(Instructor& instructor, QWidget* parent = nullptr);
+    ~StationWindow() override;
+
+    // Brings every part up to the run as it stands.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // EventListener: any event asks for a refresh.
+    void clicked(const ClickEvent&) override { askRefresh(); }
+    void ruleActed(const RuleActedEvent&) override {}
+    void ticked(const TickEvent&) override { askRefresh(); }
+    void askRefresh();
+
+    void createMenus();
+    void createToolBar();
+    void createStatusBar();
+    void showTime();
+
+    Instructor& m_instructor;
+    const SimulatorState& m_state;
+    LiveDiagram* m_diagram = nullptr;
+    EventLogDock* m_log = nullptr;
+    StateDock* m_stateDock = nullptr;
+    QComboBox* m_speed = nullptr;
+    QLabel* m_running = nullptr;
+    QLabel* m_speedShown = nullptr;
+    QLabel* m_tick = nullptr;
+    QLabel* m_time = nullptr;
+    QTimer* m_refresh = nullptr;  // single shot: a refresh is due
+    bool m_following = false;     // subscribed to the run's events
+};
+
+}  // namespace sekvar
