@@ -1,17 +1,12 @@
 #include "RuleWords.h"
 
-#include "automation/TransferRules.h"
+#include "RuleCondition.h"
 
 #include <vector>
 
 namespace sekvar {
 
 namespace {
-
-// Input bits of a rule's condition, as the rule table numbers them.
-constexpr int kUpsBit = 0;
-constexpr int voltageBit(int k) { return k; }      // V1..V3
-constexpr int breakerBit(int j) { return 3 + j; }  // W1..W5
 
 // "U1", "U1 i U2", "U1, U2 i U3".
 std::string list(const std::vector<std::string>& names)
@@ -40,18 +35,18 @@ std::string breakerName(int j) { return named('W', j); }
 
 std::string ruleInWords(int number)
 {
-    const TransferRule& rule = TransferRules().at(static_cast<std::size_t>(number - 1));
+    const TransferRule& rule = transferRule(number);
     const auto tested = [&](int bit) { return (rule.tested >> bit & 1u) != 0; };
     const auto required = [&](int bit) { return (rule.required >> bit & 1u) != 0; };
 
     std::vector<std::string> absent, present, closed, open;
     for (int k = 1; k <= kSupplies; ++k) {
-        if (tested(voltageBit(k)))
-            (required(voltageBit(k)) ? present : absent).push_back(supplyName(k));
+        if (tested(voltageInputBit(k)))
+            (required(voltageInputBit(k)) ? present : absent).push_back(supplyName(k));
     }
     for (int j = 1; j <= kBreakers; ++j) {
-        if (j != rule.target && tested(breakerBit(j)))
-            (required(breakerBit(j)) ? closed : open).push_back(breakerName(j));
+        if (j != rule.target && tested(breakerInputBit(j)))
+            (required(breakerInputBit(j)) ? closed : open).push_back(breakerName(j));
     }
 
     std::vector<std::string> parts;
@@ -59,8 +54,8 @@ std::string ruleInWords(int number)
         parts.push_back("brak " + list(absent));
     if (!present.empty())
         parts.push_back(list(present) + " obecne");
-    if (tested(kUpsBit))
-        parts.push_back(required(kUpsBit) ? "zasilanie z UPS" : "bez zasilania z UPS");
+    if (tested(kUpsInputBit))
+        parts.push_back(required(kUpsInputBit) ? "zasilanie z UPS" : "bez zasilania z UPS");
     if (!closed.empty())
         parts.push_back(list(closed) + (closed.size() == 1 ? " zamknięty" : " zamknięte"));
     if (!open.empty())

@@ -1,11 +1,14 @@
 #include "TimelineWriter.h"
 
+#include "RuleCondition.h"
 #include "RuleWords.h"
 #include "automation/SettingPages.h"
+#include "automation/TransferRules.h"
 #include "window/OperatorSwitches.h"
 
 #include <cstdio>
 #include <ostream>
+#include <utility>
 
 namespace sekvar {
 
@@ -22,64 +25,82 @@ std::string timelineLine(long long tick, const std::string& text)
     return head + text;
 }
 
+std::string TimelineEntry::line() const { return timelineLine(tick, text); }
+
 TimelineWriter::TimelineWriter(std::ostream* out)
     : m_out(out)
 {}
 
-void TimelineWriter::write(long long tick, const std::string& text)
+void TimelineWriter::write(TimelineEntry entry)
 {
-    m_lines.push_back(timelineLine(tick, text));
+    m_entries.push_back(std::move(entry));
     if (m_out)
-        *m_out << m_lines.back() << '\n';
+        *m_out << m_entries.back().line() << '\n';
+}
+
+void TimelineWriter::write(long long tick, TimelineKind kind, std::string text)
+{
+    write(TimelineEntry{tick, kind, 0, 0, 0, std::move(text)});
 }
 
 void TimelineWriter::clicked(const ClickEvent& event)
 {
     const long long tick = event.tick;
-    write(tick, "klik \"" + std::string(event.caption) + "\" (" + std::string(event.control) + ")");
+    write(tick, TimelineKind::Click,
+          "klik \"" + std::string(event.caption) + "\" (" + std::string(event.control) + ")");
     const OperatorSwitch* asked = operatorSwitchNamed(event.control);
     if (asked && asked->what == Switched::Breaker && event.before.AutomatActive
         && event.before.BreakerClosed[asked->index] != asked->on)
-        write(tick, "bez skutku: automat aktywny, " + breakerName(asked->index) + " przełącza tylko automat");
+        write({tick, TimelineKind::Refused, 0, asked->index, 0,
+               "bez skutku: automat aktywny, " + breakerName(asked->index) + " przełącza tylko automat"});
     for (int j = 1; j <= kBreakers; ++j) {
         if (event.before.BreakerClosed[j] != event.after.BreakerClosed[j])
-            write(tick, breakerName(j) + (event.after.BreakerClosed[j] ? " zamknięty" : " otwarty") + " ręcznie");
+            write({tick, TimelineKind::Manual, 0, j, 0,
+                   breakerName(j) + (event.after.BreakerClosed[j] ? " zamknięty" : " otwarty") + " ręcznie"});
     }
     writeChanges(tick, event.before, event.after);
 }
 
-void TimelineWriter::ruleActed(const RuleActedEvent& event) { m_actedRules.push_back(event.rule); }
+// The state shows the rule's breaker already switched; the rule saw it as it was.
+void TimelineWriter::ruleActed(const RuleActedEvent& event)
+{
+    const int breaker = transferRule(event.rule).target;
+    const auto flipped = static_cast<std::uint16_t>(1u << breakerInputBit(breaker));
+    m_acted.push_back({event.rule, static_cast<std::uint16_t>(RuleInputs(event.state) ^ flipped)});
+}
 
 // The changes of steps b to f come before the rules' actions of step h.
 void TimelineWriter::ticked(const TickEvent& event)
 {
     writeChanges(event.tick, event.before, event.after);
-    for (int rule : m_actedRules)
-        write(event.tick, ruleInWords(rule));
-    m_actedRules.clear();
+    for (const Acted& acted : m_acted)
+        write({event.tick, TimelineKind::RuleActed, acted.rule, transferRule(acted.rule).target, acted.inputs,
+               ruleInWords(acted.rule)});
+    m_acted.clear();
 }
 
 void TimelineWriter::writeChanges(long long tick, const SimulatorState& before, const SimulatorState& after)
 {
     if (before.AutoMode != after.AutoMode)
-        write(tick, after.AutoMode ? "tryb automatyczny" : "tryb ręczny");
+        write(tick, TimelineKind::Change, after.AutoMode ? "tryb automatyczny" : "tryb ręczny");
     if (before.AutomatActive != after.AutomatActive)
-        write(tick, after.AutomatActive ? "automat aktywny" : "automat nieaktywny");
+        write(tick, TimelineKind::Change, after.AutomatActive ? "automat aktywny" : "automat nieaktywny");
     if (before.Page != after.Page)
-        write(tick, "strona " + std::to_string(after.Page));
+        write(tick, TimelineKind::Change, "strona " + std::to_string(after.Page));
     for (const SettingPage& page : kSettingPages) {
         const std::string setting = "nastawa: " + std::string(page.name) + " ";
         if (page.kind == SettingKind::Delay && before.*page.delayMs != after.*page.delayMs)
-            write(tick, setting + std::to_string(after.*page.delayMs) + " ms");
+            write(tick, TimelineKind::Change, setting + std::to_string(after.*page.delayMs) + " ms");
         if (page.kind == SettingKind::Option && before.*page.option != after.*page.option)
-            write(tick, setting + onOff(after.*page.option));
+            write(tick, TimelineKind::Change, setting + onOff(after.*page.option));
     }
     for (int k = 1; k <= kSupplies; ++k) {
         const std::string u = supplyName(k);
         if (before.VoltageSeen[k] != after.VoltageSeen[k])
-            write(tick, after.VoltageSeen[k] ? u + " wykryte" : "zanik " + u + " wykryty");
+            write(tick, TimelineKind::Change, after.VoltageSeen[k] ? u + " wykryte" : "zanik " + u + " wykryty");
         if (before.VoltageValid[k] != after.VoltageValid[k])
-            write(tick, u + (after.VoltageValid[k] ? " dostępne dla reguł" : " niedostępne dla reguł"));
+            write(tick, TimelineKind::Change,
+                  u + (after.VoltageValid[k] ? " dostępne dla reguł" : " niedostępne dla reguł"));
     }
 }
 

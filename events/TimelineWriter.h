@@ -2,11 +2,36 @@
 
 #include "Events.h"
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
 namespace sekvar {
+
+// What an entry of the timeline tells of.
+enum class TimelineKind {
+    Click,     // a click on a control, with its caption
+    Change,    // the mode, the automat, the page, a setting, a voltage seen or valid
+    Manual,    // a breaker switched by hand
+    Refused,   // a manual switching refused while the automat is active
+    RuleActed  // a rule switched its breaker
+};
+
+// One line of the timeline, kept with what it is about so that a reader can
+// sort, filter or explain it without parsing the text. It holds no state: the
+// nine rule inputs are the only part of the run it keeps.
+struct TimelineEntry {
+    long long tick;
+    TimelineKind kind;
+    int rule;              // 1..42 for RuleActed, otherwise 0
+    int breaker;           // the breaker switched, by a rule or by hand, or refused; otherwise 0
+    std::uint16_t inputs;  // for RuleActed, RuleInputs() as the rule saw them; otherwise 0
+    std::string text;      // the line without its tick and time
+
+    // The line as the timeline prints it.
+    std::string line() const;
+};
 
 // Writes a run as a list of events in time order, one Polish line each:
 // clicks with their captions, the changes of VoltageSeen, VoltageValid,
@@ -19,20 +44,27 @@ public:
     // `out`, when given, gets each line as soon as it is written.
     explicit TimelineWriter(std::ostream* out = nullptr);
 
-    // Every line written so far.
-    const std::vector<std::string>& lines() const { return m_lines; }
+    // Every entry written so far, in the order of the lines.
+    const std::vector<TimelineEntry>& entries() const { return m_entries; }
 
     void clicked(const ClickEvent& event) override;
     void ruleActed(const RuleActedEvent& event) override;
     void ticked(const TickEvent& event) override;
 
 private:
-    void write(long long tick, const std::string& text);
+    // A rule that acted in the tick being played, with the inputs it saw.
+    struct Acted {
+        int rule;
+        std::uint16_t inputs;
+    };
+
+    void write(TimelineEntry entry);
+    void write(long long tick, TimelineKind kind, std::string text);
     void writeChanges(long long tick, const SimulatorState& before, const SimulatorState& after);
 
     std::ostream* m_out;
-    std::vector<std::string> m_lines;
-    std::vector<int> m_actedRules;  // in the tick being played
+    std::vector<TimelineEntry> m_entries;
+    std::vector<Acted> m_acted;  // in the tick being played
 };
 
 // One line of the timeline: the tick, the time in milliseconds and the text.

@@ -56,6 +56,15 @@ public:
     DiagramRecorder recorder;
     ScenarioPlayer player;
 
+    // Every line of the timeline so far.
+    std::vector<std::string> lines() const
+    {
+        std::vector<std::string> lines;
+        for (const TimelineEntry& entry : timeline.entries())
+            lines.push_back(entry.line());
+        return lines;
+    }
+
     // The diagram of the run so far, as sekvar-trace --svg writes it.
     std::string svg() const
     {
@@ -123,7 +132,7 @@ TEST_P(TimelineOfSequence, NamesTheRuleAtItsTick)
     const std::vector<RuleSwitching> all = run.recorder.switchings();
     const std::vector<RuleSwitching> seen(all.begin() + static_cast<std::ptrdiff_t>(settled), all.end());
     ASSERT_EQ(seen.size(), c.expected.size());
-    const std::vector<std::string>& lines = run.timeline.lines();
+    const std::vector<std::string> lines = run.lines();
     for (std::size_t i = 0; i < seen.size(); ++i) {
         const Switching& e = c.expected[i];
         EXPECT_EQ(seen[i].rule, e.rule) << "switching " << i;
@@ -172,7 +181,7 @@ TEST(TimelineOfPuttingIntoOperation, ClosesTheIncomersOneAfterAnother)
         EXPECT_EQ(seen[static_cast<std::size_t>(i)].breaker, i + 1);
         EXPECT_TRUE(seen[static_cast<std::size_t>(i)].closes);
     }
-    const std::vector<std::string>& lines = run.timeline.lines();
+    const std::vector<std::string> lines = run.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(n, "automat aktywny")), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(2, "klik \"Praca automatyczna\" (Button18)")),
               lines.end());
@@ -219,10 +228,10 @@ TEST(TimelineOfManualClicks, RefusedWhileTheAutomatIsActiveAndDoneAfterwards)
     // Back to manual operation: the automat stays active until the next tick.
     run.play("click Button17\nclick Button2\n");
     const long long t = run.recorder.ticks();
-    const std::vector<std::string>& lines = run.timeline.lines();
-    EXPECT_EQ(lines.back(), timelineLine(t, "bez skutku: automat aktywny, W1 przełącza tylko automat"));
+    EXPECT_EQ(run.lines().back(), timelineLine(t, "bez skutku: automat aktywny, W1 przełącza tylko automat"));
     EXPECT_TRUE(run.form.state().BreakerClosed[1]);
     run.play("tick\nclick Button2\n");
+    const std::vector<std::string> lines = run.lines();
     EXPECT_EQ(lines.back(), timelineLine(t + 1, "W1 otwarty ręcznie"));
     EXPECT_NE(std::find(lines.begin(), lines.end(), timelineLine(t + 1, "automat nieaktywny")), lines.end());
 }

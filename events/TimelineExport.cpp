@@ -1,0 +1,72 @@
+#include "TimelineExport.h"
+
+#include "RuleWords.h"
+
+namespace sekvar {
+
+namespace {
+
+constexpr const char* kCsvEnd = "\r\n";
+
+// A field of a CSV record, quoted only where it must be.
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+std::string csvRecord(const TimelineEntry& entry)
+{
+    std::string record = std::to_string(entry.tick);
+    record += ',' + std::to_string(entry.tick * 100);
+    record += ',' + csvField(timelineKindName(entry.kind));
+    record += ',' + (entry.rule > 0 ? std::to_string(entry.rule) : std::string());
+    record += ',' + (entry.breaker > 0 ? breakerName(entry.breaker) : std::string());
+    record += ',' + csvField(entry.text);
+    return record + kCsvEnd;
+}
+
+}  // namespace
+
+std::string timelineKindName(TimelineKind kind)
+{
+    switch (kind) {
+    case TimelineKind::Click:
+        return "klik";
+    case TimelineKind::Change:
+        return "zmiana";
+    case TimelineKind::Manual:
+        return "ręcznie";
+    case TimelineKind::Refused:
+        return "bez skutku";
+    case TimelineKind::RuleActed:
+        return "reguła";
+    }
+    return {};
+}
+
+std::string timelineText(std::span<const TimelineEntry> entries)
+{
+    std::string text;
+    for (const TimelineEntry& entry : entries)
+        text += entry.line() + '\n';
+    return text;
+}
+
+std::string timelineCsv(std::span<const TimelineEntry> entries)
+{
+    std::string csv = "takt,czas_ms,rodzaj,reguła,wyłącznik,tekst";
+    csv += kCsvEnd;
+    for (const TimelineEntry& entry : entries)
+        csv += csvRecord(entry);
+    return csv;
+}
+
+}  // namespace sekvar

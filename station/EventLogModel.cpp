@@ -1,0 +1,34 @@
+#include "EventLogModel.h"
+
+#include "events/TimelineWriter.h"
+
+namespace sekvar {
+
+EventLogModel::EventLogModel(const TimelineWriter& log, QObject* parent)
+    : QAbstractListModel(parent)
+    , m_log(log)
+{}
+
+void EventLogModel::refresh()
+{
+    const int rows = static_cast<int>(m_log.entries().size());
+    if (rows <= m_rows)
+        return;  // the writer only ever grows
+    beginInsertRows(QModelIndex(), m_rows, rows - 1);
+    m_rows = rows;
+    endInsertRows();
+}
+
+const TimelineEntry& EventLogModel::entry(int row) const { return m_log.entries().at(static_cast<std::size_t>(row)); }
+
+int EventLogModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+
+QVariant EventLogModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
+        || role != Qt::DisplayRole)
+        return {};
+    return QString::fromStdString(entry(index.row()).line());
+}
+
+}  // namespace sekvar

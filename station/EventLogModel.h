@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractListModel>
+
+namespace sekvar {
+
+class TimelineWriter;
+struct TimelineEntry;
+
+// The lines of the timeline as a list, one row per entry, oldest first.
+// It keeps nothing per row: a row is the writer's entry, and its text is made
+// only when a view asks for it, so a day of events costs the view no memory.
+// The rows grow only on refresh(), which the station calls from its timer.
+class EventLogModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    // The writer must outlive the model.
+    explicit EventLogModel(const TimelineWriter& log, QObject* parent = nullptr);
+
+    // Adds the rows of the entries written since the last refresh, in one insertion.
+    void refresh();
+
+    const TimelineEntry& entry(int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    const TimelineWriter& m_log;
+    int m_rows = 0;
+};
+
+}  // namespace sekvar
