@@ -2,6 +2,18 @@
 
 namespace sekvar {
 
+namespace {
+
+// Built by appending: supplyName(k) trips a false -Wrestrict alarm of GCC 12.
+std::string named(char letter, int number)
+{
+    std::string name(1, letter);
+    name += std::to_string(number);
+    return name;
+}
+
+}  // namespace
+
 bool joinsSupplies(const Numbered<bool, kBreakers>& closed)
 {
     // Walks the sections left to right, counting the closed incomers of the
@@ -15,5 +27,8 @@ bool joinsSupplies(const Numbered<bool, kBreakers>& closed)
     }
     return false;
 }
+
+std::string supplyName(int k) { return named('U', k); }
+std::string breakerName(int j) { return named('W', j); }
 
 }  // namespace sekvar
