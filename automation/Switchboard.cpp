@@ -2,24 +2,33 @@
 
 namespace sekvar {
 
-std::vector<int> joinedSupplies(const Numbered<bool, kBreakers>& closed)
+namespace {
+
+// Built by appending: supplyName(k) trips a false -Wrestrict alarm of GCC 12.
+std::string named(char letter, int number)
 {
-    // Walks the sections left to right, gathering the closed incomers of the
-    // group that the current section belongs to.
-    std::vector<int> group;
-    for (int section = 1; section <= kSupplies; ++section) {
-        const bool coupled = section > 1 && closed[kSupplies + section - 1];  // W4 before section 2, W5 before 3
-        if (!coupled) {
-            if (group.size() > 1)
-                return group;
-            group.clear();
-        }
-        if (closed[section])
-            group.push_back(section);
-    }
-    return group.size() > 1 ? group : std::vector<int>{};
+    std::string name(1, letter);
+    name += std::to_string(number);
+    return name;
 }
 
-bool joinsSupplies(const Numbered<bool, kBreakers>& closed) { return !joinedSupplies(closed).empty(); }
+}  // namespace
+
+bool joinsSupplies(const Numbered<bool, kBreakers>& closed)
+{
+    // Walks the sections left to right, counting the closed incomers of the
+    // group that the current section belongs to.
+    int incomers = closed[1];
+    for (int section = 2; section <= kSupplies; ++section) {
+        const bool coupled = closed[kSupplies + section - 1];  // W4 before section 2, W5 before section 3
+        incomers = (coupled ? incomers : 0) + closed[section];
+        if (incomers > 1)
+            return true;
+    }
+    return false;
+}
+
+std::string supplyName(int k) { return named('U', k); }
+std::string breakerName(int j) { return named('W', j); }
 
 }  // namespace sekvar

@@ -2,7 +2,7 @@
 
 #include "SimulatorState.h"
 
-#include <vector>
+#include <string>
 
 namespace sekvar {
 
@@ -12,8 +12,8 @@ namespace sekvar {
 // and 3. The automat must never close such a connection.
 bool joinsSupplies(const Numbered<bool, kBreakers>& closed);
 
-// The supplies whose closed incomers such a group joins, in order (a single
-// switchboard has at most one such group); empty when joinsSupplies is false.
-std::vector<int> joinedSupplies(const Numbered<bool, kBreakers>& closed);
+// The names the switchboard gives its supplies and breakers: "U1".."U3" and "W1".."W5".
+std::string supplyName(int k);
+std::string breakerName(int j);
 
 }  // namespace sekvar

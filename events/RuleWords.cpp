@@ -20,18 +20,7 @@ std::string list(const std::vector<std::string>& names)
     return text;
 }
 
-// Built by appending: supplyName(k) trips a false -Wrestrict alarm of GCC 12.
-std::string named(char letter, int number)
-{
-    std::string name(1, letter);
-    name += std::to_string(number);
-    return name;
-}
-
 }  // namespace
-
-std::string supplyName(int k) { return named('U', k); }
-std::string breakerName(int j) { return named('W', j); }
 
 std::string ruleInWords(int number)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "automation/Switchboard.h"  // supplyName and breakerName
+
 #include <string>
 
 namespace sekvar {
@@ -10,9 +12,5 @@ namespace sekvar {
 // the UPS supply, and the other breakers it requires closed and open (its own
 // breaker's state goes without saying: the action changes it).
 std::string ruleInWords(int rule);
-
-// "U1".."U3" and "W1".."W5".
-std::string supplyName(int k);
-std::string breakerName(int j);
 
 }  // namespace sekvar
