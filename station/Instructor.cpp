@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace sekvar {
 
@@ -78,10 +81,29 @@ void Instructor::showTime()
     m_actions.slower->setEnabled(m_clock.speed() > 0);
 }
 
+// The station opens beside the device window where the screen has room for
+// it, so that it hides nothing of the device; elsewhere the desktop places it.
+void Instructor::placeStation()
+{
+    const QScreen* screen = m_form.screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect device = m_form.frameGeometry();
+    const int width = m_station->frameGeometry().width();
+    const int top = std::max(room.top(), device.top());
+    if (device.right() + width < room.right())
+        m_station->move(device.right() + 1, top);
+    else if (device.left() - width > room.left())
+        m_station->move(device.left() - width, top);
+}
+
 void Instructor::openStation()
 {
-    if (!m_station)
+    if (!m_station) {
         m_station = std::make_unique<StationWindow>(*this);
+        placeStation();
+    }
     m_station->show();
     m_station->raise();
     m_station->activateWindow();

@@ -54,6 +54,7 @@ private:
     void createActions();
     void createContextMenu();
     void showTime();
+    void placeStation();
 
     TForm1& m_form;
     SimulationClock m_clock;

@@ -3,6 +3,7 @@
 #include "StationTexts.h"
 #include "insight/Counters.h"
 #include "insight/NextSwitching.h"
+#include "insight/SectionFeed.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -32,7 +33,7 @@ QProgressBar* counterBar(const QString& name)
     auto* bar = new QProgressBar;
     bar->setAccessibleName(name);
     bar->setTextVisible(true);
-    bar->setMinimumWidth(220);
+    bar->setMinimumWidth(200);
     return bar;
 }
 
@@ -69,6 +70,7 @@ StateDock::StateDock(QWidget* parent)
     scroll->setWidget(content);
     scroll->setWidgetResizable(true);
     scroll->setAccessibleName(tr("Stan automatu"));
+    scroll->setMinimumWidth(content->sizeHint().width() + 24);
     setWidget(scroll);
 }
 
@@ -195,11 +197,11 @@ void StateDock::showSettings(const SimulatorState& s)
 void StateDock::showSections(const SimulatorState& s)
 {
     for (std::size_t i = 0; i < m_sections.size(); ++i)
-        m_sections[i]->setText(stationText::sectionFeed(s, static_cast<int>(i) + 1));
-    const QString warning = stationText::joinedSupplies(s);
+        m_sections[i]->setText(QString::fromStdString(sectionFeedText(s, static_cast<int>(i) + 1)));
+    const QString warning = QString::fromStdString(joinedSuppliesWarning(s));
     m_joined->setText(warning);
     m_joined->setVisible(!warning.isEmpty());
-    m_next->setText(stationText::nextSwitching(nextSwitching(s)));
+    m_next->setText(QString::fromStdString(nextSwitchingText(nextSwitching(s))));
 }
 
 }  // namespace sekvar

@@ -1,11 +1,7 @@
 #include "StationTexts.h"
 
-#include "automation/Switchboard.h"
-#include "insight/Counters.h"
-#include "insight/NextSwitching.h"
-#include "insight/SectionFeed.h"
-
 #include "clock/TickPacer.h"
+#include "insight/Counters.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -16,59 +12,20 @@ namespace sekvar::stationText {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("sekvar::StationText", text); }
-
-QStringList named(char letter, const std::vector<int>& numbers)
-{
-    QStringList names;
-    for (int n : numbers)
-        names << QStringLiteral("%1%2").arg(QLatin1Char(letter)).arg(n);
-    return names;
-}
+struct StationText {
+    Q_DECLARE_TR_FUNCTIONS(StationText)
+};
 
 }  // namespace
-
-QString listed(const QStringList& names)
-{
-    if (names.size() < 2)
-        return names.join(QString());
-    return tr("%1 i %2").arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.back());
-}
-
-QString sectionFeed(const SimulatorState& s, int section)
-{
-    const SectionFeed feed = sekvar::sectionFeed(s, section);
-    if (feed.supplies.empty())
-        return tr("Sekcja %1: bez zasilania").arg(section);
-    return tr("Sekcja %1: zasilana z %2 przez %3")
-        .arg(section)
-        .arg(listed(named('U', feed.supplies)), listed(named('W', feed.breakers)));
-}
-
-QString joinedSupplies(const SimulatorState& s)
-{
-    const std::vector<int> joined = sekvar::joinedSupplies(s.BreakerClosed);
-    if (joined.empty())
-        return QString();
-    return tr("Uwaga: zamknięte wyłączniki łączą %1").arg(listed(named('U', joined)));
-}
-
-QString nextSwitching(const std::optional<NextSwitching>& next)
-{
-    if (!next)
-        return tr("brak");
-    const QString action = next->closes ? tr("zamknięcie") : tr("otwarcie");
-    return tr("W%1: %2, reguła %3, za %4 ms").arg(next->breaker).arg(action).arg(next->rule).arg(next->ms());
-}
 
 QString counter(const QString& name, const CounterGauge& gauge)
 {
     const auto shown = std::min(gauge.count, gauge.threshold);
-    const QString left = gauge.msLeft > 0 ? tr("zostało %1 ms").arg(gauge.msLeft) : tr("osiągnięty");
-    return tr("%1 %2/%3 taktów, %4").arg(name).arg(shown).arg(gauge.threshold).arg(left);
+    const QString left = gauge.msLeft > 0 ? StationText::tr("zostało %1 ms").arg(gauge.msLeft) : StationText::tr("osiągnięty");
+    return StationText::tr("%1 %2/%3, %4").arg(name).arg(shown).arg(gauge.threshold).arg(left);
 }
 
-QString supplyCounter(const SupplyCounter& c) { return counter(c.loss ? tr("zanik") : tr("powrót"), c.gauge); }
+QString supplyCounter(const SupplyCounter& c) { return counter(c.loss ? StationText::tr("zanik") : StationText::tr("powrót"), c.gauge); }
 
 QString simulatedTime(long long ticks)
 {

@@ -3,27 +3,17 @@
 #include "automation/SimulatorState.h"
 
 #include <QString>
-#include <QStringList>
-
-#include <optional>
 
 namespace sekvar {
 
 struct CounterGauge;
-struct NextSwitching;
 struct SupplyCounter;
 
-// The station's words for what the automat does, in the user's language.
+// The station's own words, in the user's language. What the automat does
+// and why (the log's lines, the feeds of the sections, the next switching)
+// is told in Polish, as the device and `sekvar-trace` tell it.
 namespace stationText {
 
-// "W1", "W1 i W4", "W3, W5 i W4".
-QString listed(const QStringList& names);
-// "Sekcja 2: zasilana z U1 przez W1 i W4", "Sekcja 3: bez zasilania".
-QString sectionFeed(const SimulatorState& s, int section);
-// A warning naming the supplies that closed breakers join, or empty.
-QString joinedSupplies(const SimulatorState& s);
-// "W4: zamknięcie, reguła 16, za 300 ms", or "brak".
-QString nextSwitching(const std::optional<NextSwitching>& next);
 // "zanik 2/5 taktów, zostało 300 ms".
 QString supplyCounter(const SupplyCounter& counter);
 QString counter(const QString& name, const CounterGauge& gauge);

@@ -5,6 +5,7 @@
 #include "LiveDiagram.h"
 #include "StateDock.h"
 #include "StationTexts.h"
+#include "window/TForm1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,11 +43,12 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     addDockWidget(Qt::BottomDockWidgetArea, m_log);
     m_stateDock = new StateDock(this);
     addDockWidget(Qt::RightDockWidgetArea, m_stateDock);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);  // the state dock runs the full height
 
     createMenus();
     createToolBar();
     createStatusBar();
-    resize(1180, 760);
+    resize(kDefaultSize);
 
     m_refresh = new QTimer(this);
     m_refresh->setInterval(kRefreshMs);

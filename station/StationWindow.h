@@ -30,6 +30,8 @@ class StationWindow : public QMainWindow, private EventListener {
     Q_OBJECT
 
 public:
+    static constexpr QSize kDefaultSize{1000, 720};
+
     explicit StationWindow(Instructor& instructor, QWidget* parent = nullptr);
     ~StationWindow() override;
 

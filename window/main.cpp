@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 using namespace sekvar;
@@ -95,8 +97,14 @@ int main(int argc, char* argv[])
     instructor.clock().setSpeed(start.speed);
     if (!start.paused)
         instructor.clock().run();
-    if (const QScreen* screen = form.screen())
-        form.move(screen->availableGeometry().center() - form.rect().center());
+    if (const QScreen* screen = form.screen()) {
+        // Centred; with the station, the two windows are centred together.
+        const QRect room = screen->availableGeometry();
+        QPoint at = room.center() - form.rect().center();
+        if (start.instructor)
+            at.setX(std::max(room.left(), room.center().x() - (form.width() + StationWindow::kDefaultSize.width()) / 2));
+        form.move(at);
+    }
     form.show();
     if (start.instructor)
         instructor.openStation();

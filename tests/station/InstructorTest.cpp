@@ -41,6 +41,8 @@ protected:
 
     StationWindow* openedStation()
     {
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         press(&form, Qt::Key_F2);
         StationWindow* station = instructor.station();
         if (station)
