@@ -46,7 +46,8 @@ void Instructor::createActions()
     m_actions.openStation = addAction(tr("Stanowisko instruktora"), {Qt::Key_F2});
     m_actions.runFreeze = addAction(tr("Uruchom"), {Qt::Key_F5});
     m_actions.step = addAction(tr("Krok"), {Qt::Key_F10});
-    m_actions.faster = addAction(tr("Szybciej"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_actions.faster =
+        addAction(tr("Szybciej"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_actions.slower = addAction(tr("Wolniej"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     m_actions.step->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSkipForward));
     m_actions.faster->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekForward));

@@ -30,7 +30,7 @@ public:
 
     bool running() const { return m_pacer.running(); }
     int speed() const { return m_pacer.speed(); }  // an index into kSpeeds
-    long long ticks() const;                        // the ticks played so far
+    long long ticks() const;                       // the ticks played so far
 
 public slots:
     void run();

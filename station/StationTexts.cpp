@@ -21,11 +21,15 @@ struct StationText {
 QString counter(const QString& name, const CounterGauge& gauge)
 {
     const auto shown = std::min(gauge.count, gauge.threshold);
-    const QString left = gauge.msLeft > 0 ? StationText::tr("zostało %1 ms").arg(gauge.msLeft) : StationText::tr("osiągnięty");
+    const QString left =
+        gauge.msLeft > 0 ? StationText::tr("zostało %1 ms").arg(gauge.msLeft) : StationText::tr("osiągnięty");
     return StationText::tr("%1 %2/%3, %4").arg(name).arg(shown).arg(gauge.threshold).arg(left);
 }
 
-QString supplyCounter(const SupplyCounter& c) { return counter(c.loss ? StationText::tr("zanik") : StationText::tr("powrót"), c.gauge); }
+QString supplyCounter(const SupplyCounter& c)
+{
+    return counter(c.loss ? StationText::tr("zanik") : StationText::tr("powrót"), c.gauge);
+}
 
 QString simulatedTime(long long ticks)
 {
@@ -37,9 +41,6 @@ QString simulatedTime(long long ticks)
         .arg(tenths % 10);
 }
 
-QString speed(int index)
-{
-    return QStringLiteral("×") + QLocale().toString(kSpeeds[static_cast<std::size_t>(index)]);
-}
+QString speed(int index) { return QStringLiteral("×") + QLocale().toString(kSpeeds[static_cast<std::size_t>(index)]); }
 
 }  // namespace sekvar::stationText

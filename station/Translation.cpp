@@ -23,7 +23,8 @@ void install(QCoreApplication& application, const QString& file, const QString& 
 void installStationTranslation(QCoreApplication& application)
 {
     const bool english = QLocale::system().language() == QLocale::English;
-    const QLocale language(english ? QLocale::English : QLocale::Polish, english ? QLocale::AnyTerritory : QLocale::Poland);
+    const QLocale language(english ? QLocale::English : QLocale::Polish,
+                           english ? QLocale::AnyTerritory : QLocale::Poland);
     QLocale::setDefault(language);
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     install(application, english ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_pl"), qtFolder);

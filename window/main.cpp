@@ -81,7 +81,8 @@ int main(int argc, char* argv[])
         if (const auto speed = arguments->value("speed")) {
             const std::optional<int> index = speedNamed(*speed);
             if (!index)
-                return console.usageError("--speed " + cli::quote(*speed) + " is not one of 0.1, 0.25, 0.5, 1, 2, 5, 10");
+                return console.usageError("--speed " + cli::quote(*speed)
+                                          + " is not one of 0.1, 0.25, 0.5, 1, 2, 5, 10");
             start.speed = *index;
         }
     }
@@ -102,7 +103,8 @@ int main(int argc, char* argv[])
         const QRect room = screen->availableGeometry();
         QPoint at = room.center() - form.rect().center();
         if (start.instructor)
-            at.setX(std::max(room.left(), room.center().x() - (form.width() + StationWindow::kDefaultSize.width()) / 2));
+            at.setX(
+                std::max(room.left(), room.center().x() - (form.width() + StationWindow::kDefaultSize.width()) / 2));
         form.move(at);
     }
     form.show();

@@ -73,7 +73,7 @@ struct IntervalCase {
 };
 
 const IntervalCase kIntervals[] = {
-    {"tenth", 0, 1000}, {"quarter", 1, 400}, {"half", 2, 200}, {"normal", 3, 100},
+    {"tenth", 0, 1000}, {"quarter", 1, 400}, {"half", 2, 200},   {"normal", 3, 100},
     {"double", 4, 50},  {"fivefold", 5, 20}, {"tenfold", 6, 10},
 };
 

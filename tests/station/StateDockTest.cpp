@@ -1,0 +1,123 @@
+#include "station/StateDock.h"
+
+#include "tests/automation/PreparedState.h"
+#include "tests/support/CaseName.h"
+
+#include <QLabel>
+#include <QProgressBar>
+
+#include <gtest/gtest.h>
+
+namespace sekvar {
+namespace {
+
+using test::PrintTo;
+
+QString labelText(const StateDock& dock, const QString& name)
+{
+    for (const QLabel* label : dock.findChildren<QLabel*>()) {
+        if (label->accessibleName() == name)
+            return label->text();
+    }
+    ADD_FAILURE() << "no label " << name.toStdString();
+    return {};
+}
+
+const QLabel* warning(const StateDock& dock)
+{
+    for (const QLabel* label : dock.findChildren<QLabel*>()) {
+        if (label->accessibleName() == QStringLiteral("Ostrzeżenie"))
+            return label;
+    }
+    return nullptr;
+}
+
+struct DockCase {
+    const char* name;
+    const char* supplies;
+    const char* closed;
+    bool autoMode;
+    const char* sections[3];
+    const char* joined;  // "" when the warning is hidden
+    const char* next;
+};
+
+const DockCase kDockCases[] = {
+    {"normalOperation",
+     "111",
+     "123",
+     true,
+     {"Sekcja 1: zasilana z U1 przez W1", "Sekcja 2: zasilana z U2 przez W2", "Sekcja 3: zasilana z U3 przez W3"},
+     "",
+     "brak"},
+    {"sectionTwoFromU1",
+     "101",
+     "134",
+     true,
+     {"Sekcja 1: zasilana z U1 przez W1", "Sekcja 2: zasilana z U1 przez W1 i W4", "Sekcja 3: zasilana z U3 przez W3"},
+     "",
+     "brak"},
+    {"lossOfU2",
+     "101",
+     "123",
+     true,
+     {"Sekcja 1: zasilana z U1 przez W1", "Sekcja 2: bez zasilania", "Sekcja 3: zasilana z U3 przez W3"},
+     "",
+     "W2: otwarcie, reguła 24, za 100 ms"},
+    {"joinedByHand",
+     "110",
+     "124",
+     false,
+     {"Sekcja 1: zasilana jednocześnie z U1 przez W1 oraz z U2 przez W2 i W4",
+      "Sekcja 2: zasilana jednocześnie z U1 przez W1 i W4 oraz z U2 przez W2", "Sekcja 3: bez zasilania"},
+     "Uwaga: zamknięte wyłączniki łączą U1 i U2",
+     "brak"},
+};
+
+class StateDockShows : public testing::TestWithParam<DockCase> {};
+
+// The dock shows the feeds, the warning and the next switching of the state
+// it is given, in the automat's own words.
+TEST_P(StateDockShows, FeedsWarningAndNextSwitching)
+{
+    const DockCase& c = GetParam();
+    StateDock dock;
+    dock.showState(test::prepared(c.supplies, c.closed, c.autoMode));
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(labelText(dock, QStringLiteral("Sekcja %1").arg(n)), QString::fromUtf8(c.sections[n - 1]));
+    const QLabel* joined = warning(dock);
+    ASSERT_NE(joined, nullptr);
+    EXPECT_EQ(joined->text(), QString::fromUtf8(c.joined));
+    EXPECT_EQ(joined->isVisibleTo(&dock), *c.joined != '\0');
+    EXPECT_EQ(labelText(dock, QStringLiteral("Następne przełączenie")), QString::fromUtf8(c.next));
+}
+
+INSTANTIATE_TEST_SUITE_P(StateDock, StateDockShows, testing::ValuesIn(kDockCases), test::caseName);
+
+// A supply's counter runs against its threshold and says the time left.
+TEST(StateDock, ShowsTheRunningCounters)
+{
+    SimulatorState s = test::prepared("111", "123");
+    s.SupplyOn[2] = false;
+    s.LossTicks[2] = 2;
+    s.ReturnTicks[2] = 0;
+    s.LossDelayMs = 500;
+    s.LossDelayTicks = 5;
+    StateDock dock;
+    dock.showState(s);
+    QProgressBar* counter = nullptr;
+    for (QProgressBar* bar : dock.findChildren<QProgressBar*>()) {
+        if (bar->accessibleName() == QStringLiteral("Licznik U2"))
+            counter = bar;
+    }
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->maximum(), 5);
+    EXPECT_EQ(counter->value(), 2);
+    EXPECT_EQ(counter->text(), QStringLiteral("zanik 2/5, zostało 300 ms"));
+    EXPECT_EQ(labelText(dock, QStringLiteral("Łącznik U2")), QStringLiteral("wyłączone"));
+    EXPECT_EQ(labelText(dock, QStringLiteral("VoltageSeen U2")), QStringLiteral("tak"));
+    EXPECT_EQ(labelText(dock, QStringLiteral("Zwłoka zaniku napięcia")), QStringLiteral("500 ms"));
+}
+
+}  // namespace
+}  // namespace sekvar
