@@ -7,19 +7,22 @@ namespace sekvar::diagram {
 
 namespace {
 
-constexpr double kLeft = 170;    // x of tick 0: right of the row names
+constexpr double kLeft = TimeAxis::kLeft;
 constexpr double kLabelGap = 6;  // the least room between two axis labels
 
 // Diagram units per tick: wide for a short run, narrower as the run grows.
 double tickWidth(long long ticks) { return std::clamp(960.0 / static_cast<double>(std::max(ticks, 1LL)), 2.0, 16.0); }
 
-// A tick step for the axis labels that keeps them at least 48 units apart.
+// A tick step for the axis labels, 1, 2 or 5 times a power of ten, that
+// keeps them at least 48 units apart.
 long long labelStep(double tickWidth)
 {
-    for (long long step : {1LL, 2LL, 5LL, 10LL, 20LL, 50LL, 100LL, 200LL, 500LL, 1000LL, 2000LL, 5000LL})
-        if (static_cast<double>(step) * tickWidth >= 48)
-            return step;
-    return 10000;
+    for (long long power = 1; power < 1000000000LL; power *= 10) {
+        for (long long step : {power, 2 * power, 5 * power})
+            if (static_cast<double>(step) * tickWidth >= 48)
+                return step;
+    }
+    return 1000000000LL;
 }
 
 // About how wide an axis label is: the wider of the tick (size 11) and the
@@ -56,13 +59,20 @@ TimeAxis::TimeAxis(std::vector<long long> changes, long long end)
     m_tickWidth = tickWidth(end - hidden);
 }
 
-// kLeft at tick 0, m_tickWidth a tick, and each fold kFoldWidth whatever it hides.
+TimeAxis::TimeAxis(long long first, long long end, double tickWidth)
+    : m_first(first)
+    , m_end(end)
+    , m_tickWidth(tickWidth)
+{}
+
+// kLeft at the first tick, m_tickWidth a tick, and each fold kFoldWidth
+// whatever it hides (only a whole run, from tick 0, is folded).
 double TimeAxis::x(long long tick) const
 {
     const auto after = std::upper_bound(m_folds.begin(), m_folds.end(), tick,
                                         [](long long t, const FoldedStretch& f) { return t < f.from; });
     if (after == m_folds.begin())
-        return kLeft + static_cast<double>(tick) * m_tickWidth;
+        return kLeft + static_cast<double>(tick - m_first) * m_tickWidth;
     const FoldedStretch& f = *(after - 1);
     const double folds = static_cast<double>(after - m_folds.begin() - 1) * kFoldWidth;
     if (tick < f.to) {
@@ -91,7 +101,7 @@ std::vector<LabelledTick> TimeAxis::labelledTicks() const
     for (const FoldedStretch& f : m_folds)
         place(f.to, true);
     const long long step = labelStep(m_tickWidth);
-    long long from = 0;
+    long long from = m_first;
     for (std::size_t i = 0; i <= m_folds.size(); ++i) {
         const long long to = i < m_folds.size() ? m_folds[i].from : m_end;
         for (long long t = (from + step - 1) / step * step; t <= to; t += step)

@@ -31,15 +31,23 @@ struct LabelledTick {
 // keeping kFoldContext ticks unfolded after the change before it and before
 // the change after it, so that both edges stay in sight. A run of a few
 // seconds, like the examples, is drawn to scale throughout.
+//
+// A window of a run (a live view of its last seconds) is drawn unfolded at
+// the scale its painter asks for, its first tick at kLeft.
 class TimeAxis {
 public:
+    static constexpr double kLeft = 170;      // x of the first tick: right of the row names
     static constexpr double kFoldWidth = 26;  // two lines of text written upwards
     static constexpr long long kFoldContext = 5;
     static constexpr long long kMinFoldedTicks = 50;
 
-    // `changes`: the ticks at which the picture changes; `end`: the tick at the axis's right end.
+    // The whole run from tick 0. `changes`: the ticks at which the picture
+    // changes; `end`: the tick at the axis's right end.
     TimeAxis(std::vector<long long> changes, long long end);
+    // The ticks from `first` to `end`, unfolded, `tickWidth` units a tick.
+    TimeAxis(long long first, long long end, double tickWidth);
 
+    long long first() const { return m_first; }
     long long end() const { return m_end; }
     const std::vector<FoldedStretch>& folds() const { return m_folds; }
 
@@ -51,6 +59,7 @@ public:
     std::vector<LabelledTick> labelledTicks() const;
 
 private:
+    long long m_first = 0;
     long long m_end;
     std::vector<FoldedStretch> m_folds;
     double m_tickWidth = 0;

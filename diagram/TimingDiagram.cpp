@@ -5,7 +5,9 @@
 #include "events/RuleWords.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <span>
 
 namespace sekvar::diagram {
 
@@ -26,6 +28,10 @@ constexpr int kLegendHeight = 60;
 constexpr int kLegendLine = 15;
 constexpr double kMinWidth = 640;     // room for the legend
 constexpr int kFoldNoteHeight = 150;  // under the rows, where each fold states the time it hides
+constexpr double kColumn = 0.5;       // a window draws what falls within this much across as one stroke
+constexpr double kMarkGap = 2;        // and of rule marks closer than this only the first
+constexpr int kRowsBottom = kTop + kAxisHeight + 3 * (3 * (kLogicHeight + kRowGap)) + 5 * (kLogicHeight + kRowGap)
+                            + 2 * (kLogicHeight + kRowGap) + 8 * (kCounterHeight + kRowGap);
 
 // The strokes and fills.
 constexpr Pen kGridPen{187, 0.5, 2, 3};
@@ -60,7 +66,7 @@ struct ScaleTops {
     Number close;
 };
 
-ScaleTops scaleTops(const std::vector<TimelineChange>& changes)
+ScaleTops scaleTops(std::span<const TimelineChange> changes)
 {
     const auto highest = [&](Number TimelineSample::*threshold) {
         Number top = 0;
@@ -105,24 +111,134 @@ std::string breakerRowName(int j)
     return w + (j <= 3 ? " (sekcja " + std::to_string(j) + ")" : j == 4 ? " (sprzęgło 1-2)" : " (sprzęgło 2-3)");
 }
 
+// The ticks of a window, at least one.
+long long windowTicks(const DiagramWindow& w) { return std::max(w.last, w.first) - w.first + 1; }
+
+// The changes that draw the ticks from `first` up to `end`: the one in effect
+// at `first`, then those before `end`.
+std::span<const TimelineChange> changesWithin(const std::vector<TimelineChange>& changes, long long first,
+                                              long long end)
+{
+    const auto byTick = [](const TimelineChange& c, long long tick) { return c.tick < tick; };
+    auto from = std::lower_bound(changes.begin(), changes.end(), first, byTick);
+    if (from != changes.begin() && (from == changes.end() || from->tick > first))
+        --from;
+    const auto to = std::lower_bound(from, changes.end(), end, byTick);
+    return {from, to};
+}
+
+// The switchings at the ticks from `first` to `last`.
+std::span<const RuleSwitching> switchingsWithin(const std::vector<RuleSwitching>& switchings, long long first,
+                                                long long last)
+{
+    const auto from = std::lower_bound(switchings.begin(), switchings.end(), first,
+                                       [](const RuleSwitching& s, long long tick) { return s.tick < tick; });
+    const auto to = std::upper_bound(from, switchings.end(), last,
+                                     [](long long tick, const RuleSwitching& s) { return tick < s.tick; });
+    return {from, to};
+}
+
+// Every value a row draws from a sample: its true/false rows, breakers,
+// counters and thresholds.
+constexpr std::size_t kLevels = 6 * kSupplies + kBreakers + 8;
+std::array<Number, kLevels> levelsOf(const TimelineSample& s)
+{
+    std::array<Number, kLevels> levels{};
+    std::size_t n = 0;
+    for (const auto* items : {&s.SupplyOn, &s.VoltageSeen, &s.VoltageValid})
+        for (bool b : *items)
+            levels[n++] = b;
+    for (bool b : s.BreakerClosed)
+        levels[n++] = b;
+    for (const auto* items : {&s.LossTicks, &s.ReturnTicks})
+        for (Number v : *items)
+            levels[n++] = v;
+    for (Number v : {Number{s.AutoMode}, Number{s.AutomatActive}, s.LossDelayTicks, s.ReturnDelayTicks,
+                     s.OpenDelayTicks, s.CloseDelayTicks, s.OpenTicks, s.CloseTicks})
+        levels[n++] = v;
+    return levels;
+}
+
+// The changes of a window whose ticks are narrower than kColumn, fewer: of
+// those within each kColumn across, the first, the last, and for each value
+// drawn one at which it is lowest and one at which it is highest. Every row
+// then draws the same strokes from them, once joined by kColumn.
+std::vector<TimelineChange> thinned(std::span<const TimelineChange> changes, long long first, double tickWidth)
+{
+    const auto columnOf = [&](const TimelineChange& c) {
+        return static_cast<long long>(static_cast<double>(std::max(c.tick - first, 0LL)) * tickWidth / kColumn);
+    };
+    std::vector<TimelineChange> kept;
+    std::vector<std::size_t> chosen;
+    std::array<Number, kLevels> low{}, high{};
+    std::array<std::size_t, kLevels> lowAt{}, highAt{};
+    std::size_t start = 0;
+    const auto keepColumn = [&](std::size_t end) {
+        chosen.assign({start, end - 1});
+        chosen.insert(chosen.end(), lowAt.begin(), lowAt.end());
+        chosen.insert(chosen.end(), highAt.begin(), highAt.end());
+        std::sort(chosen.begin(), chosen.end());
+        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+        for (std::size_t i : chosen)
+            kept.push_back(changes[i]);
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const std::array<Number, kLevels> levels = levelsOf(changes[i].sample);
+        if (i > 0 && columnOf(changes[i]) != columnOf(changes[start])) {
+            keepColumn(i);
+            start = i;
+        }
+        for (std::size_t n = 0; n < kLevels; ++n) {
+            if (i == start || levels[n] < low[n])
+                low[n] = levels[n], lowAt[n] = i;
+            if (i == start || levels[n] > high[n])
+                high[n] = levels[n], highAt[n] = i;
+        }
+    }
+    if (!changes.empty())
+        keepColumn(changes.size());
+    return kept;
+}
+
 // Lays the diagram out from the top down; m_y is the top of what comes next.
+// The rows are drawn from the axis's first tick up to m_rowsEnd.
 class Layout {
 public:
+    // The whole run, folded where it is quiet.
     Layout(const std::vector<TimelineChange>& changes, long long lastTick, const std::vector<RuleSwitching>& switchings)
         : m_changes(changes)
         , m_switchings(switchings)
         , m_lastTick(lastTick)
         , m_tops(scaleTops(changes))
         , m_axis(changingTicks(changes, m_tops, switchings), lastTick + 1)  // the state now is drawn for one tick too
+        , m_rowsEnd(m_axis.end())
+        , m_width(std::max(kMinWidth, x(m_axis.end()) + kRightMargin))
+    {}
+
+    // A window of the run, unfolded; the rows end with the run's state now, drawn for one tick.
+    Layout(const std::vector<TimelineChange>& changes, long long lastTick, const std::vector<RuleSwitching>& switchings,
+           const DiagramWindow& window)
+        : m_thin(windowTickWidth(window) < kMarkGap)
+        , m_thinned(windowTickWidth(window) < kColumn
+                        ? thinned(changesWithin(changes, window.first, window.first + windowTicks(window)),
+                                  window.first, windowTickWidth(window))
+                        : std::vector<TimelineChange>{})
+        , m_changes(m_thinned.empty() ? changesWithin(changes, window.first, window.first + windowTicks(window))
+                                      : m_thinned)
+        , m_switchings(switchingsWithin(switchings, window.first, window.first + windowTicks(window) - 1))
+        , m_lastTick(lastTick)
+        , m_tops(scaleTops(m_changes))
+        , m_axis(window.first, window.first + windowTicks(window), windowTickWidth(window))
+        , m_rowsEnd(std::clamp(lastTick + 1, m_axis.first(), m_axis.end()))
+        , m_width(window.width)
     {}
 
     TimingDiagram diagram()
     {
-        const int rowsBottom = kTop + kAxisHeight + 3 * (3 * (kLogicHeight + kRowGap)) + 5 * (kLogicHeight + kRowGap)
-                               + 2 * (kLogicHeight + kRowGap) + 8 * (kCounterHeight + kRowGap);
+        const int rowsBottom = kRowsBottom;
         const bool folded = !m_axis.folds().empty();
         TimingDiagram d{};
-        d.width = std::max(kMinWidth, x(m_axis.end()) + kRightMargin);
+        d.width = m_width;
         d.height = rowsBottom + (folded ? kFoldNoteHeight + kLegendLine : 0) + kLegendHeight;
         d.fontSize = kFontSize;
         d.background = kWhite;
@@ -221,20 +337,36 @@ private:
     }
 
     // The points of a step line through y(sample), each value held until the
-    // next change; a point only where the value changes.
+    // next change; a point only where the value changes. Thinned, the changes
+    // within kColumn of a step join it: it then runs from the level before
+    // to the lowest and the highest it took and ends at the last.
     std::vector<Point> stepPoints(const std::function<double(const TimelineSample&)>& y) const
     {
         double level = y(m_changes.front().sample);
-        std::vector<Point> points{{x(0), level}};
+        std::vector<Point> points{{x(m_axis.first()), level}};
+        std::size_t step = 0;  // where the last step's points start
+        double low = level, high = level;
         for (std::size_t i = 1; i < m_changes.size(); ++i) {
             const double next = y(m_changes[i].sample);
-            if (next != level) {
-                points.push_back({x(m_changes[i].tick), level});
-                points.push_back({x(m_changes[i].tick), next});
-                level = next;
+            if (next == level)
+                continue;
+            const double at = x(m_changes[i].tick);
+            if (m_thin && step > 0 && at - points[step].x < kColumn) {
+                low = std::min(low, next);
+                high = std::max(high, next);
+                const double column = points[step].x;
+                points.resize(step + 1);
+                points.insert(points.end(), {{column, low}, {column, high}, {column, next}});
+            } else {
+                step = points.size();
+                low = std::min(level, next);
+                high = std::max(level, next);
+                points.push_back({at, level});
+                points.push_back({at, next});
             }
+            level = next;
         }
-        points.push_back({x(m_axis.end()), level});
+        points.push_back({x(m_rowsEnd), level});
         return points;
     }
 
@@ -251,7 +383,7 @@ private:
     {
         const double bottom = m_y + kLogicHeight;
         BreakerRow row{rowName(breakerRowName(j), kLogicHeight),
-                       {{x(0), bottom}, {x(m_axis.end()), bottom}, kBaselinePen},
+                       {{x(m_axis.first()), bottom}, {x(m_rowsEnd), bottom}, kBaselinePen},
                        {},
                        {}};
         for (std::size_t i = 0; i < m_changes.size();) {
@@ -262,14 +394,20 @@ private:
             std::size_t end = i;
             while (end < m_changes.size() && m_changes[end].sample.BreakerClosed[j])
                 ++end;
-            const double from = x(m_changes[i].tick);
-            const double to = x(end < m_changes.size() ? m_changes[end].tick : m_axis.end());
-            row.bars.push_back({from, m_y + 2, to - from, kLogicHeight - 2, kBarFill, kBarPen});
+            const double from = x(std::max(m_changes[i].tick, m_axis.first()));
+            const double to = x(end < m_changes.size() ? m_changes[end].tick : m_rowsEnd);
+            if (m_thin && !row.bars.empty() && from - (row.bars.back().x + row.bars.back().width) < kColumn)
+                row.bars.back().width = to - row.bars.back().x;
+            else
+                row.bars.push_back({from, m_y + 2, to - from, kLogicHeight - 2, kBarFill, kBarPen});
             i = end;
         }
         for (const RuleSwitching& s : m_switchings) {
-            if (s.breaker == j)
-                row.marks.push_back(mark(s));
+            if (s.breaker != j)
+                continue;
+            if (m_thin && !row.marks.empty() && x(s.tick) - row.marks.back().stem.from.x < kMarkGap)
+                continue;
+            row.marks.push_back(mark(s));
         }
         m_y += kLogicHeight + kRowGap;
         return row;
@@ -297,8 +435,8 @@ private:
             return m_y + kCounterHeight - static_cast<double>(std::clamp<Number>(v, 0, top)) * kCounterHeight / top;
         };
         CounterRow row{rowName(name, kCounterHeight),
-                       {{x(0) - 4, m_y + 8}, std::to_string(top), 8, Anchor::End},
-                       {{x(0), y(0)}, {x(m_axis.end()), y(0)}, kBaselinePen},
+                       {{x(m_axis.first()) - 4, m_y + 8}, std::to_string(top), 8, Anchor::End},
+                       {{x(m_axis.first()), y(0)}, {x(m_rowsEnd), y(0)}, kBaselinePen},
                        {stepPoints([&](const TimelineSample& s) { return y(s.*threshold); }), kThresholdPen},
                        {stepPoints([&](const TimelineSample& s) { return y(count(s)); }), kCountPen}};
         m_y += kCounterHeight + kRowGap;
@@ -321,11 +459,15 @@ private:
         return legend;
     }
 
-    const std::vector<TimelineChange>& m_changes;
-    const std::vector<RuleSwitching>& m_switchings;
+    bool m_thin = false;  // only a window is thinned, and only where its ticks are narrower than kMarkGap
+    std::vector<TimelineChange> m_thinned;  // a window's changes where they are more than it has room for
+    std::span<const TimelineChange> m_changes;
+    std::span<const RuleSwitching> m_switchings;
     long long m_lastTick;
     ScaleTops m_tops;
     TimeAxis m_axis;
+    long long m_rowsEnd;
+    double m_width;
     double m_y = 0;
 };
 
@@ -336,5 +478,22 @@ TimingDiagram describeTimingDiagram(const std::vector<TimelineChange>& changes, 
 {
     return Layout(changes, lastTick, switchings).diagram();
 }
+
+TimingDiagram describeTimingDiagram(const std::vector<TimelineChange>& changes, long long lastTick,
+                                    const std::vector<RuleSwitching>& switchings, const DiagramWindow& window)
+{
+    const DiagramWindow w{std::max(0LL, window.first), std::max(0LL, window.last), window.width};
+    return Layout(changes, lastTick, switchings, w).diagram();
+}
+
+// The ticks share the width left of the row names and the right margin; a
+// diagram too narrow for them still gets them drawn, one on top of the next.
+double windowTickWidth(const DiagramWindow& window)
+{
+    const double room = window.width - TimeAxis::kLeft - kRightMargin;
+    return std::max(room, 1.0) / static_cast<double>(windowTicks(window));
+}
+
+double windowedDiagramHeight() { return kRowsBottom + kLegendHeight; }
 
 }  // namespace sekvar::diagram

@@ -155,4 +155,33 @@ struct TimingDiagram {
 TimingDiagram describeTimingDiagram(const std::vector<TimelineChange>& changes, long long lastTick,
                                     const std::vector<RuleSwitching>& switchings);
 
+// A stretch of a run for a live view: the ticks `first` to `last`, each drawn
+// for one tick as the whole run's are, unfolded across a diagram `width`
+// units wide. It may reach past the run's last tick (the rows then end where
+// the run does, the axis runs on).
+struct DiagramWindow {
+    long long first;
+    long long last;
+    double width;
+};
+
+// The diagram of the ticks in `window`: the same rows, marks, thresholds and
+// legend as the whole run's, clipped to the window, with the counters'
+// scales set by the thresholds it shows. `changes` are the run's as
+// DiagramRecorder gives them (or only those from the one in effect at the
+// window's first tick on), `switchings` all the run's, in time order; those
+// of the window are found by halving, so the cost grows with what the window
+// shows, not with the run. Where a window holds more changes than it has
+// room for, what falls within half a unit across is drawn as one stroke
+// (a step line's highest and lowest level, bars run together) and of rule
+// marks closer than two units only the first is drawn.
+TimingDiagram describeTimingDiagram(const std::vector<TimelineChange>& changes, long long lastTick,
+                                    const std::vector<RuleSwitching>& switchings, const DiagramWindow& window);
+
+// The units a tick is wide in the diagram of `window`.
+double windowTickWidth(const DiagramWindow& window);
+
+// The height of the diagram of any window (none is folded).
+double windowedDiagramHeight();
+
 }  // namespace sekvar::diagram

@@ -39,9 +39,15 @@ TimelineSample timelineSampleOf(const SimulatorState& s)
 
 DiagramRecorder::DiagramRecorder(const SimulatorState& start)
     : m_now(timelineSampleOf(start))
-{}
+{
+    settle();
+}
 
-void DiagramRecorder::clicked(const ClickEvent& event) { m_now = timelineSampleOf(event.after); }
+void DiagramRecorder::clicked(const ClickEvent& event)
+{
+    m_now = timelineSampleOf(event.after);
+    settle();
+}
 
 void DiagramRecorder::ruleActed(const RuleActedEvent& event)
 {
@@ -53,21 +59,29 @@ void DiagramRecorder::ruleActed(const RuleActedEvent& event)
 // kept only if it differs from the last one kept.
 void DiagramRecorder::ticked(const TickEvent& event)
 {
+    if (m_provisional) {
+        m_changes.pop_back();
+        m_provisional = false;
+    }
     const TimelineSample before = timelineSampleOf(event.before);
     if (m_changes.empty() || m_changes.back().sample != before)
         m_changes.push_back({event.tick - 1, before});
     m_now = timelineSampleOf(event.after);
     m_ticks = event.tick;
+    settle();
 }
 
-std::vector<TimelineChange> DiagramRecorder::changes() const
+// Ends the changes with the sample now, for as long as it is the last.
+void DiagramRecorder::settle()
 {
-    if (m_changes.empty())
-        return {{0, m_now}};
-    std::vector<TimelineChange> all = m_changes;
-    if (all.back().sample != m_now)
-        all.push_back({m_ticks, m_now});
-    return all;
+    if (m_provisional) {
+        m_changes.pop_back();
+        m_provisional = false;
+    }
+    if (m_changes.empty() || m_changes.back().sample != m_now) {
+        m_changes.push_back({m_ticks, m_now});
+        m_provisional = true;
+    }
 }
 
 }  // namespace sekvar

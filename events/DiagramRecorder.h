@@ -65,16 +65,22 @@ public:
     const std::vector<RuleSwitching>& switchings() const { return m_switchings; }
     // The samples of the run as changes: the sample at tick 0, then one entry
     // for each tick from which the sample differs from the one before; the
-    // last one holds until now.
-    std::vector<TimelineChange> changes() const;
+    // last one holds until now. Kept as the events come, so a live view reads
+    // it without copying; it changes with the next event.
+    const std::vector<TimelineChange>& changes() const { return m_changes; }
 
     void clicked(const ClickEvent& event) override;
     void ruleActed(const RuleActedEvent& event) override;
     void ticked(const TickEvent& event) override;
 
 private:
-    std::vector<TimelineChange> m_changes;  // the samples before each tick, as changes
-    TimelineSample m_now;                   // the sample after the last event
+    void settle();
+
+    // The samples before each tick, as changes, and the sample now if it
+    // differs from the last of them: that entry alone is provisional.
+    std::vector<TimelineChange> m_changes;
+    bool m_provisional = false;
+    TimelineSample m_now;  // the sample after the last event
     long long m_ticks = 0;
     std::vector<RuleSwitching> m_switchings;
 };

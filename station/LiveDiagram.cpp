@@ -1,0 +1,238 @@
+#include "LiveDiagram.h"
+
+#include "cli/OutputFile.h"
+#include "diagram/QtPainter.h"
+#include "diagram/SvgPainter.h"
+#include "events/DiagramRecorder.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sekvar {
+
+namespace {
+
+constexpr double kZoomStep = 1.25;      // the span grows or shrinks by this much a wheel step or key
+constexpr long long kScrollSteps = 10;  // Left and Right scroll a tenth of the span
+constexpr double kLeastScale = 0.6;     // below it the text is too small to read; the widget asks for more height
+constexpr int kWheelStep = 120;         // QWheelEvent's eighths of a degree in one notch
+constexpr qint64 kPaintShare = 20;      // following the run takes at most a twentieth of the time
+
+diagram::TimingDiagram wholeRun(const DiagramRecorder& recorder)
+{
+    return diagram::describeTimingDiagram(recorder.changes(), recorder.ticks(), recorder.switchings());
+}
+
+}  // namespace
+
+LiveDiagram::LiveDiagram(const DiagramRecorder& recorder, QWidget* parent)
+    : QWidget(parent)
+    , m_recorder(recorder)
+    , m_exportSvg(new QAction(tr("Eksportuj wykres jako SVG…"), this))
+    , m_exportPng(new QAction(tr("Eksportuj wykres jako PNG…"), this))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);  // the diagram's background fills the widget
+    setAccessibleName(tr("Wykres czasowy"));
+    connect(m_exportSvg, &QAction::triggered, this, [this] { exportAs(false); });
+    connect(m_exportPng, &QAction::triggered, this, [this] { exportAs(true); });
+    changed();
+}
+
+// A view that costs more to paint (a long run seen whole) is repainted less
+// often, so that it never takes more than 1/kPaintShare of the time.
+void LiveDiagram::refresh()
+{
+    if (!isVisible() || m_recorder.ticks() == m_paintedTicks)
+        return;
+    if (m_sincePaint.isValid() && m_sincePaint.nsecsElapsed() < kPaintShare * m_paintCost)
+        return;
+    changed();
+}
+
+long long LiveDiagram::endLast() const { return std::max(m_recorder.ticks(), m_span - 1); }
+
+long long LiveDiagram::longestSpan() const { return std::max(kDefaultSpan, m_recorder.ticks() + 1); }
+
+long long LiveDiagram::lastShownTick() const
+{
+    return m_following ? endLast() : std::clamp(m_last, m_span - 1, endLast());
+}
+
+long long LiveDiagram::firstShownTick() const { return lastShownTick() - m_span + 1; }
+
+// The one place that turns the widget's size into diagram units: the whole
+// height of the diagram fills the widget's, and its width follows at that scale.
+double LiveDiagram::scale() const { return height() / diagram::windowedDiagramHeight(); }
+
+diagram::DiagramWindow LiveDiagram::window() const { return {firstShownTick(), lastShownTick(), width() / scale()}; }
+
+QSize LiveDiagram::sizeHint() const { return {1000, static_cast<int>(std::ceil(diagram::windowedDiagramHeight()))}; }
+
+QSize LiveDiagram::minimumSizeHint() const
+{
+    return {400, static_cast<int>(std::ceil(diagram::windowedDiagramHeight() * kLeastScale))};
+}
+
+// The description finds the window's changes in the recorder's own list and
+// lays out only those, so a repaint of the last seconds costs the same at the
+// end of a long run as at its start.
+void LiveDiagram::paintEvent(QPaintEvent*)
+{
+    QElapsedTimer cost;
+    cost.start();
+    QPainter painter(this);
+    painter.scale(scale(), scale());
+    diagram::paintTimingDiagram(painter, diagram::describeTimingDiagram(m_recorder.changes(), m_recorder.ticks(),
+                                                                        m_recorder.switchings(), window()));
+    m_paintedTicks = m_recorder.ticks();
+    m_paintCost = cost.nsecsElapsed();
+    m_sincePaint.start();
+}
+
+void LiveDiagram::wheelEvent(QWheelEvent* event)
+{
+    const double notches = event->angleDelta().y() / static_cast<double>(kWheelStep);
+    if (notches == 0) {
+        event->ignore();
+        return;
+    }
+    zoom(std::pow(kZoomStep, -notches));  // away from the user zooms in
+    event->accept();
+}
+
+void LiveDiagram::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_dragFrom = event->position();
+    m_dragLast = lastShownTick();
+    setCursor(Qt::ClosedHandCursor);
+}
+
+// The diagram moves with the mouse, as paper pulled: to the right shows earlier ticks.
+void LiveDiagram::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragFrom || !(event->buttons() & Qt::LeftButton))
+        return;
+    const double pixelsPerTick = scale() * diagram::windowTickWidth(window());
+    const double ticks = (event->position().x() - m_dragFrom->x()) / pixelsPerTick;
+    scrollTo(m_dragLast - std::llround(ticks));
+}
+
+void LiveDiagram::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_dragFrom) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_dragFrom.reset();
+    unsetCursor();
+}
+
+void LiveDiagram::mouseDoubleClickEvent(QMouseEvent*) { follow(); }
+
+void LiveDiagram::keyPressEvent(QKeyEvent* event)
+{
+    const long long step = std::max(1LL, m_span / kScrollSteps);
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoom(1 / kZoomStep);
+        break;
+    case Qt::Key_Minus:
+        zoom(kZoomStep);
+        break;
+    case Qt::Key_Left:
+        scrollTo(lastShownTick() - step);
+        break;
+    case Qt::Key_Right:
+        scrollTo(lastShownTick() + step);
+        break;
+    case Qt::Key_Home:
+        scrollTo(0);
+        break;
+    case Qt::Key_End:
+        follow();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// Zooms about the last tick shown, which keeps a following view following.
+void LiveDiagram::zoom(double factor)
+{
+    const long long last = lastShownTick();
+    const auto span = std::llround(static_cast<double>(m_span) * factor);
+    m_span = std::clamp<long long>(span == m_span ? m_span + (factor > 1 ? 1 : -1) : span, kMinSpan, longestSpan());
+    if (!m_following)
+        m_last = last;
+    changed();
+}
+
+// Showing the end of the run, or beyond it, follows it again.
+void LiveDiagram::scrollTo(long long last)
+{
+    if (last >= endLast()) {
+        follow();
+        return;
+    }
+    m_following = false;
+    m_last = std::max(last, m_span - 1);
+    changed();
+}
+
+void LiveDiagram::follow()
+{
+    m_following = true;
+    changed();
+}
+
+void LiveDiagram::changed()
+{
+    const QString shown = tr("takty %1–%2").arg(firstShownTick()).arg(lastShownTick());
+    if (accessibleDescription() != shown)
+        setAccessibleDescription(shown);
+    update();
+}
+
+void LiveDiagram::exportAs(bool png)
+{
+    const QString title = png ? tr("Eksportuj wykres jako PNG") : tr("Eksportuj wykres jako SVG");
+    const QString path = QFileDialog::getSaveFileName(this, title, png ? tr("wykres.png") : tr("wykres.svg"),
+                                                      png ? tr("Obraz PNG (*.png)") : tr("Rysunek SVG (*.svg)"));
+    if (path.isEmpty())
+        return;
+    const std::string file = path.toStdString();
+    const auto error = png ? saveDiagramPng(m_recorder, file) : saveDiagramSvg(m_recorder, file);
+    if (error)
+        QMessageBox::warning(
+            this, title,
+            tr("Nie udało się zapisać wykresu do pliku %1.\n%2").arg(path, QString::fromStdString(*error)));
+}
+
+std::optional<std::string> saveDiagramSvg(const DiagramRecorder& recorder, const std::string& path)
+{
+    return cli::writeOutputFile(path, diagram::timingDiagramSvg(wholeRun(recorder)));
+}
+
+std::optional<std::string> saveDiagramPng(const DiagramRecorder& recorder, const std::string& path)
+{
+    return diagram::writeTimingDiagramPng(wholeRun(recorder), path);
+}
+
+}  // namespace sekvar
