@@ -64,12 +64,13 @@ EventLogDock::EventLogDock(const TimelineWriter& log, QWidget* parent)
     setUpList();
     setUpActions();
 
-    auto* splitter = new QSplitter(Qt::Vertical);
+    auto* splitter = new QSplitter(Qt::Horizontal);  // the lines, and beside them the selected rule's condition
     splitter->setAccessibleName(tr("Dziennik i warunek reguły"));
     splitter->addWidget(m_list);
     splitter->addWidget(makeConditionPane());
     splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(1, 2);
+    splitter->setSizes({600, 400});
     setWidget(splitter);
     showCondition(QModelIndex());
 }

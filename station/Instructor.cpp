@@ -83,7 +83,8 @@ void Instructor::showTime()
 }
 
 // The station opens beside the device window where the screen has room for
-// it, so that it hides nothing of the device; elsewhere the desktop places it.
+// it, so that it hides nothing of the device; on a smaller screen it keeps to
+// the screen's right edge, covering as little of the device as it can.
 void Instructor::placeStation()
 {
     const QScreen* screen = m_form.screen();
@@ -97,6 +98,8 @@ void Instructor::placeStation()
         m_station->move(device.right() + 1, top);
     else if (device.left() - width > room.left())
         m_station->move(device.left() - width, top);
+    else
+        m_station->move(std::max(room.left(), room.right() - width), top);
 }
 
 void Instructor::openStation()

@@ -14,7 +14,6 @@ namespace sekvar {
 
 class DiagramRecorder;
 
-
 // The live timing diagram in the middle of the instructor's station: the
 // last seconds of the run as DiagramRecorder keeps them, drawn by the
 // diagram's own description and painter, scaled so that the rows fill the

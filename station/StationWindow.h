@@ -30,7 +30,7 @@ class StationWindow : public QMainWindow, private EventListener {
     Q_OBJECT
 
 public:
-    static constexpr QSize kDefaultSize{1000, 720};
+    static constexpr QSize kDefaultSize{1240, 820};
 
     explicit StationWindow(Instructor& instructor, QWidget* parent = nullptr);
     ~StationWindow() override;
