@@ -45,8 +45,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
         press(&form, Qt::Key_F2);
         StationWindow* station = instructor.station();
-        if (station)
+        if (station) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(station));
+        }
         return station;
     }
 };
