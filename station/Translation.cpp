@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 namespace sekvar {
@@ -20,9 +19,9 @@ void install(QCoreApplication& application, const QString& file, const QString& 
 
 }  // namespace
 
-void installStationTranslation(QCoreApplication& application)
+void installStationTranslation(QCoreApplication& application, const QLocale& system)
 {
-    const bool english = QLocale::system().language() == QLocale::English;
+    const bool english = system.language() == QLocale::English;
     const QLocale language(english ? QLocale::English : QLocale::Polish,
                            english ? QLocale::AnyTerritory : QLocale::Poland);
     QLocale::setDefault(language);

@@ -1,4 +1,386 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
+<context>
+    <name>StationText</name>
+    <message>
+        <source>zostało %1 ms</source>
+        <translation>%1 ms left</translation>
+    </message>
+    <message>
+        <source>osiągnięty</source>
+        <translation>reached</translation>
+    </message>
+    <message>
+        <source>%1 %2/%3, %4</source>
+        <translation>%1 %2/%3, %4</translation>
+    </message>
+    <message>
+        <source>zanik</source>
+        <translation>loss</translation>
+    </message>
+    <message>
+        <source>powrót</source>
+        <translation>return</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::EventLogDock</name>
+    <message>
+        <source>Dziennik zdarzeń</source>
+        <translation>Event log</translation>
+    </message>
+    <message>
+        <source>Kopiuj</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Zapisz dziennik…</source>
+        <translation>Save log…</translation>
+    </message>
+    <message>
+        <source>Dziennik i warunek reguły</source>
+        <translation>Log and rule condition</translation>
+    </message>
+    <message>
+        <source>Zdarzenia</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Warunek reguły</source>
+        <translation>Rule condition</translation>
+    </message>
+    <message>
+        <source>Reguła</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Wejścia reguły</source>
+        <translation>Rule inputs</translation>
+    </message>
+    <message>
+        <source>Wejście</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Wymagane</source>
+        <translation>Required</translation>
+    </message>
+    <message>
+        <source>W chwili reguły</source>
+        <translation>At the rule&apos;s tick</translation>
+    </message>
+    <message>
+        <source>Zgodne</source>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>Ten wpis nie jest działaniem reguły: nie ma warunku do pokazania.</source>
+        <translation>This entry is not a rule&apos;s action: there is no condition to show.</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Tekst (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Zapisz dziennik</source>
+        <translation>Save log</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać dziennika do pliku %1.
+%2</source>
+        <translation>The log could not be saved to the file %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::Instructor</name>
+    <message>
+        <source>Stanowisko instruktora</source>
+        <translation>Instructor station</translation>
+    </message>
+    <message>
+        <source>Uruchom</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Szybciej</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Wolniej</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Zamroź</source>
+        <translation>Freeze</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::LiveDiagram</name>
+    <message>
+        <source>Eksportuj wykres jako SVG…</source>
+        <translation>Export diagram as SVG…</translation>
+    </message>
+    <message>
+        <source>Eksportuj wykres jako PNG…</source>
+        <translation>Export diagram as PNG…</translation>
+    </message>
+    <message>
+        <source>Wykres czasowy</source>
+        <translation>Timing diagram</translation>
+    </message>
+    <message>
+        <source>takty %1–%2</source>
+        <translation>ticks %1–%2</translation>
+    </message>
+    <message>
+        <source>Eksportuj wykres jako PNG</source>
+        <translation>Export diagram as PNG</translation>
+    </message>
+    <message>
+        <source>Eksportuj wykres jako SVG</source>
+        <translation>Export diagram as SVG</translation>
+    </message>
+    <message>
+        <source>wykres.png</source>
+        <translation>diagram.png</translation>
+    </message>
+    <message>
+        <source>wykres.svg</source>
+        <translation>diagram.svg</translation>
+    </message>
+    <message>
+        <source>Obraz PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Rysunek SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać wykresu do pliku %1.
+%2</source>
+        <translation>The diagram could not be saved to the file %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::StateDock</name>
+    <message>
+        <source>tak</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nie</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Stan automatu</source>
+        <translation>Automat state</translation>
+    </message>
+    <message>
+        <source>Zasilanie</source>
+        <translation>Supply</translation>
+    </message>
+    <message>
+        <source>Łącznik</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Licznik zaniku lub powrotu</source>
+        <translation>Loss or return counter</translation>
+    </message>
+    <message>
+        <source>Łącznik %1</source>
+        <translation>Switch %1</translation>
+    </message>
+    <message>
+        <source>Licznik %1</source>
+        <translation>Counter %1</translation>
+    </message>
+    <message>
+        <source>Zasilania</source>
+        <translation>Supplies</translation>
+    </message>
+    <message>
+        <source>Licznik otwierania</source>
+        <translation>Opening counter</translation>
+    </message>
+    <message>
+        <source>Licznik zamykania</source>
+        <translation>Closing counter</translation>
+    </message>
+    <message>
+        <source>Zwłoki przełączeń</source>
+        <translation>Switching delays</translation>
+    </message>
+    <message>
+        <source>Tryb i opcje</source>
+        <translation>Mode and options</translation>
+    </message>
+    <message>
+        <source>Zwłoka zaniku napięcia</source>
+        <translation>Voltage loss delay</translation>
+    </message>
+    <message>
+        <source>Zwłoka powrotu napięcia</source>
+        <translation>Voltage return delay</translation>
+    </message>
+    <message>
+        <source>Zwłoka otwarcia</source>
+        <translation>Opening delay</translation>
+    </message>
+    <message>
+        <source>Zwłoka zamknięcia</source>
+        <translation>Closing delay</translation>
+    </message>
+    <message>
+        <source>Nastawy</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Sekcja %1</source>
+        <translation>Section %1</translation>
+    </message>
+    <message>
+        <source>Ostrzeżenie</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Następne przełączenie:</source>
+        <translation>Next switching:</translation>
+    </message>
+    <message>
+        <source>Następne przełączenie</source>
+        <translation>Next switching</translation>
+    </message>
+    <message>
+        <source>Szyny i przełączenia</source>
+        <translation>Busbars and switchings</translation>
+    </message>
+    <message>
+        <source>załączone</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>wyłączone</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>otwieranie</source>
+        <translation>opening</translation>
+    </message>
+    <message>
+        <source>zamykanie</source>
+        <translation>closing</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::StationWindow</name>
+    <message>
+        <source>Stanowisko instruktora</source>
+        <translation>Instructor station</translation>
+    </message>
+    <message>
+        <source>&amp;Plik</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij stanowisko</source>
+        <translation>&amp;Close station</translation>
+    </message>
+    <message>
+        <source>&amp;Edycja</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Czas</source>
+        <translation>&amp;Time</translation>
+    </message>
+    <message>
+        <source>&amp;Widok</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Po&amp;moc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;O stanowisku</source>
+        <translation>&amp;About the station</translation>
+    </message>
+    <message>
+        <source>O stanowisku</source>
+        <translation>About the station</translation>
+    </message>
+    <message>
+        <source>Stanowisko instruktora symulatora Sekvar [Q7].
+
+F2 otwiera stanowisko, F5 uruchamia i zamraża czas, F10 gra jeden takt zamrożonego czasu, Ctrl+Plus i Ctrl+Minus zmieniają szybkość.</source>
+        <translation>Instructor station of the Sekvar [Q7] simulator.
+
+F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen time, Ctrl+Plus and Ctrl+Minus change the speed.</translation>
+    </message>
+    <message>
+        <source>Czas</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Szybkość</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Szybkość upływu czasu (Ctrl+Plus, Ctrl+Minus)</source>
+        <translation>How fast time runs (Ctrl+Plus, Ctrl+Minus)</translation>
+    </message>
+    <message>
+        <source>Takt</source>
+        <translation>Tick</translation>
+    </message>
+    <message>
+        <source>Czas symulacji</source>
+        <translation>Simulated time</translation>
+    </message>
+    <message>
+        <source>Czas płynie</source>
+        <translation>Time runs</translation>
+    </message>
+    <message>
+        <source>Czas zamrożony</source>
+        <translation>Time frozen</translation>
+    </message>
+    <message>
+        <source>takt %1</source>
+        <translation>tick %1</translation>
+    </message>
+    <message>
+        <source>czas %1</source>
+        <translation>time %1</translation>
+    </message>
+</context>
 </TS>

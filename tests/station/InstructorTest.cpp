@@ -1,5 +1,6 @@
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
+#include "station/Translation.h"
 
 #include "window/TForm1.h"
 
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -164,6 +166,26 @@ TEST_F(InstructorTest, EveryStationControlHasAnAccessibleName)
         EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty())
             << widget->metaObject()->className() << " " << widget->objectName().toStdString();
     }
+}
+
+// Where the system speaks English, the station does; the device window
+// stays in Polish, its context menu included.
+TEST(StationLanguage, EnglishForTheStationOnly)
+{
+    installStationTranslation(*QCoreApplication::instance(), QLocale(QLocale::English, QLocale::UnitedKingdom));
+    {
+        TForm1 form;
+        Instructor instructor(form);
+        instructor.openStation();
+        EXPECT_EQ(instructor.station()->windowTitle(), QStringLiteral("Instructor station"));
+        EXPECT_EQ(instructor.actions().runFreeze->text(), QStringLiteral("Run"));
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Symulator Sekvar [Q7]"));
+    }
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 }  // namespace
