@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks one program's --help, --version or a bad option, with no display at
-# all: the command line is read before the platform starts.
+# all: the command line is read before the platform starts. The simulator's
+# bad speed is checked the same way.
 #
-#   programs.sh PROGRAM NAME CASE     CASE: help, version or bad-option
+#   programs.sh PROGRAM NAME CASE     CASE: help, version, bad-option or bad-speed
 set -u
 program=$1 name=$2 case=$3
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -14,6 +15,7 @@ case $case in
 help)       arg=--help expected=0 ;;
 version)    arg=--version expected=0 ;;
 bad-option) arg=--no-such-option expected=2 ;;
+bad-speed)  arg=--speed=3 expected=2 ;;
 *) echo "unknown case $case" >&2; exit 1 ;;
 esac
 "$program" "$arg" > "$out" 2> "$err"
@@ -36,6 +38,10 @@ bad-option)
     [ "$(sed -n 1p "$err")" = "$name: unknown option \"--no-such-option\"" ] || fail "no error line naming the option"
     sed -n 2p "$err" | grep -q "^usage: $name " || fail "no usage line after the error"
     [ "$(wc -l < "$err")" -eq 2 ] || fail "more than the error and the usage line"
+    ;;
+bad-speed)
+    [ ! -s "$out" ] || fail "standard output is not empty"
+    [ "$(sed -n 1p "$err")" = "$name: --speed \"3\" is not one of 0.1, 0.25, 0.5, 1, 2, 5, 10" ] || fail "no error line naming the speed"
     ;;
 esac
 exit 0

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <cstring>
 #include <sstream>
 
 #include <unistd.h>
@@ -88,6 +89,8 @@ int main(int argc, char* argv[])
         if (const auto error = player.play(line))
             return console.fail("line " + std::to_string(number) + ": " + *error, cli::kBadUsage);
     }
+    if (input.error() != 0)
+        return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
     StationWindow& station = *instructor.station();
     station.refresh();
     selectLastRule(station);
