@@ -31,4 +31,15 @@ bool joinsSupplies(const Numbered<bool, kBreakers>& closed)
 std::string supplyName(int k) { return named('U', k); }
 std::string breakerName(int j) { return named('W', j); }
 
+std::string listedInWords(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " i " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
 }  // namespace sekvar

@@ -3,6 +3,7 @@
 #include "SimulatorState.h"
 
 #include <string>
+#include <vector>
 
 namespace sekvar {
 
@@ -15,5 +16,8 @@ bool joinsSupplies(const Numbered<bool, kBreakers>& closed);
 // The names the switchboard gives its supplies and breakers: "U1".."U3" and "W1".."W5".
 std::string supplyName(int k);
 std::string breakerName(int j);
+
+// Names joined as Polish lists them: "W1", "W1 i W4", "W3, W5 i W4".
+std::string listedInWords(const std::vector<std::string>& names);
 
 }  // namespace sekvar

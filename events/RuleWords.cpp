@@ -6,22 +6,6 @@
 
 namespace sekvar {
 
-namespace {
-
-// "U1", "U1 i U2", "U1, U2 i U3".
-std::string list(const std::vector<std::string>& names)
-{
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == names.size() ? " i " : ", ";
-        text += names[i];
-    }
-    return text;
-}
-
-}  // namespace
-
 std::string ruleInWords(int number)
 {
     const TransferRule& rule = transferRule(number);
@@ -40,15 +24,15 @@ std::string ruleInWords(int number)
 
     std::vector<std::string> parts;
     if (!absent.empty())
-        parts.push_back("brak " + list(absent));
+        parts.push_back("brak " + listedInWords(absent));
     if (!present.empty())
-        parts.push_back(list(present) + " obecne");
+        parts.push_back(listedInWords(present) + " obecne");
     if (tested(kUpsInputBit))
         parts.push_back(required(kUpsInputBit) ? "zasilanie z UPS" : "bez zasilania z UPS");
     if (!closed.empty())
-        parts.push_back(list(closed) + (closed.size() == 1 ? " zamknięty" : " zamknięte"));
+        parts.push_back(listedInWords(closed) + (closed.size() == 1 ? " zamknięty" : " zamknięte"));
     if (!open.empty())
-        parts.push_back(list(open) + (open.size() == 1 ? " otwarty" : " otwarte"));
+        parts.push_back(listedInWords(open) + (open.size() == 1 ? " otwarty" : " otwarte"));
 
     std::string text = "reguła ";
     text += std::to_string(number);

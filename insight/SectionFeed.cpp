@@ -11,24 +11,12 @@ namespace {
 // The coupler between section `left` and the section to its right: W4 after section 1, W5 after section 2.
 constexpr int couplerAfter(int left) { return kSupplies + left; }
 
-// "W1", "W1 i W4", "W3, W5 i W4".
-std::string listed(const std::vector<std::string>& names)
-{
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == names.size() ? " i " : ", ";
-        text += names[i];
-    }
-    return text;
-}
-
 std::string breakerList(const std::vector<int>& breakers)
 {
     std::vector<std::string> names;
     for (int j : breakers)
         names.push_back(breakerName(j));
-    return listed(names);
+    return listedInWords(names);
 }
 
 bool allClosed(const SimulatorState& s, const std::vector<int>& breakers)
@@ -120,7 +108,7 @@ std::string joinedSuppliesWarning(const SimulatorState& s)
     std::vector<std::string> names;
     for (int k : joined)
         names.push_back(supplyName(k));
-    return "Uwaga: zamknięte wyłączniki łączą " + listed(names);
+    return "Uwaga: zamknięte wyłączniki łączą " + listedInWords(names);
 }
 
 }  // namespace sekvar
