@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -45,6 +46,9 @@ LiveDiagram::LiveDiagram(const DiagramRecorder& recorder, QWidget* parent)
     setAccessibleName(tr("Wykres czasowy"));
     connect(m_exportSvg, &QAction::triggered, this, [this] { exportAs(false); });
     connect(m_exportPng, &QAction::triggered, this, [this] { exportAs(true); });
+    m_late = new QTimer(this);
+    m_late->setSingleShot(true);
+    connect(m_late, &QTimer::timeout, this, &LiveDiagram::refresh);
     changed();
 }
 
@@ -54,8 +58,13 @@ void LiveDiagram::refresh()
 {
     if (!isVisible() || m_recorder.ticks() == m_paintedTicks)
         return;
-    if (m_sincePaint.isValid() && m_sincePaint.nsecsElapsed() < kPaintShare * m_paintCost)
+    const qint64 wait = m_sincePaint.isValid() ? kPaintShare * m_paintCost - m_sincePaint.nsecsElapsed() : 0;
+    if (wait > 0) {
+        // Put off, not dropped: the run may stand still after this refresh.
+        if (!m_late->isActive())
+            m_late->start(static_cast<int>(wait / 1'000'000) + 1);
         return;
+    }
     changed();
 }
 

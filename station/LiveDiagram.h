@@ -9,6 +9,7 @@
 #include <string>
 
 class QAction;
+class QTimer;
 
 namespace sekvar {
 
@@ -79,6 +80,7 @@ private:
     long long m_paintedTicks = -1;  // the run's ticks at the last repaint
     QElapsedTimer m_sincePaint;
     qint64 m_paintCost = 0;             // in nanoseconds
+    QTimer* m_late = nullptr;           // a refresh put off for cost, done when its time comes
     std::optional<QPointF> m_dragFrom;  // where a drag started, and the last tick shown then
     long long m_dragLast = 0;
     QAction* m_exportSvg;
