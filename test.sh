@@ -12,6 +12,9 @@ case "${1-}" in
     --sanitize) build=build-sanitize ;;
     *) echo "usage: ./test.sh [--sanitize] (unknown option \"$1\")" >&2; exit 2 ;;
 esac
+# The screen-reader test runs the simulator on a private X server under a
+# private D-Bus session with the accessibility bus, read by a Python client.
+SEKVAR_PACKAGES+=(xvfb xauth dbus at-spi2-core python3-pyatspi)
 sekvar_install_packages
 if [ "$build" = build-sanitize ]; then
     sekvar_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEKVAR_SANITIZE=ON
