@@ -5,6 +5,7 @@
 #include "LiveDiagram.h"
 #include "StateDock.h"
 #include "StationTexts.h"
+#include "window/ApplicationIcon.h"
 #include "window/TForm1.h"
 
 #include <QAction>
@@ -33,7 +34,7 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
 {
     setObjectName(QStringLiteral("InstructorStation"));
     setWindowTitle(tr("Stanowisko instruktora"));
-    setWindowIcon(QIcon(QStringLiteral(":/sekvar/icon.png")));
+    setWindowIcon(applicationIcon());
     // Closing the station leaves the simulator running; closing the device window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
 
