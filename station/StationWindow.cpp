@@ -25,6 +25,17 @@ namespace {
 
 constexpr int kRefreshMs = 100;
 
+// A status label's name says what it shows, which hides its text from a
+// screen reader; the description reads it out. Both change only when the
+// text does, so a refresh that changes nothing tells assistive technology nothing.
+void showStatus(QLabel* label, const QString& text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
 }  // namespace
 
 StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
@@ -138,12 +149,12 @@ void StationWindow::createStatusBar()
 void StationWindow::showTime()
 {
     const SimulationClock& clock = m_instructor.clock();
-    m_running->setText(clock.running() ? tr("Czas płynie") : tr("Czas zamrożony"));
-    m_speedShown->setText(stationText::speed(clock.speed()));
+    showStatus(m_running, clock.running() ? tr("Czas płynie") : tr("Czas zamrożony"));
+    showStatus(m_speedShown, stationText::speed(clock.speed()));
     const QSignalBlocker quiet(m_speed);
     m_speed->setCurrentIndex(clock.speed());
-    m_tick->setText(tr("takt %1").arg(clock.ticks()));
-    m_time->setText(tr("czas %1").arg(stationText::simulatedTime(clock.ticks())));
+    showStatus(m_tick, tr("takt %1").arg(clock.ticks()));
+    showStatus(m_time, tr("czas %1").arg(stationText::simulatedTime(clock.ticks())));
 }
 
 void StationWindow::refresh()
