@@ -60,6 +60,7 @@ EventLogDock::EventLogDock(const TimelineWriter& log, QWidget* parent)
     , m_save(new QAction(tr("Zapisz dziennik…"), this))
 {
     setObjectName(QStringLiteral("EventLogDock"));
+    setAccessibleName(windowTitle());  // read out as its title reads
 
     setUpList();
     setUpActions();

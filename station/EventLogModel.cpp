@@ -25,10 +25,17 @@ int EventLogModel::rowCount(const QModelIndex& parent) const { return parent.isV
 
 QVariant EventLogModel::data(const QModelIndex& index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)
-        || role != Qt::DisplayRole)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    return QString::fromStdString(entry(index.row()).line());
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(entry(index.row()).line());
+    case Qt::AccessibleTextRole:
+        // Read aloud without the padding that lines the columns up.
+        return QString::fromStdString(entry(index.row()).line()).simplified();
+    default:
+        return {};
+    }
 }
 
 }  // namespace sekvar

@@ -5,6 +5,8 @@
 #include "diagram/SvgPainter.h"
 #include "events/DiagramRecorder.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -33,6 +35,14 @@ diagram::TimingDiagram wholeRun(const DiagramRecorder& recorder)
     return diagram::describeTimingDiagram(recorder.changes(), recorder.ticks(), recorder.switchings());
 }
 
+// Assistive technology hears the diagram as a chart rather than a bare pane.
+QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
+{
+    if (className != QLatin1StringView(LiveDiagram::staticMetaObject.className()) || !object->isWidgetType())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+}
+
 }  // namespace
 
 LiveDiagram::LiveDiagram(const DiagramRecorder& recorder, QWidget* parent)
@@ -41,6 +51,9 @@ LiveDiagram::LiveDiagram(const DiagramRecorder& recorder, QWidget* parent)
     , m_exportSvg(new QAction(tr("Eksportuj wykres jako SVG…"), this))
     , m_exportPng(new QAction(tr("Eksportuj wykres jako PNG…"), this))
 {
+    static const bool chartRole = (QAccessible::installFactory(chartAccessible), true);
+    Q_UNUSED(chartRole);
+    setObjectName(QStringLiteral("LiveDiagram"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);  // the diagram's background fills the widget
     setAccessibleName(tr("Wykres czasowy"));

@@ -58,6 +58,7 @@ StateDock::StateDock(QWidget* parent)
     : QDockWidget(tr("Stan automatu"), parent)
 {
     setObjectName(QStringLiteral("StateDock"));
+    setAccessibleName(windowTitle());  // read out as its title reads
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(createSupplies());

@@ -5,6 +5,7 @@
 #include "LiveDiagram.h"
 #include "StateDock.h"
 #include "StationTexts.h"
+#include "window/ApplicationIcon.h"
 #include "window/TForm1.h"
 
 #include <QAction>
@@ -24,6 +25,17 @@ namespace {
 
 constexpr int kRefreshMs = 100;
 
+// A status label's name says what it shows, which hides its text from a
+// screen reader; the description reads it out. Both change only when the
+// text does, so a refresh that changes nothing tells assistive technology nothing.
+void showStatus(QLabel* label, const QString& text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
 }  // namespace
 
 StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
@@ -33,7 +45,7 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
 {
     setObjectName(QStringLiteral("InstructorStation"));
     setWindowTitle(tr("Stanowisko instruktora"));
-    setWindowIcon(QIcon(QStringLiteral(":/sekvar/icon.png")));
+    setWindowIcon(applicationIcon());
     // Closing the station leaves the simulator running; closing the device window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -137,12 +149,12 @@ void StationWindow::createStatusBar()
 void StationWindow::showTime()
 {
     const SimulationClock& clock = m_instructor.clock();
-    m_running->setText(clock.running() ? tr("Czas płynie") : tr("Czas zamrożony"));
-    m_speedShown->setText(stationText::speed(clock.speed()));
+    showStatus(m_running, clock.running() ? tr("Czas płynie") : tr("Czas zamrożony"));
+    showStatus(m_speedShown, stationText::speed(clock.speed()));
     const QSignalBlocker quiet(m_speed);
     m_speed->setCurrentIndex(clock.speed());
-    m_tick->setText(tr("takt %1").arg(clock.ticks()));
-    m_time->setText(tr("czas %1").arg(stationText::simulatedTime(clock.ticks())));
+    showStatus(m_tick, tr("takt %1").arg(clock.ticks()));
+    showStatus(m_time, tr("czas %1").arg(stationText::simulatedTime(clock.ticks())));
 }
 
 void StationWindow::refresh()

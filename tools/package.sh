@@ -45,7 +45,10 @@ expected="./usr/bin/sekvar-simulator
 ./usr/share/applications/$id.desktop
 ./usr/share/doc/sekvar-simulator/changelog.gz
 ./usr/share/doc/sekvar-simulator/copyright
+./usr/share/icons/hicolor/128x128/apps/$id.png
 ./usr/share/icons/hicolor/32x32/apps/$id.png
+./usr/share/icons/hicolor/64x64/apps/$id.png
+./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/man/man1/sekvar-simulator.1.gz
 ./usr/share/metainfo/$id.metainfo.xml"
 files=$(cd "$root" && find . ! -type d | sort)

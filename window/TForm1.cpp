@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "ApplicationIcon.h"
 #include "OperatorSwitches.h"
 #include "automation/Tick.h"
 #include "panel/Keypad.h"
@@ -44,7 +45,7 @@ TForm1::TForm1(QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Symulator Sekvar [Q7]"));
-    setWindowIcon(QIcon(QStringLiteral(":/sekvar/icon.png")));
+    setWindowIcon(applicationIcon());
     setFont(windowFont());
     setFixedSize(866, 576);
     setAutoFillBackground(true);

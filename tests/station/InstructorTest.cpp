@@ -63,6 +63,15 @@ TEST_F(InstructorTest, F2OpensTheStationFromTheDeviceWindow)
     EXPECT_EQ(station->windowTitle(), QStringLiteral("Stanowisko instruktora"));
 }
 
+TEST_F(InstructorTest, TheStationHasTheDeviceWindowsIconInEverySize)
+{
+    StationWindow* station = openedStation();
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->windowIcon().availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
+    EXPECT_EQ(station->windowIcon().pixmap(QSize(128, 128), 1.0).toImage(),
+              form.windowIcon().pixmap(QSize(128, 128), 1.0).toImage());
+}
+
 // A right click on the device window offers the station and nothing else.
 TEST_F(InstructorTest, TheDeviceWindowsContextMenuOpensTheStation)
 {

@@ -6,6 +6,8 @@
 #include "window/widgets/WindowFont.h"
 
 #include <QFontMetrics>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 
 #include <string>
@@ -73,6 +75,21 @@ TEST_F(FormLayout, CaptionsAreTheLayouts)
         EXPECT_EQ(button(c.control)->text().toStdString(), c.caption) << c.control;
     EXPECT_EQ(form.windowTitle().toStdString(), "Symulator Sekvar [Q7]");
     EXPECT_FALSE(form.windowIcon().isNull());
+}
+
+// The title bar and the task switcher take the size nearest to what they
+// draw: on an ordinary screen the 32-pixel picture the window always had,
+// on a dense one a larger drawing rather than that one blown up.
+TEST_F(FormLayout, WindowIconHoldsEverySizeOfThePicture)
+{
+    const QIcon icon = form.windowIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{32, 32}, {64, 64}, {128, 128}}));
+    for (const int side : {32, 64, 128}) {
+        const QImage shown = icon.pixmap(QSize(side, side), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QString file =
+            side == 32 ? QStringLiteral(":/sekvar/icon.png") : QStringLiteral(":/sekvar/icon-%1.png").arg(side);
+        EXPECT_EQ(shown, QImage(file).convertToFormat(QImage::Format_ARGB32)) << side;
+    }
 }
 
 TEST_F(FormLayout, WindowHasAFixedClientSize)

@@ -74,6 +74,11 @@ void save(const QImage& image, const QDir& outDir, const std::string& fileName)
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
         throw std::runtime_error("cannot encode " + fileName);
+    saveFile(bytes, outDir, fileName);
+}
+
+void saveFile(const QByteArray& bytes, const QDir& outDir, const std::string& fileName)
+{
     const std::string path = outDir.filePath(QString::fromStdString(fileName)).toStdString();
     if (const auto error = sekvar::cli::writeOutputFile(path, std::string_view(bytes.constData(), bytes.size())))
         throw std::runtime_error(*error);

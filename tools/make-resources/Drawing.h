@@ -65,5 +65,7 @@ QImage withPalette(const QImage& image);
 
 // Encodes the picture, then writes the file whole, as any output file here is written.
 void save(const QImage& image, const QDir& outDir, const std::string& fileName);
+// Writes bytes already encoded, whole.
+void saveFile(const QByteArray& bytes, const QDir& outDir, const std::string& fileName);
 
 }  // namespace sekvar::pictures

@@ -4,6 +4,7 @@
 // front panel and the keys take a scale: 1 for the picture itself, 2 for its
 // copy for screens with a device pixel ratio above 1.
 
+#include <QByteArray>
 #include <QImage>
 
 #include <array>
@@ -32,6 +33,22 @@ constexpr std::array<KeyPicture, 4> kKeyPictures{{
 // the frame.
 QImage arrowKey(const KeyPicture& key, int scale);
 
-QImage icon();
+// The application icon at scale times its 32 pixels. At scale 1 it is
+// drawn pixel for pixel, aliased; larger scales draw the same shapes
+// antialiased, as the SVG has them, for software centres and large screens.
+QImage icon(int scale);
+struct IconPicture {
+    const char* fileName;
+    int scale;
+};
+constexpr std::array<IconPicture, 3> kIconPictures{{
+    {"icon.png", 1},
+    {"icon-64.png", 2},
+    {"icon-128.png", 4},
+}};
+
+// The same icon as an SVG document on a square of 32 units.
+QByteArray iconSvg();
+constexpr const char* kIconSvgName = "icon.svg";
 
 }  // namespace sekvar::pictures

@@ -3,7 +3,8 @@
 #   cmake -DGENERATOR=... -DOUT_DIR=... -DREFERENCE_DIR=... -P compare.cmake
 
 set(expected
-    front-panel.png key-up.png key-right.png key-down.png key-left.png icon.png
+    front-panel.png key-up.png key-right.png key-down.png key-left.png
+    icon.png icon-64.png icon-128.png icon.svg
     front-panel@2x.png key-up@2x.png key-right@2x.png key-down@2x.png key-left@2x.png)
 
 # Always draw off screen: a desktop session could tune font rendering.

@@ -1,5 +1,6 @@
 // sekvar-make-resources: draws the bitmaps used by the simulator window
-// (controller front panel, the four arrow keys and the application icon).
+// (controller front panel, the four arrow keys) and the application icon
+// in every size it is installed in.
 // The front panel and the keys are also drawn at twice the size ("@2x"),
 // from the same drawing scaled by the painter, for screens with a device
 // pixel ratio above 1.
@@ -35,8 +36,9 @@ struct UsageError : std::runtime_error {
 constexpr sekvar::cli::Program kProgram{
     .name = "sekvar-make-resources",
     .synopsis = "OUTDIR",
-    .summary = "Draws the simulator's pictures (front panel, arrow keys, icon) into the folder OUTDIR,\n"
-               "making it if needed; the same program always draws the same bytes.",
+    .summary = "Draws the simulator's pictures (front panel, arrow keys, icon in PNG and SVG)\n"
+               "into the folder OUTDIR, making it if needed; the same program always draws\n"
+               "the same bytes.",
     .operands = 1,
     .epilog = "Exit status: 0 when every picture was written; 1 when one could not be drawn\n"
               "or written; 2 for a bad option or an unusable OUTDIR.",
@@ -61,8 +63,10 @@ void writeAll(const QDir& outDir)
         for (const KeyPicture& key : kKeyPictures)
             save(arrowKey(key, scale), outDir, scaledName(key.fileName, scale));
     }
-    // The icon stays at one size: the platform scales window icons itself.
-    save(icon(), outDir, "icon.png");
+    // The icon in the sizes the desktop's icon theme holds.
+    for (const IconPicture& picture : kIconPictures)
+        save(icon(picture.scale), outDir, picture.fileName);
+    saveFile(iconSvg(), outDir, kIconSvgName);
 }
 
 }  // namespace
