@@ -28,6 +28,16 @@ QLabel* valueLabel(const QString& name)
     return label;
 }
 
+// A value's label is named for what it shows, which hides its text from a
+// screen reader; the text goes into its description as well.
+void showValue(QLabel* label, const QString& text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
 QProgressBar* counterBar(const QString& name)
 {
     auto* bar = new QProgressBar;
@@ -167,9 +177,9 @@ void StateDock::showSupplies(const SimulatorState& s)
 {
     for (int k = 1; k <= kSupplies; ++k) {
         const SupplyRow& row = m_supplies[static_cast<std::size_t>(k - 1)];
-        row.switched->setText(s.SupplyOn[k] ? tr("załączone") : tr("wyłączone"));
-        row.seen->setText(yesNo(s.VoltageSeen[k]));
-        row.valid->setText(yesNo(s.VoltageValid[k]));
+        showValue(row.switched, s.SupplyOn[k] ? tr("załączone") : tr("wyłączone"));
+        showValue(row.seen, yesNo(s.VoltageSeen[k]));
+        showValue(row.valid, yesNo(s.VoltageValid[k]));
         const SupplyCounter counter = supplyCounter(s, k);
         showGauge(row.counter, stationText::supplyCounter(counter), counter.gauge);
     }
@@ -185,24 +195,24 @@ void StateDock::showModes(const SimulatorState& s)
 {
     const bool values[] = {s.AutoMode, s.InternalBlock, s.AutomatActive, s.ReturnCyclesBlocked, s.UpsSupply};
     for (std::size_t i = 0; i < m_modes.size(); ++i)
-        m_modes[i]->setText(yesNo(values[i]));
+        showValue(m_modes[i], yesNo(values[i]));
 }
 
 void StateDock::showSettings(const SimulatorState& s)
 {
     const SimulatorState::Number values[] = {s.LossDelayMs, s.ReturnDelayMs, s.OpenDelayMs, s.CloseDelayMs};
     for (std::size_t i = 0; i < m_settings.size(); ++i)
-        m_settings[i]->setText(tr("%1 ms").arg(values[i]));
+        showValue(m_settings[i], tr("%1 ms").arg(values[i]));
 }
 
 void StateDock::showSections(const SimulatorState& s)
 {
     for (std::size_t i = 0; i < m_sections.size(); ++i)
-        m_sections[i]->setText(QString::fromStdString(sectionFeedText(s, static_cast<int>(i) + 1)));
+        showValue(m_sections[i], QString::fromStdString(sectionFeedText(s, static_cast<int>(i) + 1)));
     const QString warning = QString::fromStdString(joinedSuppliesWarning(s));
-    m_joined->setText(warning);
+    showValue(m_joined, warning);
     m_joined->setVisible(!warning.isEmpty());
-    m_next->setText(QString::fromStdString(nextSwitchingText(nextSwitching(s))));
+    showValue(m_next, QString::fromStdString(nextSwitchingText(nextSwitching(s))));
 }
 
 }  // namespace sekvar
