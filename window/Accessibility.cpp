@@ -1,14 +1,22 @@
 // What assistive technology reads from the mimic, the signalling strip, the
 // LEDs and the LCD: every shape that shows state has a name, and its accessible
-// description is the state it shows, in words. The tick's steps keep the
-// descriptions current together with the looks; a description is only set
-// when it changes, and setting one repaints nothing.
+// description is the state it shows, in words; the LCD's text layer reads as
+// the whole display in words. The tick's steps keep the descriptions current
+// together with the looks; a description is only set when it changes, and
+// setting one repaints nothing. The window itself is a window, not a filler.
 
 #include "TForm1.h"
 
 #include "ShapeTable.h"
+#include "panel/LcdReading.h"
+#include "window/widgets/LcdImage.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QString>
+
+#include <string>
+#include <utility>
 
 namespace sekvar {
 
@@ -59,7 +67,22 @@ const QString* stateText(const ShapeRow& row, const SimulatorState& s)
     return nullptr;  // unreachable for valid enumerators
 }
 
+// The form as assistive technology sees it: a top-level window, whose name is
+// its caption (QAccessibleWidget names a window by its title).
+QAccessibleInterface* accessibleForm(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(TForm1::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
 }  // namespace
+
+void TForm1::installAccessibleWindow()
+{
+    static const bool installed = (QAccessible::installFactory(accessibleForm), true);
+    Q_UNUSED(installed);
+}
 
 void TForm1::nameStateShapes()
 {
@@ -84,6 +107,15 @@ void TForm1::describeState(const SimulatorState& s, int shapeNumber)
         return;
     described = text;
     shape(shapeNumber)->setAccessibleDescription(*text);
+}
+
+void TForm1::speakLcd(const SimulatorState& s)
+{
+    std::string words = lcdSpokenText(s);
+    if (words == m_lcdWords)
+        return;
+    m_lcdWords = std::move(words);
+    m_image2->setSpokenText(QString::fromStdString(m_lcdWords));
 }
 
 }  // namespace sekvar

@@ -133,6 +133,7 @@ void TForm1::createLcd(QWidget* parent)
 {
     auto* panel4 = m_panel[4] = new Panel(parent, "Panel4", {96, 89, 289, 97}, clGreen, Panel::Bevel::None);
     m_image2 = new LcdImage(panel4, "Image2", {0, 0, 289, 97});
+    m_image2->setAccessibleName(tr("Wyświetlacz"));
 
     addShapes(panel4, ShapeGroup::LcdMimic);
 

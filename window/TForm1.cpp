@@ -4,6 +4,7 @@
 #include "OperatorSwitches.h"
 #include "automation/Tick.h"
 #include "panel/Keypad.h"
+#include "panel/LcdReading.h"
 #include "panel/LcdText.h"
 #include "window/widgets/LcdImage.h"
 #include "window/widgets/PushButton.h"
@@ -43,6 +44,7 @@ ClickedControl clickedControl(const QAbstractButton& control)
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent)
 {
+    installAccessibleWindow();  // before anything asks for the form's accessible interface
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Symulator Sekvar [Q7]"));
     setWindowIcon(applicationIcon());
@@ -70,13 +72,18 @@ TForm1::TForm1(QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-// Each click goes to its handler through the event stream.
+// Each click goes to its handler through the event stream. A control the
+// user cannot reach (hidden, or on a hidden panel) does nothing, as it does
+// for the mouse: a hidden button still emits clicked when pressed through
+// assistive technology, by a key sent to it or by click().
 void TForm1::connectClick(QAbstractButton* control, void (TForm1::*handler)())
 {
     const auto describe = [control] { return clickedControl(*control); };
     const auto handle = [this, handler] { (this->*handler)(); };
-    connect(control, &QAbstractButton::clicked, this,
-            [this, describe, handle] { m_events.playClick(m_state, describe, handle); });
+    connect(control, &QAbstractButton::clicked, this, [this, control, describe, handle] {
+        if (isReachable(control))
+            m_events.playClick(m_state, describe, handle);
+    });
 }
 
 // --- Operator buttons -------------------------------------------------------
@@ -162,8 +169,13 @@ void TForm1::ShowLcdPage(const SimulatorState& s)
 {
     setShown(m_image2, true);
     const bool mimic = s.Page == 0;
-    for (int n = 1; n <= 5; ++n)
-        setShown(m_staticText[n], mimic);
+    // On page 0 the labels W4 and W5 are left to ShowLcdBlockStatus, which
+    // the redraw of page 0 runs next: shown here only to be hidden again,
+    // they would tell assistive technology of two changes that never show.
+    for (int n = 1; n <= 5; ++n) {
+        if (!mimic || n <= 3)
+            setShown(m_staticText[n], mimic);
+    }
     for (int n : kLcdMimicLines)
         setShown(shape(n), mimic);
 }
@@ -231,6 +243,10 @@ void TForm1::ShowLcdBreaker(const SimulatorState& s, int j)
     setShown(shape(kLcdClosedSymbol[j]), mimic && s.BreakerClosed[j]);
     describeState(s, kLcdOpenSymbol[j]);
     describeState(s, kLcdClosedSymbol[j]);
+    // The last breaker is the tick's last look of the LCD: the display now
+    // shows what s says, and its words follow.
+    if (j == kBreakers)
+        speakLcd(s);
 }
 
 // The breaker a rule switched shows at the next tick's step g, like any

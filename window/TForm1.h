@@ -6,9 +6,11 @@
 #include "window/widgets/NamedColour.h"
 #include "window/widgets/Shape.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class QAbstractButton;
 class QTimer;
@@ -108,6 +110,11 @@ private:
     // symbols) get a name and, as their description, the state they show.
     void nameStateShapes();
     void describeState(const SimulatorState& s, int shapeNumber);
+    // The LCD's words, as the text of its accessible object; set only when
+    // they change.
+    void speakLcd(const SimulatorState& s);
+    // The window itself is a window to assistive technology, named by its caption.
+    static void installAccessibleWindow();
 
     void addShapes(QWidget* parent, ShapeGroup group);
     void switchByHand(int button);  // Button1..Button16, as kOperatorSwitches says
@@ -116,12 +123,15 @@ private:
     void showBreakerButtons(bool shown);
     void showOperatorStation(bool shown);
     void showPage(TextPage* page);
+    bool pageShown() const;  // whether an information page is open
 
     SimulatorState m_state;
     EventStream m_events;
 
     std::array<Shape*, 50> m_shape{};
     std::array<const QString*, 50> m_description{};  // the words each shape was last described with
+    std::string m_lcdWords;                          // the words the LCD was last read with
+    QPointer<QWidget> m_focusBeforePage;             // where the focus returns when the pages close
     std::array<PushButton*, 19> m_button{};
     std::array<BitmapButton*, 5> m_bitBtn{};
     std::array<SpeedButton*, 5> m_speedButton{};

@@ -229,7 +229,9 @@ TEST_P(FormIgnoredClick, ChangesNothingButTheRedrawRequest)
 const IgnoredClickCase kIgnoredClickCases[] = {
     // Until the next tick AutomatActive is still true from the last one.
     {"BreakerRightAfterManualButton", {"Button18", "tick", "Button17"}, "Button1"},
-    {"BreakerWhileAutomatActive", {"Button7", "tick", "Button18", "tick"}, "Button8"},
+    // Button8 is hidden in automatic operation; back in manual it is on show
+    // while AutomatActive holds until the next tick.
+    {"BreakerWhileAutomatActive", {"Button7", "tick", "Button18", "tick", "Button17"}, "Button8"},
     {"CloseBreakerAlreadyClosed", {"Button1", "tick"}, "Button1"},
     {"OpenBreakerAlreadyOpen", {"tick"}, "Button10"},
     {"ManualWhileManual", {"tick"}, "Button17"},

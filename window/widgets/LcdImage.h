@@ -14,6 +14,11 @@ namespace sekvar {
 // changed only by draw(). Nothing is painted before the first draw(). It paints
 // straight on the widget, so at a device pixel ratio above 1 the text is drawn
 // at the device's resolution, in lcdFont().
+//
+// To assistive technology it is a static text named by its accessible name,
+// whose text and description are the display's words as given by
+// setSpokenText(); a screen reader reads the display from it and hears of
+// every change of the words.
 class LcdImage : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +26,13 @@ public:
 
     // Replaces the whole layer: the frame and these texts.
     void draw(std::vector<LcdText> texts);
+
+    // The display in words, as a screen reader reads it. A change replaces
+    // the accessible description and tells assistive technology that the old
+    // text was removed and the new one inserted; the same words again tell
+    // nothing. Paints nothing.
+    void setSpokenText(const QString& words);
+    QString spokenText() const { return accessibleDescription(); }
 
     const std::vector<LcdText>& texts() const { return m_texts; }
     bool isDrawn() const { return m_drawn; }
