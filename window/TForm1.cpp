@@ -1,5 +1,6 @@
 #include "TForm1.h"
 
+#include "Announcer.h"
 #include "ApplicationIcon.h"
 #include "OperatorSwitches.h"
 #include "automation/Tick.h"
@@ -61,6 +62,7 @@ TForm1::TForm1(QWidget* parent)
     nameStateShapes();
     loadPages();
     connectHandlers();
+    m_announcer = new Announcer(this, m_events, m_state);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -70,7 +72,8 @@ TForm1::TForm1(QWidget* parent)
     m_timer1->start();
 }
 
-TForm1::~TForm1() = default;
+// The announcer listens to m_events, which dies before the children do.
+TForm1::~TForm1() { delete m_announcer; }
 
 // Each click goes to its handler through the event stream. A control the
 // user cannot reach (hidden, or on a hidden panel) does nothing, as it does

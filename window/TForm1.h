@@ -17,6 +17,7 @@ class QTimer;
 
 namespace sekvar {
 
+class Announcer;
 class BitmapButton;
 class Label;
 class LcdImage;
@@ -34,7 +35,9 @@ enum class ShapeGroup;
 // information pages. It owns the simulation state; its handlers change the
 // inputs, and its timer runs the tick, which it serves as the view. Its event
 // stream tells listeners of every click its buttons pass to their handlers,
-// of every tick of its timer and of the rules that act in it.
+// of every tick of its timer and of the rules that act in it. Its announcer
+// is one of them while a screen reader is there: it speaks what happened,
+// which the lamps and symbols that show it cannot, taking no focus.
 class TForm1 : public QWidget, public TickView {
     Q_OBJECT
 
@@ -50,6 +53,7 @@ public:
     Shape* shape(int n) const { return m_shape.at(static_cast<std::size_t>(n)); }
     PushButton* button(int n) const { return m_button.at(static_cast<std::size_t>(n)); }
     LcdImage* lcdImage() const { return m_image2; }
+    Announcer* announcer() const { return m_announcer; }
     QTimer* timer() const { return m_timer1; }
 
 public slots:
@@ -143,6 +147,7 @@ private:
     LcdImage* m_image2 = nullptr;
     ToolBar* m_toolBar1 = nullptr;
     QTimer* m_timer1 = nullptr;
+    Announcer* m_announcer = nullptr;  // hears m_events: deleted before the members
 };
 
 }  // namespace sekvar
