@@ -108,6 +108,7 @@ int main(int argc, char* argv[])
         form.move(at);
     }
     form.show();
+    form.activateWindow();  // keyboard focus from the start, where no window manager hands it over
     if (start.instructor)
         instructor.openStation();
     return application.exec();

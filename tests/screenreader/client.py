@@ -34,6 +34,27 @@ FOLLOWED_EVENTS = (
 )
 
 
+# What the display reads on pages 0 to 7 at start.
+PAGES = (
+    "U1 brak napięcia, W1 wyłączony, U2 brak napięcia, W2 wyłączony, U3 brak napięcia, W3 wyłączony, "
+    "W4 wyłączony, W5 wyłączony, Blokada",
+    "Nastawy. Top. zaniku U. 0 ms",
+    "Nastawy. Top. powrotu U. 0 ms",
+    "Nastawy. Top. rozruchu wył. 0 ms",
+    "Nastawy. Top. rozruchu zał. 0 ms",
+    "Nastawy. Blokowanie automatu. Odblokowany",
+    "Nastawy. Bl. cykli powrotnych. Odblokowane",
+    "Nastawy. Zasilanie z UPS. Wył.",
+)
+
+# What is heard when U1 is switched off in automatic operation, all delays 0.
+LOSS_OF_U1 = (
+    "U1 wyłączone.",
+    "Zanik U1. W1 wyłączony przez automat (reguła 19).",
+    "W4 załączony przez automat (reguła 15).",
+)
+
+
 class Failed(Exception):
     pass
 
@@ -68,17 +89,18 @@ class Event:
 
 
 class Simulator:
-    def __init__(self, program):
+    def __init__(self, program, station=True):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         env.pop("QT_ACCESSIBILITY", None)
-        self.process = subprocess.Popen([program, "--instructor", "--paused"], env=env)
+        arguments = ["--instructor", "--paused"] if station else ["--paused"]
+        self.process = subprocess.Popen([program, *arguments], env=env)
         self.events = []
         self.listener = Atspi.EventListener.new(lambda e: self.events.append(Event(e)))
         for kind in FOLLOWED_EVENTS:
             self.listener.register(kind)
-        self.app = self._application()
+        self.app = self._application(2 if station else 1)
         self.device = self.find(DEVICE, root=self.app, depth=1)
-        self.station = self.find(STATION, root=self.app, depth=1)
+        self.station = self.find(STATION, root=self.app, depth=1) if station else None
         pump(0.3)
         self.events.clear()
 
@@ -88,13 +110,13 @@ class Simulator:
         self.process.terminate()
         self.process.wait(10)
 
-    def _application(self):
+    def _application(self, windows):
         for _ in range(200):
             pump(0.05)
             desktop = Atspi.get_desktop(0)
             for i in range(desktop.get_child_count()):
                 app = desktop.get_child_at_index(i)
-                if app and app.get_process_id() == self.process.pid and app.get_child_count() >= 2:
+                if app and app.get_process_id() == self.process.pid and app.get_child_count() >= windows:
                     return app
         raise Failed("the simulator did not appear on the accessibility bus")
 
@@ -132,7 +154,7 @@ class Simulator:
 
     def heard(self):
         """The announcements since the last call, in order."""
-        texts = [e.name for e in self.events if e.type in ANNOUNCEMENT_EVENTS and e.role == "alert" and e.detail == 1]
+        texts = [e.name for e in self.events if e.type in ANNOUNCEMENT_EVENTS and e.role == "notification" and e.detail == 1]
         self.events.clear()
         return texts
 
@@ -145,9 +167,9 @@ class Simulator:
 def names_and_roles(sim, record):
     check(sim.device.get_role_name() in WINDOW_ROLES, f"the device window is a {sim.device.get_role_name()}")
     check(sim.station.get_role_name() in WINDOW_ROLES, f"the station is a {sim.station.get_role_name()}")
-    for name, role in (("Zał. U1", "push button"), ("Praca automatyczna", "push button"),
-                       ("Następna strona", "push button"), ("Opis Sekvar", "push button")):
-        check(sim.find(name, root=sim.device).get_role_name() == role, f"{name!r} is not a {role}")
+    for name in ("Zał. U1", "Praca automatyczna", "Następna strona", "Opis Sekvar"):
+        sim.find(name, "push button", sim.device)
+    check(sim.find("Opis Sekvar", "text", sim.device).get_role_name() == "text", "the page is not a text")
     lcd = sim.find("Wyświetlacz", root=sim.device)
     check(lcd.get_role_name() in TEXT_ROLES, f"the display is a {lcd.get_role_name()}")
     for name in ("Dziennik zdarzeń", "Stan automatu", "Wykres czasowy"):
@@ -157,14 +179,13 @@ def names_and_roles(sim, record):
 def display_pages(sim, record):
     sim.step()
     pages = []
-    for page in range(8):
+    for page, expected in enumerate(PAGES):
         text = sim.display()
-        check(text, f"the display says nothing on page {page}")
+        check(text == expected, f"page {page} reads {text!r}, not {expected!r}")
         pages.append(text)
         sim.press("Następna strona")
         sim.step()
-    check(len(set(pages)) == 8, f"two pages read alike: {pages}")
-    check(sim.display() == pages[0], "page 0 does not come back after page 7")
+    check(sim.display() == PAGES[0], "page 0 does not come back after page 7")
     record.append("Strony wyświetlacza:")
     record.extend(f"  {n}: {text}" for n, text in enumerate(pages))
 
@@ -175,8 +196,8 @@ def setting_change_heard(sim, record):
     sim.heard()
     sim.press("Zwiększ nastawę")
     sim.step()
-    heard = " ".join(sim.heard())
-    check("100 ms" in heard, f"the new setting was not heard: {heard!r}")
+    heard = sim.heard()
+    check(heard == ["Top. zaniku U, 100 ms."], f"the new setting was not heard: {heard}")
 
 
 def loss_of_u1_announced(sim, record):
@@ -185,9 +206,7 @@ def loss_of_u1_announced(sim, record):
     sim.press("Wył. U1")
     sim.step(6)
     heard = sim.heard()
-    check(heard, "nothing was announced")
-    check(any("U1" in text for text in heard), f"the loss of U1 was not announced: {heard}")
-    check(any("W1" in text for text in heard), f"W1's opening was not announced: {heard}")
+    check(tuple(heard) == LOSS_OF_U1, f"heard {heard}")
     record.append("Zanik U1 w pracy automatycznej:")
     record.extend(f"  {text}" for text in heard)
 
@@ -206,6 +225,7 @@ def hidden_button_inert(sim, record):
 
 
 def focus_on_pages(sim, record):
+    """On the device window alone, which is then the active window."""
     start = sim.find("Zał. U1", "push button", sim.device)
     Atspi.Component.grab_focus(start)
     pump(0.3)
@@ -218,6 +238,9 @@ def focus_on_pages(sim, record):
     sim.press("Powrót do symulacji")
     focused = [e for e in sim.events if e.type == "object:state-changed:focused" and e.detail == 1]
     check(focused and focused[-1].name == "Zał. U1", f"focus did not come back to Zał. U1: {focused}")
+
+
+focus_on_pages.station = False
 
 
 CASES = (names_and_roles, display_pages, setting_change_heard, loss_of_u1_announced, hidden_button_inert,
@@ -234,7 +257,7 @@ def main():
     for case in CASES:
         sim = None
         try:
-            sim = Simulator(program)
+            sim = Simulator(program, getattr(case, "station", True))
             case(sim, record)
             print(f"PASS {case.__name__}")
         except Failed as failure:
