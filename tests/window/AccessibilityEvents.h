@@ -102,11 +102,14 @@ public:
     }
 
     // "show Name" or "hide Name" for every control shown or hidden, in order.
+    // The controls shown or hidden; the announcer, which speaks by showing
+    // itself, is left out.
     std::vector<std::string> shownOrHidden() const
     {
         std::vector<std::string> names;
         for (const HeardEvent& e : m_events) {
-            if ((e.type == QAccessible::ObjectShow || e.type == QAccessible::ObjectHide) && e.object)
+            if ((e.type == QAccessible::ObjectShow || e.type == QAccessible::ObjectHide) && e.object
+                && e.object->objectName() != QLatin1String("Announcer"))
                 names.push_back((e.type == QAccessible::ObjectShow ? "show " : "hide ")
                                 + e.object->objectName().toStdString());
         }
