@@ -152,6 +152,10 @@ class Simulator:
     def described(self, name):
         return self.find(name, root=self.device).get_description()
 
+    def display_told(self):
+        """The words the display told as inserted since the events were last cleared."""
+        return [e.data for e in self.events if e.type.startswith("object:text-changed:insert") and e.name == "Wyświetlacz"]
+
     def heard(self):
         """The announcements since the last call, in order."""
         texts = [e.name for e in self.events if e.type in ANNOUNCEMENT_EVENTS and e.role == "notification" and e.detail == 1]
@@ -183,9 +187,15 @@ def display_pages(sim, record):
         text = sim.display()
         check(text == expected, f"page {page} reads {text!r}, not {expected!r}")
         pages.append(text)
+        sim.events.clear()
         sim.press("Następna strona")
         sim.step()
+        told = sim.display_told()
+        check(told == [PAGES[(page + 1) % len(PAGES)]], f"the change to page {page + 1} was told as {told}")
     check(sim.display() == PAGES[0], "page 0 does not come back after page 7")
+    sim.events.clear()
+    sim.step(3)
+    check(not sim.display_told(), "ticks that change nothing told the display again")
     record.append("Strony wyświetlacza:")
     record.extend(f"  {n}: {text}" for n, text in enumerate(pages))
 

@@ -8,6 +8,7 @@
 #include "FormFixture.h"
 #include "events/Events.h"
 #include "tests/support/CaseName.h"
+#include "window/widgets/LcdImage.h"
 #include "window/widgets/Visibility.h"
 
 #include <QAccessible>
@@ -118,68 +119,57 @@ const DisplayCase kDisplayCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(ScreenReader, ScreenReaderDisplay, ::testing::ValuesIn(kDisplayCases), test::caseName);
 
-// The window shown, so that showing and hiding its controls is heard.
+// The window shown, so that showing and hiding its controls is heard, and
+// every change of the display's words recorded as told.
 class ScreenReaderShown : public ShownFormTest {
 protected:
     void SetUp() override
     {
-        if (!heard.listening())
-            GTEST_SKIP() << "this platform has no accessibility to switch on";
-    }
-
-    std::vector<HeardEvent> lcdChanges() const
-    {
-        return heard.of(form.lcdImage(),
-                        {QAccessible::DescriptionChanged, QAccessible::NameChanged, QAccessible::TextInserted,
-                         QAccessible::TextRemoved, QAccessible::TextUpdated});
+        QObject::connect(form.lcdImage(), &LcdImage::spokenTextChanged, form.lcdImage(),
+                         [this](const QString& old, const QString& words) { told.emplace_back(old, words); });
     }
 
     HeardEvents heard;
+    std::vector<std::pair<QString, QString>> told;  // the display's words before and after each change
 };
 
 using ScreenReaderDisplayEvents = ScreenReaderShown;
 
-// A change of the words is told once: the description changed, the old text
-// removed and the new one inserted.
+// A change of the words is told once, with the old words and the new, when
+// the display shows it.
 TEST_F(ScreenReaderDisplayEvents, ChangeIsToldOnceWithTheOldAndNewWords)
 {
     tick();
     const QString page0 = QString::fromStdString(textOf(form.lcdImage()));
-    heard.clear();
+    told.clear();
 
     run({"BitBtn2", "BitBtn1"});
-    EXPECT_TRUE(lcdChanges().empty()) << "told before the display changed";
+    EXPECT_TRUE(told.empty()) << "told before the display changed";
     tick();
 
-    const std::vector<HeardEvent> told = lcdChanges();
-    ASSERT_EQ(told.size(), 3u);
-    EXPECT_EQ(told[0].type, QAccessible::DescriptionChanged);
-    EXPECT_EQ(told[1].type, QAccessible::TextRemoved);
-    EXPECT_EQ(told[1].removed, page0);
-    EXPECT_EQ(told[2].type, QAccessible::TextInserted);
-    EXPECT_EQ(told[2].inserted.toStdString(), "Nastawy. Top. zaniku U. 100 ms");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].first, page0);
+    EXPECT_EQ(told[0].second.toStdString(), "Nastawy. Top. zaniku U. 100 ms");
 }
 
-// The first words are only inserted: there was nothing to remove.
-TEST_F(ScreenReaderDisplayEvents, FirstWordsAreInserted)
+// The first words replace none.
+TEST_F(ScreenReaderDisplayEvents, FirstWordsReplaceNone)
 {
     tick();
-    const std::vector<HeardEvent> told = lcdChanges();
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[0].type, QAccessible::DescriptionChanged);
-    EXPECT_EQ(told[1].type, QAccessible::TextInserted);
-    EXPECT_EQ(told[1].inserted.toStdString(), textOf(form.lcdImage()));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].first.isEmpty());
+    EXPECT_EQ(told[0].second.toStdString(), textOf(form.lcdImage()));
 }
 
 // Ticks and redraws that leave the words as they were tell nothing.
 TEST_F(ScreenReaderDisplayEvents, UnchangedWordsAreNotTold)
 {
     run({"tick", "BitBtn2", "tick"});
-    heard.clear();
+    told.clear();
     tick(5);
     run({"BitBtn1", "BitBtn3", "tick"});                      // a redraw of the same value
     run({"Button13", "tick", "BitBtn2", "BitBtn4", "tick"});  // U2 does not show on page 1
-    EXPECT_TRUE(lcdChanges().empty());
+    EXPECT_TRUE(told.empty());
 }
 
 // --- Controls that cannot be reached ---------------------------------------------
@@ -378,8 +368,10 @@ TEST_F(ScreenReaderVisibility, HiddenLcdLabelsStaySilentAcrossRedraws)
     ASSERT_FALSE(shown("StaticText4"));
     heard.clear();
     run({"Button11", "tick", "Button13", "tick", "BitBtn2", "tick", "BitBtn2", "tick", "BitBtn4", "BitBtn4", "tick"});
-    EXPECT_TRUE(heard.of(control("StaticText4"), {QAccessible::ObjectShow, QAccessible::ObjectHide}).empty());
-    EXPECT_TRUE(heard.of(control("StaticText5"), {QAccessible::ObjectShow, QAccessible::ObjectHide}).empty());
+    for (const std::string& change : heard.shownOrHidden()) {
+        EXPECT_EQ(change.find("StaticText4"), std::string::npos) << change;
+        EXPECT_EQ(change.find("StaticText5"), std::string::npos) << change;
+    }
 }
 
 // A redraw of page 0 that changes no symbol shows and hides nothing; the

@@ -106,6 +106,7 @@ void LcdImage::setSpokenText(const QString& words)
         QAccessibleTextInsertEvent inserted(this, 0, words);
         QAccessible::updateAccessibility(&inserted);
     }
+    emit spokenTextChanged(old, words);
 }
 
 void LcdImage::draw(std::vector<LcdText> texts)

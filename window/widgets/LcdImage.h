@@ -29,13 +29,16 @@ public:
 
     // The display in words, as a screen reader reads it. A change replaces
     // the accessible description and tells assistive technology that the old
-    // text was removed and the new one inserted; the same words again tell
-    // nothing. Paints nothing.
+    // text was removed and the new one inserted, and emits spokenTextChanged;
+    // the same words again tell nothing. Paints nothing.
     void setSpokenText(const QString& words);
     QString spokenText() const { return accessibleDescription(); }
 
     const std::vector<LcdText>& texts() const { return m_texts; }
     bool isDrawn() const { return m_drawn; }
+
+signals:
+    void spokenTextChanged(const QString& old, const QString& words);
 
 protected:
     void paintEvent(QPaintEvent*) override;
