@@ -2,7 +2,8 @@
 // events that tell of their change, controls that cannot be reached doing
 // nothing however they are pressed, the focus around the information pages,
 // no show and hide for what stays hidden, and the window itself. Everything is
-// read through QAccessible and heard through its update handler.
+// read through QAccessible; what would be told is recorded as
+// AccessibilityEvents.h says.
 
 #include "AccessibilityEvents.h"
 #include "FormFixture.h"
