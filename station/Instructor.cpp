@@ -1,6 +1,9 @@
 #include "Instructor.h"
 
+#include "ScenarioReplay.h"
 #include "StationWindow.h"
+#include "cli/OutputFile.h"
+#include "events/TimelineExport.h"
 #include "window/TForm1.h"
 
 #include <QAction>
@@ -17,9 +20,11 @@ Instructor::Instructor(TForm1& form, SimulationClock::Now now)
     : m_form(form)
     , m_clock(form, std::move(now))
     , m_recorder(form.state())
+    , m_session(form.events().ticks())
 {
     m_form.events().subscribe(m_log);
     m_form.events().subscribe(m_recorder);
+    m_form.events().subscribe(m_session);
     createActions();
     createContextMenu();
     connect(&m_clock, &SimulationClock::changed, this, &Instructor::showTime);
@@ -29,6 +34,8 @@ Instructor::Instructor(TForm1& form, SimulationClock::Now now)
 Instructor::~Instructor()
 {
     m_station.reset();
+    delete m_replay;
+    m_form.events().unsubscribe(m_session);
     m_form.events().unsubscribe(m_recorder);
     m_form.events().unsubscribe(m_log);
 }
@@ -78,8 +85,8 @@ void Instructor::showTime()
     m_actions.runFreeze->setIcon(
         QApplication::style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     m_actions.step->setEnabled(!running);
-    m_actions.faster->setEnabled(m_clock.speed() + 1 < static_cast<int>(kSpeeds.size()));
-    m_actions.slower->setEnabled(m_clock.speed() > 0);
+    m_actions.faster->setEnabled(!m_clock.flatOut() && m_clock.speed() + 1 < static_cast<int>(kSpeeds.size()));
+    m_actions.slower->setEnabled(m_clock.flatOut() || m_clock.speed() > 0);
 }
 
 // The station opens beside the device window where the screen has room for
@@ -100,6 +107,23 @@ void Instructor::placeStation()
         m_station->move(device.left() - width, top);
     else
         m_station->move(std::max(room.left(), room.right() - width), top);
+}
+
+std::string Instructor::logText() const { return timelineText(m_log.entries()); }
+
+std::optional<std::string> Instructor::saveSession(const std::string& path) const
+{
+    return cli::writeOutputFile(path, m_session.scenario());
+}
+
+void Instructor::play(ScenarioScript script)
+{
+    // The last replay stays until the next, so that its last click is shown to the end.
+    delete m_replay;
+    m_replay = new ScenarioReplay(m_form, m_clock, std::move(script), this);
+    connect(m_replay, &ScenarioReplay::finished, this, &Instructor::replayFinished);
+    connect(m_replay, &ScenarioReplay::failed, this, &Instructor::replayFailed);
+    m_replay->start();
 }
 
 void Instructor::openStation()

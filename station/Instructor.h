@@ -3,16 +3,21 @@
 #include "SimulationClock.h"
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
+#include "scenario/ScenarioScript.h"
+#include "session/SessionRecording.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 class QAction;
 class QMenu;
 
 namespace sekvar {
 
+class ScenarioReplay;
 class StationWindow;
 class TForm1;
 
@@ -30,6 +35,9 @@ struct StationActions {
 // clock that paces its ticks, the log and the diagram that follow its run
 // from the start, and the station's window, opened on request. The device
 // window gains only the shortcuts and a context menu that opens the station.
+//
+// The session is recorded from the start, always; it can be saved as a
+// scenario, and a scenario can be replayed in the window as time goes.
 class Instructor : public QObject {
     Q_OBJECT
 
@@ -42,12 +50,29 @@ public:
     SimulationClock& clock() { return m_clock; }
     const TimelineWriter& log() const { return m_log; }
     const DiagramRecorder& recorder() const { return m_recorder; }
+    const SessionRecording& session() const { return m_session; }
+    // The log's text, as `sekvar-trace --timeline` prints the same run.
+    std::string logText() const;
     const StationActions& actions() const { return m_actions; }
     // The station's window, or null while it has never been opened.
     StationWindow* station() const { return m_station.get(); }
 
+    // Writes the session as a scenario to `path`; returns why it could not.
+    std::optional<std::string> saveSession(const std::string& path) const;
+    // Replays `script` from the present tick, at the clock's pace; a replay
+    // still playing stops where it is.
+    void play(ScenarioScript script);
+    // The last replay, playing or over, or null.
+    ScenarioReplay* replay() const { return m_replay; }
+
 public slots:
     void openStation();
+
+signals:
+    // The replay played the whole scenario.
+    void replayFinished();
+    // The replay stopped at a click it could not play: "line 9: control "Button2" is hidden".
+    void replayFailed(const QString& message);
 
 private:
     QAction* addAction(const QString& text, const QList<QKeySequence>& shortcuts);
@@ -60,6 +85,8 @@ private:
     SimulationClock m_clock;
     TimelineWriter m_log;
     DiagramRecorder m_recorder;
+    SessionRecording m_session;
+    ScenarioReplay* m_replay = nullptr;  // a child
     StationActions m_actions{};
     std::unique_ptr<QMenu> m_contextMenu;
     std::unique_ptr<StationWindow> m_station;

@@ -10,6 +10,11 @@ namespace sekvar {
 
 namespace {
 
+// A flat-out batch ends after this much real time or this many ticks,
+// whichever comes first; then the event loop runs.
+constexpr TickPacer::Nanoseconds kBatchTime = 15'000'000;
+constexpr int kBatchTicks = 20'000;
+
 TickPacer::Nanoseconds steadyNow()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -44,7 +49,10 @@ void SimulationClock::freeze()
 {
     if (!running())
         return;
-    playOwed();
+    if (m_flatOut)
+        m_pacer.takeOwed(m_now());  // flat out, the pace owes nothing
+    else
+        playOwed();
     m_pacer.freeze(m_now());
     m_timer.stop();
     emit changed();
@@ -55,13 +63,15 @@ void SimulationClock::toggle() { running() ? freeze() : run(); }
 void SimulationClock::step()
 {
     if (!running())
-        m_form.Timer1Timer();
+        playTick();
 }
 
 void SimulationClock::setSpeed(int index)
 {
-    if (index < 0 || index >= static_cast<int>(kSpeeds.size()) || index == speed())
+    if (index < 0 || index >= static_cast<int>(kSpeeds.size()) || (index == speed() && !m_flatOut))
         return;
+    if (m_flatOut)
+        setFlatOut(false);
     playOwed();
     m_pacer.setSpeed(index, m_now());
     if (running())
@@ -70,25 +80,76 @@ void SimulationClock::setSpeed(int index)
 }
 
 void SimulationClock::faster() { setSpeed(speed() + 1); }
-void SimulationClock::slower() { setSpeed(speed() - 1); }
+
+// Slower than flat out is the fastest of the speeds.
+void SimulationClock::slower() { setSpeed(m_flatOut ? static_cast<int>(kSpeeds.size()) - 1 : speed() - 1); }
+
+void SimulationClock::setFlatOut(bool on)
+{
+    if (on == m_flatOut)
+        return;
+    if (on)
+        playOwed();
+    m_flatOut = on;
+    // The ticks the pace owes from flat-out time are not owed: pacing starts again now.
+    m_pacer.takeOwed(m_now());
+    if (running())
+        schedule();
+    emit changed();
+}
 
 void SimulationClock::expire()
 {
     if (!running())
         return;
-    playOwed();
-    schedule();
+    if (m_flatOut)
+        playBatch();
+    else
+        playOwed();
+    if (running())
+        schedule();
 }
 
+void SimulationClock::playTick()
+{
+    m_form.Timer1Timer();
+    if (m_afterTick) {
+        // A copy: the call may remove or replace the hook.
+        const std::function<void()> afterTick = m_afterTick;
+        afterTick();
+    }
+}
+
+// The owed ticks are a member, so that a freeze heard after a tick (from
+// the after-tick call) plays the rest once and then stops.
 void SimulationClock::playOwed()
 {
-    for (long long owed = m_pacer.takeOwed(m_now()); owed > 0; --owed)
-        m_form.Timer1Timer();
+    m_owed += m_pacer.takeOwed(m_now());
+    while (m_owed > 0 && running()) {
+        --m_owed;
+        playTick();
+    }
 }
 
-// Wakes when the next tick is due, rounded up to the timer's milliseconds.
+void SimulationClock::playBatch()
+{
+    const TickPacer::Nanoseconds start = m_now();
+    for (int played = 0; played < kBatchTicks && running() && m_flatOut; ++played) {
+        playTick();
+        if (m_now() - start >= kBatchTime)
+            break;
+    }
+    m_pacer.takeOwed(m_now());
+}
+
+// Wakes when the next tick is due, rounded up to the timer's milliseconds;
+// flat out, as soon as the event loop has run.
 void SimulationClock::schedule()
 {
+    if (m_flatOut) {
+        m_timer.start(0);
+        return;
+    }
     const TickPacer::Nanoseconds wait = m_pacer.untilNextTick(m_now());
     m_timer.start(static_cast<int>((wait + 999'999) / 1'000'000));
 }

@@ -18,6 +18,10 @@ class TForm1;
 // due; each expiry plays the ticks owed by then through Timer1Timer, so a
 // late timer is caught up and none is played twice. Clicks on the window
 // act at once whether time runs or not, as they do between two ticks.
+//
+// Flat out, time runs as fast as the window can play it: ticks back to back,
+// in batches between which the event loop runs, so the windows stay
+// responsive. A speed chosen ends it.
 class SimulationClock : public QObject {
     Q_OBJECT
 
@@ -31,6 +35,11 @@ public:
     bool running() const { return m_pacer.running(); }
     int speed() const { return m_pacer.speed(); }  // an index into kSpeeds
     long long ticks() const;                       // the ticks played so far
+    bool flatOut() const { return m_flatOut; }
+
+    // Called after every tick the clock plays, before the next: a replay
+    // plays the clicks due then. Only one; an empty function removes it.
+    void setAfterTick(std::function<void()> afterTick) { m_afterTick = std::move(afterTick); }
 
 public slots:
     void run();
@@ -41,6 +50,7 @@ public slots:
     void setSpeed(int index);
     void faster();
     void slower();
+    void setFlatOut(bool on);
     // The timer's expiry: plays the ticks owed and waits for the next.
     void expire();
 
@@ -49,13 +59,18 @@ signals:
     void changed();
 
 private:
+    void playTick();
     void playOwed();
+    void playBatch();
     void schedule();
 
     TForm1& m_form;
     QTimer& m_timer;
     Now m_now;
     TickPacer m_pacer;
+    long long m_owed = 0;  // taken from the pacer, not yet played
+    bool m_flatOut = false;
+    std::function<void()> m_afterTick;
 };
 
 }  // namespace sekvar

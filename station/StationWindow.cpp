@@ -5,12 +5,15 @@
 #include "LiveDiagram.h"
 #include "StateDock.h"
 #include "StationTexts.h"
+#include "cli/OutputFile.h"
+#include "scenario/ScenarioScript.h"
 #include "window/ApplicationIcon.h"
 #include "window/TForm1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,6 +38,8 @@ void showStatus(QLabel* label, const QString& text)
     label->setText(text);
     label->setAccessibleDescription(text);
 }
+
+QString scenarioFilter() { return StationWindow::tr("Scenariusz (*.txt *.in)"); }
 
 }  // namespace
 
@@ -67,6 +72,10 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     m_refresh->setSingleShot(true);
     connect(m_refresh, &QTimer::timeout, this, &StationWindow::refresh);
     connect(&instructor.clock(), &SimulationClock::changed, this, &StationWindow::showTime);
+    connect(&instructor, &Instructor::replayFailed, this, [this](const QString& message) {
+        if (isVisible())
+            QMessageBox::warning(this, tr("Odtwarzanie scenariusza"), tr("Odtwarzanie zatrzymane.\n%1").arg(message));
+    });
     refresh();
 }
 
@@ -86,6 +95,10 @@ void StationWindow::createMenus()
 {
     const StationActions& time = m_instructor.actions();
     QMenu* file = menuBar()->addMenu(tr("&Plik"));
+    QAction* open = file->addAction(tr("&Otwórz scenariusz…"), this, &StationWindow::openScenario);
+    open->setShortcut(QKeySequence::Open);
+    file->addAction(tr("Zapisz &sesję…"), this, &StationWindow::saveSession);
+    file->addSeparator();
     file->addAction(m_log->saveAction());
     file->addAction(m_diagram->exportSvgAction());
     file->addAction(m_diagram->exportPngAction());
@@ -112,6 +125,31 @@ void StationWindow::createMenus()
                               "F2 otwiera stanowisko, F5 uruchamia i zamraża czas, F10 gra jeden takt "
                               "zamrożonego czasu, Ctrl+Plus i Ctrl+Minus zmieniają szybkość."));
     });
+}
+
+// The whole file is read and checked first: a bad line refuses it, and nothing plays.
+void StationWindow::openScenario()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz scenariusz"), {}, scenarioFilter());
+    if (path.isEmpty())
+        return;
+    auto script = readScenarioFile(path.toStdString());
+    if (const auto* error = std::get_if<std::string>(&script)) {
+        QMessageBox::warning(this, tr("Otwórz scenariusz"),
+                             tr("Scenariusz nie został odtworzony.\n%1").arg(QString::fromStdString(*error)));
+        return;
+    }
+    m_instructor.play(std::get<ScenarioScript>(std::move(script)));
+}
+
+void StationWindow::saveSession()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Zapisz sesję"), tr("sesja.txt"), scenarioFilter());
+    if (path.isEmpty())
+        return;
+    if (const auto error = m_instructor.saveSession(path.toStdString()))
+        QMessageBox::warning(this, tr("Zapisz sesję"),
+                             tr("Sesja nie została zapisana.\n%1").arg(QString::fromStdString(*error)));
 }
 
 void StationWindow::createToolBar()
@@ -150,7 +188,7 @@ void StationWindow::showTime()
 {
     const SimulationClock& clock = m_instructor.clock();
     showStatus(m_running, clock.running() ? tr("Czas płynie") : tr("Czas zamrożony"));
-    showStatus(m_speedShown, stationText::speed(clock.speed()));
+    showStatus(m_speedShown, clock.flatOut() ? tr("maks.") : stationText::speed(clock.speed()));
     const QSignalBlocker quiet(m_speed);
     m_speed->setCurrentIndex(clock.speed());
     showStatus(m_tick, tr("takt %1").arg(clock.ticks()));

@@ -20,7 +20,8 @@ struct SimulatorState;
 // menus and toolbar run and freeze time, step it and set its speed; the
 // dock "Dziennik zdarzeń" lists the run's events and why the rules acted,
 // the dock "Stan automatu" shows the automat's inside, and the centre draws
-// the timing diagram as the run goes. The status bar tells whether time
+// the timing diagram as the run goes. "Plik" saves the session as a scenario
+// and replays a scenario in the device window. The status bar tells whether time
 // runs, its speed, the tick and the simulated time.
 //
 // While shown it follows the run's events, refreshing at most ten times a
@@ -49,6 +50,8 @@ private:
     void ticked(const TickEvent&) override { askRefresh(); }
     void askRefresh();
 
+    void openScenario();
+    void saveSession();
     void createMenus();
     void createToolBar();
     void createStatusBar();

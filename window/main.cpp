@@ -1,6 +1,8 @@
 #include "TForm1.h"
 #include "cli/Console.h"
+#include "cli/OutputFile.h"
 #include "cli/Quote.h"
+#include "scenario/ScenarioScript.h"
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 #include "station/Translation.h"
@@ -8,8 +10,12 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <variant>
 
 namespace {
 
@@ -42,18 +48,25 @@ constexpr cli::Option kPlatformOptions[] = {
 constexpr cli::Option kOptions[] = {
     {"instructor", "", "open the instructor's station beside the device window"},
     {"paused", "", "start with time frozen (F5 runs it)"},
-    {"speed", "X", "run time at X times real time: 0.1, 0.25, 0.5, 1, 2, 5 or 10 (default 1)"},
+    {"speed", "X",
+     "run time at X times real time: 0.1, 0.25, 0.5, 1, 2, 5 or 10 (default 1),\n"
+     "or max: as fast as the window can"},
+    {"play", "FILE", "replay the scenario FILE in the window, then go on live"},
+    {"save-log", "FILE", "when the scenario is over, save the event log (as sekvar-trace --timeline) to FILE"},
+    {"quit", "", "end the program when the scenario is over"},
 };
 
 constexpr cli::Program kProgram{
     .name = "sekvar-simulator",
-    .synopsis = "[--instructor] [--paused] [--speed X] [-platform NAME] [other options of Qt]",
+    .synopsis = "[--instructor] [--paused] [--speed X] [--play FILE [--save-log FILE] [--quit]] "
+                "[-platform NAME] [other options of Qt]",
     .summary = "The training simulator of an automatic transfer controller for a 0.4 kV switchboard:\n"
                "its front panel, the switchboard's mimic and the supplies, in one window,\n"
                "and an instructor's station beside it (F2).",
     .options = kOptions,
     .epilog = "Qt's own options (-platform, -style, -geometry, -reverse, ...) are passed on to Qt.\n"
-              "Exit status: 0 when the window was closed; 2 for a bad option.",
+              "Exit status: 0 when the window was closed or the scenario played with --quit;\n"
+              "1 when the log could not be saved; 2 for a bad option or a bad scenario file.",
     .platformOptions = kPlatformOptions,
 };
 
@@ -62,30 +75,72 @@ struct Start {
     bool instructor = false;
     bool paused = false;
     int speed = kNormalSpeed;
+    bool flatOut = false;
+    std::string playPath;
+    std::optional<ScenarioScript> script;
+    std::optional<std::string> logPath;
+    bool quit = false;
 };
+
+// Reads what the command line asks for; on a bad option or a bad scenario
+// file, says why and returns the exit status.
+std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[])
+{
+    Start start;
+    const std::optional<cli::Arguments> arguments = console.readCommandLine(argc, argv);
+    if (!arguments)
+        return console.exitStatus();
+    start.instructor = arguments->has("instructor");
+    start.paused = arguments->has("paused");
+    start.quit = arguments->has("quit");
+    start.logPath = arguments->value("save-log");
+    if (const auto speed = arguments->value("speed")) {
+        const std::optional<int> index = speedNamed(*speed);
+        start.flatOut = *speed == "max";
+        if (!index && !start.flatOut)
+            return console.usageError("--speed " + cli::quote(*speed)
+                                      + " is not one of 0.1, 0.25, 0.5, 1, 2, 5, 10, max");
+        start.speed = index.value_or(start.speed);
+    }
+    const std::optional<std::string> play = arguments->value("play");
+    if (!play && (start.logPath || start.quit))
+        return console.usageError("--save-log and --quit need --play");
+    if (play) {
+        // The whole file is checked before any window opens.
+        auto script = readScenarioFile(*play);
+        if (const auto* error = std::get_if<std::string>(&script))
+            return console.fail(*error, cli::kBadUsage);
+        start.script = std::get<ScenarioScript>(std::move(script));
+        start.playPath = *play;
+    }
+    return start;
+}
+
+// When the replay is over: the log saved if asked for, and the program
+// ended if asked to. Returns the status the program is to end with.
+int replayOver(cli::Console& console, const Instructor& instructor, const Start& start)
+{
+    int status = 0;
+    if (start.logPath) {
+        if (const auto error = cli::writeOutputFile(*start.logPath, instructor.logText()))
+            status = console.fail(*error, cli::kFailed);
+    }
+    if (start.quit)
+        QCoreApplication::exit(status);
+    return status;
+}
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    Start start;
-    {
-        // The command line is read before the platform starts, so --help
-        // works without a display.
-        cli::Console console(kProgram);
-        const std::optional<cli::Arguments> arguments = console.readCommandLine(argc, argv);
-        if (!arguments)
-            return console.exitStatus();
-        start.instructor = arguments->has("instructor");
-        start.paused = arguments->has("paused");
-        if (const auto speed = arguments->value("speed")) {
-            const std::optional<int> index = speedNamed(*speed);
-            if (!index)
-                return console.usageError("--speed " + cli::quote(*speed)
-                                          + " is not one of 0.1, 0.25, 0.5, 1, 2, 5, 10");
-            start.speed = *index;
-        }
-    }
+    // The command line is read before the platform starts, so --help works
+    // without a display.
+    cli::Console console(kProgram);
+    std::variant<Start, int> read = readStart(console, argc, argv);
+    if (const int* status = std::get_if<int>(&read))
+        return *status;
+    const Start& start = std::get<Start>(read);
     QApplication application(argc, argv);
     installStationTranslation(application);
     // Every control uses the window font: the platform's default font is then
@@ -96,6 +151,7 @@ int main(int argc, char* argv[])
     TForm1 form;
     Instructor instructor(form);
     instructor.clock().setSpeed(start.speed);
+    instructor.clock().setFlatOut(start.flatOut);
     if (!start.paused)
         instructor.clock().run();
     if (const QScreen* screen = form.screen()) {
@@ -111,5 +167,18 @@ int main(int argc, char* argv[])
     form.activateWindow();  // keyboard focus from the start, where no window manager hands it over
     if (start.instructor)
         instructor.openStation();
-    return application.exec();
+    int replayStatus = 0;
+    if (start.script) {
+        QObject::connect(&instructor, &Instructor::replayFinished, &instructor,
+                         [&] { replayStatus = replayOver(console, instructor, start); });
+        QObject::connect(&instructor, &Instructor::replayFailed, &instructor, [&](const QString& message) {
+            replayStatus = console.fail(start.playPath + ": " + message.toStdString(), cli::kBadUsage);
+            if (start.quit)
+                QCoreApplication::exit(replayStatus);
+        });
+        // Once the event loop runs, so that a scenario over at once can still end it.
+        QTimer::singleShot(0, &instructor, [&] { instructor.play(*start.script); });
+    }
+    const int status = application.exec();
+    return replayStatus != 0 ? replayStatus : status;
 }

@@ -41,7 +41,7 @@ bad-option)
     ;;
 bad-speed)
     [ ! -s "$out" ] || fail "standard output is not empty"
-    [ "$(sed -n 1p "$err")" = "$name: --speed \"3\" is not one of 0.1, 0.25, 0.5, 1, 2, 5, 10" ] || fail "no error line naming the speed"
+    [ "$(sed -n 1p "$err")" = "$name: --speed \"3\" is not one of 0.1, 0.25, 0.5, 1, 2, 5, 10, max" ] || fail "no error line naming the speed"
     ;;
 esac
 exit 0

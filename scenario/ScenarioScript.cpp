@@ -1,0 +1,64 @@
+#include "ScenarioScript.h"
+
+#include "ScenarioReader.h"
+#include "cli/Streams.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace sekvar {
+
+namespace {
+
+// Adds one line's command to the script; a "state" line adds nothing.
+struct Adding {
+    ScenarioScript& script;
+    long long line;
+
+    void operator()(const ClickCommand& click) const { script.clicks.push_back({script.ticks, click.control, line}); }
+    void operator()(const TickCommand& tick) const { script.ticks += tick.count; }
+    void operator()(const StateCommand&) const {}
+};
+
+}  // namespace
+
+std::variant<ScenarioScript, ScriptError> readScenarioScript(std::string_view text)
+{
+    ScenarioScript script;
+    long long number = 1;
+    for (std::size_t start = 0; start < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const ScenarioLine reading = readScenarioLine(text.substr(start, end - start));
+        if (const auto* error = std::get_if<ScenarioError>(&reading))
+            return ScriptError{number, error->message};
+        if (const auto* command = std::get_if<ScenarioCommand>(&reading))
+            std::visit(Adding{script, number}, *command);
+        start = end + 1;
+    }
+    return script;
+}
+
+std::variant<ScenarioScript, std::string> readScenarioFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return "cannot read " + path + ": " + std::strerror(errno);
+    std::string text;
+    cli::LineReader input(fd);
+    for (std::string line; input.next(line);)
+        text += line + '\n';
+    const int error = input.error();
+    ::close(fd);
+    if (error != 0)
+        return "cannot read " + path + ": " + std::strerror(error);
+    auto read = readScenarioScript(text);
+    if (auto* bad = std::get_if<ScriptError>(&read))
+        return path + ": " + bad->text();
+    return std::get<ScenarioScript>(std::move(read));
+}
+
+}  // namespace sekvar

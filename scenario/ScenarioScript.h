@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace sekvar {
+
+// A click of a scenario, with the ticks played before it and the line it stands on.
+struct ScriptClick {
+    long long tick;
+    std::string control;
+    long long line;
+    bool operator==(const ScriptClick&) const = default;
+};
+
+// A whole scenario read and checked before any of it plays: its clicks in
+// order and the ticks it plays in all. "state" lines say nothing here.
+struct ScenarioScript {
+    std::vector<ScriptClick> clicks;
+    long long ticks = 0;
+    bool operator==(const ScenarioScript&) const = default;
+};
+
+// Why a scenario is refused: the first bad line and its message, as
+// sekvar-trace gives them ("line 3: unknown control "Button19"").
+struct ScriptError {
+    long long line;
+    std::string message;
+    std::string text() const { return "line " + std::to_string(line) + ": " + message; }
+    bool operator==(const ScriptError&) const = default;
+};
+
+// Reads every line of `text` (lines end in '\n'); the first bad line refuses the whole.
+std::variant<ScenarioScript, ScriptError> readScenarioScript(std::string_view text);
+
+// Reads the scenario file at `path`. A file that cannot be read, or has a bad
+// line, is refused with one line naming it: "PATH: line 3: unknown control
+// "Button19"", "cannot read PATH: No such file or directory".
+std::variant<ScenarioScript, std::string> readScenarioFile(const std::string& path);
+
+}  // namespace sekvar

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "events/Events.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sekvar {
+
+// The session as it is played, always on and in memory: every click with
+// the tick it came after, and how many ticks have been played. It keeps no
+// state and nothing per tick, so it grows with the clicks, not with time: a
+// click costs a tick number and two small indices into the names and
+// captions seen, each of which is kept once.
+//
+// Written out, the session is a scenario (scenario/Scenario.h) that plays the
+// same run again from the same start, in sekvar-trace or in the window.
+class SessionRecording : public EventListener {
+public:
+    // A click as kept: its control and caption are indices into names() and captions().
+    struct Click {
+        long long tick;  // ticks of the session played before it
+        std::uint16_t control;
+        std::uint16_t caption;
+    };
+
+    // The session starts at tick `start` of the window's event stream, the
+    // one it listens to.
+    explicit SessionRecording(long long start = 0);
+
+    // Forgets everything and starts again at tick `start` of the stream.
+    void restart(long long start);
+
+    const std::vector<Click>& clicks() const { return m_clicks; }
+    const std::vector<std::string>& names() const { return m_names; }
+    const std::vector<std::string>& captions() const { return m_captions; }
+    // The ticks of the session played so far.
+    long long ticks() const { return m_ticks; }
+
+    // The session in the scenario language: a comment with what it holds,
+    // each click by its control's name after its caption as a comment, the
+    // ticks between as "tick N", the ticks after the last click, and "state"
+    // at the end so that sekvar-trace prints where the session ended.
+    std::string scenario() const;
+
+    void clicked(const ClickEvent& event) override;
+    void ruleActed(const RuleActedEvent&) override {}
+    void ticked(const TickEvent& event) override { m_ticks = event.tick - m_start; }
+
+private:
+    static std::uint16_t indexOf(std::vector<std::string>& texts, std::string_view text);
+
+    long long m_start;
+    long long m_ticks = 0;
+    std::vector<Click> m_clicks;
+    std::vector<std::string> m_names;
+    std::vector<std::string> m_captions;
+};
+
+}  // namespace sekvar

@@ -1,0 +1,98 @@
+#include "ScenarioReplay.h"
+
+#include "SimulationClock.h"
+#include "cli/Quote.h"
+#include "window/TForm1.h"
+#include "window/widgets/Visibility.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+
+namespace sekvar {
+
+ScenarioReplay::ScenarioReplay(TForm1& form, SimulationClock& clock, ScenarioScript script, QObject* parent)
+    : QObject(parent)
+    , m_form(form)
+    , m_clock(clock)
+    , m_script(std::move(script))
+    , m_highlight(new QTimer(this))
+{
+    m_highlight->setSingleShot(true);
+    m_highlight->setInterval(kHighlightMs);
+    connect(m_highlight, &QTimer::timeout, this, &ScenarioReplay::endHighlight);
+}
+
+ScenarioReplay::~ScenarioReplay()
+{
+    if (m_playing)
+        m_clock.setAfterTick({});
+    endHighlight();
+}
+
+void ScenarioReplay::start()
+{
+    m_start = m_form.events().ticks();
+    m_next = 0;
+    m_playing = true;
+    m_clock.setAfterTick([this] { afterTick(); });
+    afterTick();
+}
+
+void ScenarioReplay::afterTick()
+{
+    if (!playDue())
+        return;
+    if (m_next == m_script.clicks.size() && m_form.events().ticks() - m_start >= m_script.ticks) {
+        stop();
+        emit finished();
+    }
+}
+
+// The same checks as sekvar-trace's: a control the scenario names may be
+// hidden at the moment, which only playing can tell.
+bool ScenarioReplay::playDue()
+{
+    const long long played = m_form.events().ticks() - m_start;
+    for (; m_next < m_script.clicks.size() && m_script.clicks[m_next].tick <= played; ++m_next) {
+        const ScriptClick& click = m_script.clicks[m_next];
+        auto* button = m_form.findChild<QAbstractButton*>(QString::fromStdString(click.control));
+        const std::string problem = !button                ? "unknown control " + cli::quote(click.control)
+                                    : !isReachable(button) ? "control " + cli::quote(click.control) + " is hidden"
+                                                           : std::string();
+        if (!problem.empty()) {
+            stop();
+            emit failed(QString::fromStdString(ScriptError{click.line, problem}.text()));
+            return false;
+        }
+        button->click();
+        highlight(button);
+    }
+    return true;
+}
+
+void ScenarioReplay::stop()
+{
+    m_playing = false;
+    m_clock.setAfterTick({});
+}
+
+// The button's pressed look is the least the window can show: it is the
+// look a user's own press gives, and it changes nothing else.
+void ScenarioReplay::highlight(QAbstractButton* button)
+{
+    if (m_highlighted != button)
+        endHighlight();
+    m_highlighted = button;
+    button->setDown(true);
+    m_highlight->start();
+}
+
+void ScenarioReplay::endHighlight()
+{
+    m_highlight->stop();
+    if (m_highlighted)
+        m_highlighted->setDown(false);
+    m_highlighted = nullptr;
+}
+
+}  // namespace sekvar

@@ -1,0 +1,103 @@
+// A scenario read whole before it plays: the clicks with the ticks before
+// them, the ticks in all, and the first bad line refusing the whole file
+// with its number, as sekvar-trace numbers it.
+
+#include "scenario/ScenarioScript.h"
+
+#include "tests/support/CaseName.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace sekvar {
+
+void PrintTo(const ScriptClick& c, std::ostream* out)
+{
+    *out << "line " << c.line << ": click " << c.control << " after tick " << c.tick;
+}
+
+namespace {
+
+using test::PrintTo;
+
+struct GoodScript {
+    const char* name;
+    std::string text;
+    ScenarioScript script;
+};
+
+class ReadGoodScript : public testing::TestWithParam<GoodScript> {};
+
+TEST_P(ReadGoodScript, GivesItsClicksAndTicks)
+{
+    const auto read = readScenarioScript(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<ScenarioScript>(read)) << std::get<ScriptError>(read).text();
+    EXPECT_EQ(std::get<ScenarioScript>(read).clicks, GetParam().script.clicks);
+    EXPECT_EQ(std::get<ScenarioScript>(read).ticks, GetParam().script.ticks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenario, ReadGoodScript,
+    testing::Values(GoodScript{"Empty", "", {}}, GoodScript{"CommentsOnly", "# a\n\n  # b\n", {}},
+                    GoodScript{"ClickBeforeAnyTick", "click Button11\ntick 3\n", {{{0, "Button11", 1}}, 3}},
+                    GoodScript{"ClicksBetweenTicks",
+                               "# \"Zał. U1\"\nclick Button11\ntick\ntick 5\nclick Button13\nclick Button15\ntick 2",
+                               {{{0, "Button11", 2}, {6, "Button13", 5}, {6, "Button15", 6}}, 8}},
+                    GoodScript{"StateSaysNothing", "tick 2\nstate\nclick BitBtn1\nstate\n", {{{2, "BitBtn1", 3}}, 2}},
+                    GoodScript{"LongIdleStretch",
+                               "tick 1000000\ntick 1000000\nclick SpeedButton1\ntick 1\n",
+                               {{{2000000, "SpeedButton1", 3}}, 2000001}},
+                    GoodScript{"WindowsLineEnds", "click Button12\r\ntick 4\r\n", {{{0, "Button12", 1}}, 4}}),
+    test::caseName);
+
+struct BadScript {
+    const char* name;
+    std::string text;
+    ScriptError error;
+};
+
+class ReadBadScript : public testing::TestWithParam<BadScript> {};
+
+TEST_P(ReadBadScript, IsRefusedAtItsFirstBadLine)
+{
+    const auto read = readScenarioScript(GetParam().text);
+    ASSERT_TRUE(std::holds_alternative<ScriptError>(read));
+    EXPECT_EQ(std::get<ScriptError>(read), GetParam().error) << std::get<ScriptError>(read).text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenario, ReadBadScript,
+    testing::Values(
+        BadScript{"UnknownControl", "click Button11\ntick\nclick Button19\n", {3, "unknown control \"Button19\""}},
+        BadScript{"FirstOfTwoBadLines",
+                  "# c\n\ntick 0\nfly\n",
+                  {3, "bad tick count \"0\": expected a whole number from 1 to 1000000"}},
+        BadScript{"LastLineWithoutLineEnd", "tick\ntick 2 3", {2, "tick takes at most one count"}}),
+    test::caseName);
+
+TEST(ScenarioFile, NamesItselfAndTheLineWhenRefused)
+{
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "bad-scenario.in";
+    std::ofstream(path) << "click Button11\n# U2\nclick Button99\n";
+    const auto read = readScenarioFile(path.string());
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read), path.string() + ": line 3: unknown control \"Button99\"");
+    std::filesystem::remove(path);
+}
+
+TEST(ScenarioFile, ThatCannotBeReadIsRefusedWithTheReason)
+{
+    for (const std::string& path : {std::string("/nonexistent/scenario.in"), testing::TempDir()}) {
+        const auto read = readScenarioFile(path);
+        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << path;
+        EXPECT_EQ(std::get<std::string>(read).rfind("cannot read " + path + ": ", 0), 0u)
+            << std::get<std::string>(read);
+    }
+}
+
+}  // namespace
+}  // namespace sekvar
