@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace sekvar {
 namespace {
 
@@ -121,6 +123,56 @@ TEST_F(ClockTest, ClicksActWhileFrozen)
     EXPECT_FALSE(form.state().VoltageSeen[1]);
     clock.step();
     EXPECT_TRUE(form.state().VoltageSeen[1]);
+}
+
+// Flat out, an expiry plays a batch of ticks whatever the real time and
+// wakes again as soon as the event loop has run; a speed chosen paces again.
+TEST_F(ClockTest, FlatOutPlaysInBatchesAndYieldsBetween)
+{
+    clock.setFlatOut(true);
+    clock.run();
+    expireAt(0);  // no real time passes on the test's clock
+    const long long batch = clock.ticks();
+    EXPECT_GT(batch, 100);
+    EXPECT_TRUE(form.timer()->isActive());
+    EXPECT_EQ(form.timer()->interval(), 0);
+    expireAt(0);
+    EXPECT_EQ(clock.ticks(), 2 * batch);
+
+    clock.slower();  // the fastest of the speeds, paced from now
+    EXPECT_FALSE(clock.flatOut());
+    EXPECT_EQ(clock.speed(), static_cast<int>(kSpeeds.size()) - 1);
+    expireAt(95);
+    EXPECT_EQ(clock.ticks(), 2 * batch + 9);
+}
+
+// Frozen while flat out, time stands still and F10 steps it, one tick each.
+TEST_F(ClockTest, FlatOutFreezesAndSteps)
+{
+    clock.setFlatOut(true);
+    clock.run();
+    expireAt(0);
+    const long long played = clock.ticks();
+    clock.freeze();
+    EXPECT_FALSE(form.timer()->isActive());
+    expireAt(1000);
+    clock.step();
+    EXPECT_EQ(clock.ticks(), played + 1);
+    EXPECT_TRUE(clock.flatOut());
+}
+
+// The call after each tick comes after every tick the clock plays, before the next.
+TEST_F(ClockTest, CallsAfterEveryTickItPlays)
+{
+    std::vector<long long> heard;
+    clock.setAfterTick([&] { heard.push_back(form.events().ticks()); });
+    clock.step();
+    clock.run();
+    expireAt(350);
+    clock.freeze();
+    clock.setAfterTick({});
+    clock.step();
+    EXPECT_EQ(heard, (std::vector<long long>{1, 2, 3, 4}));
 }
 
 }  // namespace
