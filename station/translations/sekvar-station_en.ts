@@ -382,5 +382,55 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
         <source>czas %1</source>
         <translation>time %1</translation>
     </message>
+    <message>
+        <source>&amp;Otwórz scenariusz…</source>
+        <translation>&amp;Open scenario…</translation>
+    </message>
+    <message>
+        <source>Zapisz &amp;sesję…</source>
+        <translation>Save &amp;session…</translation>
+    </message>
+    <message>
+        <source>Otwórz scenariusz</source>
+        <translation>Open scenario</translation>
+    </message>
+    <message>
+        <source>Zapisz sesję</source>
+        <translation>Save session</translation>
+    </message>
+    <message>
+        <source>sesja.txt</source>
+        <translation>session.txt</translation>
+    </message>
+    <message>
+        <source>Scenariusz (*.txt *.in)</source>
+        <translation>Scenario (*.txt *.in)</translation>
+    </message>
+    <message>
+        <source>Scenariusz nie został odtworzony.
+%1</source>
+        <translation>The scenario was not played.
+%1</translation>
+    </message>
+    <message>
+        <source>Sesja nie została zapisana.
+%1</source>
+        <translation>The session was not saved.
+%1</translation>
+    </message>
+    <message>
+        <source>Odtwarzanie scenariusza</source>
+        <translation>Scenario replay</translation>
+    </message>
+    <message>
+        <source>Odtwarzanie zatrzymane.
+%1</source>
+        <translation>The replay stopped.
+%1</translation>
+    </message>
+    <message>
+        <source>maks.</source>
+        <translation>max</translation>
+    </message>
 </context>
 </TS>
