@@ -11,10 +11,10 @@ namespace sekvar {
 
 // What an entry of the timeline tells of.
 enum class TimelineKind {
-    Click,     // a click on a control, with its caption
-    Change,    // the mode, the automat, the page, a setting, a voltage seen or valid
-    Manual,    // a breaker switched by hand
-    Refused,   // a manual switching refused while the automat is active
+    Click,      // a click on a control, with its caption
+    Change,     // the mode, the automat, the page, a setting, a voltage seen or valid
+    Manual,     // a breaker switched by hand
+    Refused,    // a manual switching refused while the automat is active
     RuleActed,  // a rule switched its breaker
     Loaded      // a whole state was put in place, and the run goes on from it
 };

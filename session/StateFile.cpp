@@ -361,7 +361,8 @@ StateFileResult readStateFile(const std::string& path)
     }
     ::close(fd);
     if (size > kLargestStateFile)
-        return "the file is larger than " + std::to_string(kLargestStateFile / 1024) + " KiB, too large for a state file";
+        return "the file is larger than " + std::to_string(kLargestStateFile / 1024)
+               + " KiB, too large for a state file";
     text.resize(size);
     return readStateFileText(text);
 }

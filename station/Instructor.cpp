@@ -102,6 +102,14 @@ void Instructor::placeStation()
         m_station->move(std::max(room.left(), room.right() - width), top);
 }
 
+void Instructor::loadState(const SimulatorState& state, long long tick, const QString& from)
+{
+    m_form.loadState(state, tick);
+    m_log.restart(tick, from.toStdString());
+    m_recorder = DiagramRecorder(state, tick);
+    emit stateLoaded();
+}
+
 void Instructor::openStation()
 {
     if (!m_station) {

@@ -46,8 +46,18 @@ public:
     // The station's window, or null while it has never been opened.
     StationWindow* station() const { return m_station.get(); }
 
+    // Puts a whole state in place as of `tick` and goes on from it: the
+    // device window shows it at once, the log starts again with the line
+    // "wczytano stan: FROM" and the diagram with the state. Time keeps
+    // running or stays frozen as it was.
+    void loadState(const SimulatorState& state, long long tick, const QString& from);
+
 public slots:
     void openStation();
+
+signals:
+    // A whole state was put in place: whoever shows the run shows it afresh.
+    void stateLoaded();
 
 private:
     QAction* addAction(const QString& text, const QList<QKeySequence>& shortcuts);

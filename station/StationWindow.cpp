@@ -5,12 +5,18 @@
 #include "LiveDiagram.h"
 #include "StateDock.h"
 #include "StationTexts.h"
+#include "cli/OutputFile.h"
+#include "session/ReadyStates.h"
+#include "session/StateFile.h"
 #include "window/ApplicationIcon.h"
 #include "window/TForm1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,6 +30,12 @@ namespace sekvar {
 namespace {
 
 constexpr int kRefreshMs = 100;
+
+// Where the station's resources keep a ready state's file.
+QString readyStateResource(const ReadyState& ready)
+{
+    return QStringLiteral(":/sekvar/states/%1.json").arg(QLatin1StringView(ready.file.data(), ready.file.size()));
+}
 
 // A status label's name says what it shows, which hides its text from a
 // screen reader; the description reads it out. Both change only when the
@@ -67,6 +79,10 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     m_refresh->setSingleShot(true);
     connect(m_refresh, &QTimer::timeout, this, &StationWindow::refresh);
     connect(&instructor.clock(), &SimulationClock::changed, this, &StationWindow::showTime);
+    connect(&instructor, &Instructor::stateLoaded, this, [this] {
+        m_diagram->restart();
+        refresh();
+    });
     refresh();
 }
 
@@ -86,12 +102,17 @@ void StationWindow::createMenus()
 {
     const StationActions& time = m_instructor.actions();
     QMenu* file = menuBar()->addMenu(tr("&Plik"));
+    file->addAction(tr("Zapisz &stan…"), this, &StationWindow::saveState);
+    file->addAction(tr("&Wczytaj stan…"), this, &StationWindow::openState);
+    file->addSeparator();
     file->addAction(m_log->saveAction());
     file->addAction(m_diagram->exportSvgAction());
     file->addAction(m_diagram->exportPngAction());
     file->addSeparator();
     QAction* close = file->addAction(tr("&Zamknij stanowisko"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
+
+    createStateMenu();
 
     QMenu* edit = menuBar()->addMenu(tr("&Edycja"));
     edit->addAction(m_log->copyAction());
@@ -112,6 +133,65 @@ void StationWindow::createMenus()
                               "F2 otwiera stanowisko, F5 uruchamia i zamraża czas, F10 gra jeden takt "
                               "zamrożonego czasu, Ctrl+Plus i Ctrl+Minus zmieniają szybkość."));
     });
+}
+
+// The ready states, each loaded from the resources by the same reader as a file.
+void StationWindow::createStateMenu()
+{
+    QMenu* states = menuBar()->addMenu(tr("S&tany początkowe"));
+    states->setObjectName(QStringLiteral("ReadyStatesMenu"));
+    for (const ReadyState& ready : readyStates()) {
+        const QString title = QString::fromUtf8(ready.title.data(), static_cast<qsizetype>(ready.title.size()));
+        const QString resource = readyStateResource(ready);
+        states->addAction(title, this, [this, title, resource] {
+            QFile file(resource);
+            if (!file.open(QIODevice::ReadOnly)) {
+                QMessageBox::warning(this, tr("Stany początkowe"), tr("Brak stanu %1.").arg(title));
+                return;
+            }
+            loadStateText(file.readAll().toStdString(), title);
+        });
+    }
+}
+
+void StationWindow::saveState()
+{
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Zapisz stan"), QString(), tr("Stan symulatora (*.json)"));
+    if (path.isEmpty())
+        return;
+    const std::string text = stateFileText(m_state, m_instructor.form().events().ticks());
+    if (const auto error = cli::writeOutputFile(path.toStdString(), text))
+        QMessageBox::warning(this, tr("Zapisz stan"), QString::fromStdString(*error));
+}
+
+void StationWindow::openState()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Wczytaj stan"), QString(), tr("Stan symulatora (*.json)"));
+    if (path.isEmpty())
+        return;
+    const StateFileResult read = readStateFile(path.toStdString());
+    if (const auto* error = std::get_if<std::string>(&read)) {
+        QMessageBox::warning(
+            this, tr("Wczytaj stan"),
+            tr("Nie wczytano %1:\n%2").arg(QFileInfo(path).fileName(), QString::fromStdString(*error)));
+        return;
+    }
+    const SavedState& saved = std::get<SavedState>(read);
+    m_instructor.loadState(saved.state, saved.tick, QFileInfo(path).fileName());
+}
+
+void StationWindow::loadStateText(const std::string& text, const QString& from)
+{
+    const StateFileResult read = readStateFileText(text);
+    if (const auto* error = std::get_if<std::string>(&read)) {
+        QMessageBox::warning(this, tr("Wczytaj stan"),
+                             tr("Nie wczytano %1:\n%2").arg(from, QString::fromStdString(*error)));
+        return;
+    }
+    const SavedState& saved = std::get<SavedState>(read);
+    m_instructor.loadState(saved.state, saved.tick, from);
 }
 
 void StationWindow::createToolBar()

@@ -4,6 +4,8 @@
 
 #include <QMainWindow>
 
+#include <string>
+
 class QComboBox;
 class QLabel;
 class QTimer;
@@ -50,6 +52,12 @@ private:
     void askRefresh();
 
     void createMenus();
+    void createStateMenu();
+    void saveState();
+    void openState();
+    // Loads the state file `text`, named `from` in the log; a refused file
+    // is shown with its reason and changes nothing.
+    void loadStateText(const std::string& text, const QString& from);
     void createToolBar();
     void createStatusBar();
     void showTime();

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 #include "cli/Console.h"
 #include "cli/Quote.h"
+#include "session/StateFile.h"
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 #include "station/Translation.h"
@@ -10,6 +11,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -43,17 +47,19 @@ constexpr cli::Option kOptions[] = {
     {"instructor", "", "open the instructor's station beside the device window"},
     {"paused", "", "start with time frozen (F5 runs it)"},
     {"speed", "X", "run time at X times real time: 0.1, 0.25, 0.5, 1, 2, 5 or 10 (default 1)"},
+    {"state", "FILE", "start from the state saved in FILE (\"Zapisz stan...\" of the station)"},
 };
 
 constexpr cli::Program kProgram{
     .name = "sekvar-simulator",
-    .synopsis = "[--instructor] [--paused] [--speed X] [-platform NAME] [other options of Qt]",
+    .synopsis = "[--instructor] [--paused] [--speed X] [--state FILE] [-platform NAME] [other options of Qt]",
     .summary = "The training simulator of an automatic transfer controller for a 0.4 kV switchboard:\n"
                "its front panel, the switchboard's mimic and the supplies, in one window,\n"
                "and an instructor's station beside it (F2).",
     .options = kOptions,
     .epilog = "Qt's own options (-platform, -style, -geometry, -reverse, ...) are passed on to Qt.\n"
-              "Exit status: 0 when the window was closed; 2 for a bad option.",
+              "Exit status: 0 when the window was closed; 2 for a bad option or a state file\n"
+              "that cannot be read or is refused, before any window opens.",
     .platformOptions = kPlatformOptions,
 };
 
@@ -62,6 +68,8 @@ struct Start {
     bool instructor = false;
     bool paused = false;
     int speed = kNormalSpeed;
+    std::optional<SavedState> state;  // read and checked before the platform starts
+    QString stateName;                // the state file's name, for the log
 };
 
 }  // namespace
@@ -85,6 +93,13 @@ int main(int argc, char* argv[])
                                           + " is not one of 0.1, 0.25, 0.5, 1, 2, 5, 10");
             start.speed = *index;
         }
+        if (const auto path = arguments->value("state")) {
+            StateFileResult read = readStateFile(*path);
+            if (const auto* error = std::get_if<std::string>(&read))
+                return console.fail(*path + ": " + *error, cli::kBadUsage);
+            start.state = std::get<SavedState>(std::move(read));
+            start.stateName = QString::fromStdString(std::filesystem::path(*path).filename().string());
+        }
     }
     QApplication application(argc, argv);
     installStationTranslation(application);
@@ -95,6 +110,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.sekvar.simulator"));
     TForm1 form;
     Instructor instructor(form);
+    if (start.state)
+        instructor.loadState(start.state->state, start.state->tick, start.stateName);
     instructor.clock().setSpeed(start.speed);
     if (!start.paused)
         instructor.clock().run();

@@ -44,8 +44,7 @@ void play(TForm1& form, const std::string& scenario)
 }
 
 // Scenarios that end in different looks: every ready state's, one ended on a
-// settings page, one in manual mode with breakers closed by hand, and one
-// ended by a click with no tick after it (the display still to be redrawn).
+// settings page, and one in manual mode with breakers closed by hand.
 struct LookCase {
     const char* name;
     std::string scenario;
@@ -54,15 +53,28 @@ struct LookCase {
 std::vector<LookCase> lookCases()
 {
     std::vector<LookCase> cases;
-    const char* names[] = {"NormalOperation",      "Section2FromU1ThroughW4",        "Section2FromU3ThroughW5", "OnlyU3",
+    const char* names[] = {"NormalOperation",   "Section2FromU1ThroughW4",        "Section2FromU3ThroughW5", "OnlyU3",
                            "UpsAfterTotalLoss", "ReturnCyclesBlockedVoltageBack", "InternalBlocking"};
     for (std::size_t i = 0; i < readyStates().size(); ++i)
         cases.push_back({names[i], scenarioOf(readyStates()[i].file)});
-    cases.push_back({"OnTheUpsPage", "click Button11\ntick 3\nclick BitBtn4\nclick BitBtn2\nclick BitBtn2\nclick BitBtn2\n"
-                                     "click BitBtn2\nclick BitBtn2\nclick BitBtn2\nclick BitBtn2\nclick BitBtn1\ntick 2\n"});
-    cases.push_back({"ManualWithBreakersByHand", "click Button13\nclick Button3\nclick Button9\ntick 2\nclick Button17\ntick\n"});
-    cases.push_back({"AfterAClickBeforeTheTick", "click Button11\nclick Button18\ntick 4\nclick Button12\nclick Button17\n"});
+    cases.push_back({"OnTheUpsPage",
+                     "click Button11\ntick 3\nclick BitBtn4\nclick BitBtn2\nclick BitBtn2\nclick BitBtn2\n"
+                     "click BitBtn2\nclick BitBtn2\nclick BitBtn2\nclick BitBtn2\nclick BitBtn1\ntick 2\n"});
+    cases.push_back(
+        {"ManualWithBreakersByHand", "click Button13\nclick Button3\nclick Button9\ntick 2\nclick Button17\ntick\n"});
     return cases;
+}
+
+// What the user sees of the window: a hidden shape's fill is never seen (it
+// is set again when the shape shows), so a hidden control is only "hidden".
+test::Looks seen(const TForm1& form)
+{
+    test::Looks looks = test::looksUnder(&form);
+    for (auto& [name, look] : looks) {
+        if (look.starts_with("hidden"))
+            look = "hidden";
+    }
+    return looks;
 }
 
 class LoadedLook : public testing::TestWithParam<LookCase> {};
@@ -72,13 +84,13 @@ TEST_P(LoadedLook, IsTheLookOfTheWindowThatPlayedThere)
     TForm1 playedForm;
     play(playedForm, GetParam().scenario);
     TForm1 loaded;
-    const test::Looks fresh = test::looksUnder(&loaded);
     loaded.loadState(playedForm.state(), playedForm.events().ticks());
 
     EXPECT_EQ(loaded.state(), playedForm.state());  // nothing changed by showing it
     EXPECT_EQ(loaded.events().ticks(), playedForm.events().ticks());
-    EXPECT_EQ(test::looksUnder(&loaded), test::looksUnder(&playedForm))
-        << "changed from a fresh window: " << testing::PrintToString(test::changedLooks(fresh, test::looksUnder(&loaded)));
+    EXPECT_EQ(seen(loaded), seen(playedForm))
+        << "loaded, where it differs from played: "
+        << testing::PrintToString(test::changedLooks(seen(playedForm), seen(loaded)));
     EXPECT_EQ(loaded.lcdImage()->texts(), playedForm.lcdImage()->texts());
     EXPECT_EQ(loaded.lcdImage()->spokenText(), playedForm.lcdImage()->spokenText());
 
@@ -88,10 +100,28 @@ TEST_P(LoadedLook, IsTheLookOfTheWindowThatPlayedThere)
         loaded.Timer1Timer();
     }
     EXPECT_EQ(loaded.state(), playedForm.state());
-    EXPECT_EQ(test::looksUnder(&loaded), test::looksUnder(&playedForm));
+    EXPECT_EQ(seen(loaded), seen(playedForm));
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadedState, LoadedLook, testing::ValuesIn(lookCases()), test::caseName);
+
+// A state saved between a click and the next tick shows all it holds at once,
+// where the window that played it shows some of it only at that tick: after
+// the tick both look alike.
+TEST(LoadedState, AStateBetweenAClickAndTheTickLooksAsThatTickShowsIt)
+{
+    TForm1 playedForm;
+    play(playedForm, "click Button11\nclick Button18\ntick 4\nclick Button12\nclick Button17\nclick BitBtn2\n");
+    TForm1 loaded;
+    loaded.loadState(playedForm.state(), playedForm.events().ticks());
+    EXPECT_EQ(loaded.state(), playedForm.state());
+    EXPECT_NE(seen(loaded), seen(playedForm));  // the page shown at once, before the tick
+    playedForm.Timer1Timer();
+    loaded.Timer1Timer();
+    EXPECT_EQ(loaded.state(), playedForm.state());
+    EXPECT_EQ(seen(loaded), seen(playedForm));
+    EXPECT_EQ(loaded.lcdImage()->texts(), playedForm.lcdImage()->texts());
+}
 
 // The station follows the run from the loaded tick on.
 class LoadedStation : public testing::Test {
@@ -111,8 +141,7 @@ TEST_F(LoadedStation, TheLogAndTheDiagramStartAgainAtTheLoadedTick)
 
     instructor.loadState(there.state(), tick, QStringLiteral("sekcja-2-z-u1-przez-w4.json"));
     ASSERT_EQ(instructor.log().entries().size(), 1u);
-    EXPECT_EQ(instructor.log().entries()[0].line(),
-              timelineLine(tick, "wczytano stan: sekcja-2-z-u1-przez-w4.json"));
+    EXPECT_EQ(instructor.log().entries()[0].line(), timelineLine(tick, "wczytano stan: sekcja-2-z-u1-przez-w4.json"));
     EXPECT_EQ(instructor.recorder().ticks(), tick);
     ASSERT_EQ(instructor.recorder().changes().size(), 1u);
     EXPECT_EQ(instructor.recorder().changes()[0].tick, tick);

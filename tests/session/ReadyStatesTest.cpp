@@ -3,9 +3,9 @@
 // says. To make them again after an intended change, run this test with
 // SEKVAR_WRITE_STATES=1 and review the differences.
 
+#include "session/ReadyStates.h"
 #include "automation/Tick.h"
 #include "cli/OutputFile.h"
-#include "session/ReadyStates.h"
 #include "session/StateFile.h"
 #include "tools/trace/ScenarioPlayer.h"
 #include "window/TForm1.h"

@@ -1,6 +1,6 @@
+#include "session/StateFile.h"
 #include "automation/Tick.h"
 #include "panel/Keypad.h"
-#include "session/StateFile.h"
 
 #include "tests/support/CaseName.h"
 
@@ -135,7 +135,8 @@ constexpr BadFile kBadFiles[] = {
     {"OnlySpace", "", " \n ", "line 2, column 2: no JSON value, only white space"},
     {"NotAnObject", "", "[1, 2]", "the file holds an array, not a JSON object"},
     {"MissingComma", "\"version\": 1,", "\"version\": 1", "line 4, column 3: expected ',' or '}'"},
-    {"TrailingComma", "\"CloseTicks\": 0", "\"CloseTicks\": 0,", "line 37, column 3: expected a field name in double quotes"},
+    {"TrailingComma", "\"CloseTicks\": 0", "\"CloseTicks\": 0,",
+     "line 37, column 3: expected a field name in double quotes"},
     {"UnclosedText", "\"StatusText\": \"\"", "\"StatusText\": \"", "line 32, column 21: a control character in a text"},
     {"BadEscape", "\"<Wył.>\"", "\"<Wy\\ł.>\"", "line 31, column 20: an unknown escape in a text"},
     {"NotUtf8", "<Wył.>", "<Wy\xB3.>", "line 31, column 20: not UTF-8"},
@@ -144,33 +145,49 @@ constexpr BadFile kBadFiles[] = {
     {"SecondDocument", "\n}\n", "\n}\n{}\n", "line 39, column 1: data after the end of the JSON value"},
     {"TooDeep", "\"tick\": 120", "\"tick\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
      "line 4, column 42: nested deeper than 32 levels"},
-    {"OtherFormat", "\"sekvar-state\"", "\"sekvar-session\"", "field \"format\": \"sekvar-session\" is not \"sekvar-state\""},
+    {"OtherFormat", "\"sekvar-state\"", "\"sekvar-session\"",
+     "field \"format\": \"sekvar-session\" is not \"sekvar-state\""},
     {"NoFormat", "\"format\": \"sekvar-state\",", "", "field \"format\" is missing: not a state file"},
-    {"OtherVersion", "\"version\": 1", "\"version\": 2", "field \"version\": 2 is not 1, the version this program reads"},
+    {"OtherVersion", "\"version\": 1", "\"version\": 2",
+     "field \"version\": 2 is not 1, the version this program reads"},
     {"VersionAsText", "\"version\": 1", "\"version\": \"1\"", "field \"version\" is a text, not a whole number"},
     {"NoVersion", "\"version\": 1,", "", "field \"version\" is missing"},
-    {"UnknownTopField", "\"tick\": 120,", "\"tick\": 120, \"author\": \"x\",", "field \"author\" is not a field of a state file"},
+    {"UnknownTopField", "\"tick\": 120,", "\"tick\": 120, \"author\": \"x\",",
+     "field \"author\" is not a field of a state file"},
     {"NoTick", "\"tick\": 120,", "", "field \"tick\" is missing"},
     {"NegativeTick", "\"tick\": 120", "\"tick\": -1", "field \"tick\": -1 is not within 0..9223372036854775807"},
-    {"HugeTick", "\"tick\": 120", "\"tick\": 9223372036854775808", "field \"tick\": 9223372036854775808 is not within 0..9223372036854775807"},
+    {"HugeTick", "\"tick\": 120", "\"tick\": 9223372036854775808",
+     "field \"tick\": 9223372036854775808 is not within 0..9223372036854775807"},
     {"FractionalTick", "\"tick\": 120", "\"tick\": 120.5", "field \"tick\": 120.5 is not a whole number"},
     {"StateNotObject", "\"state\": {", "\"state\": 1, \"x\": {", "field \"x\" is not a field of a state file"},
     {"MissingField", "\"AutoMode\": true,", "", "field \"AutoMode\" is missing"},
-    {"UnknownField", "\"AutoMode\": true,", "\"AutoMode\": true, \"Automode\": true,", "field \"Automode\" is not a field of the state"},
-    {"RepeatedField", "\"AutoMode\": true,", "\"AutoMode\": true, \"AutoMode\": false,", "line 12, column 23: field \"AutoMode\" appears twice"},
+    {"UnknownField", "\"AutoMode\": true,", "\"AutoMode\": true, \"Automode\": true,",
+     "field \"Automode\" is not a field of the state"},
+    {"RepeatedField", "\"AutoMode\": true,", "\"AutoMode\": true, \"AutoMode\": false,",
+     "line 12, column 23: field \"AutoMode\" appears twice"},
     {"BoolAsNumber", "\"AutoMode\": true", "\"AutoMode\": 1", "field \"AutoMode\" is a number, not true or false"},
     {"NumberAsText", "\"Page\": 0", "\"Page\": \"0\"", "field \"Page\" is a text, not a whole number"},
     {"TextAsNull", "\"StatusText\": \"\"", "\"StatusText\": null", "field \"StatusText\" is null, not a text"},
-    {"ArrayAsBool", "\"SupplyOn\": [true, true, true]", "\"SupplyOn\": true", "field \"SupplyOn\" is true or false, not an array"},
-    {"ShortArray", "\"SupplyOn\": [true, true, true]", "\"SupplyOn\": [true, true]", "field \"SupplyOn\" has 2 items, not 3"},
-    {"LongArray", "\"BreakerClosed\": [true, true, true, false, false]", "\"BreakerClosed\": [true, true, true, false, false, false]", "field \"BreakerClosed\" has 6 items, not 5"},
-    {"ItemOfWrongType", "\"VoltageSeen\": [true, true, true]", "\"VoltageSeen\": [true, \"true\", true]", "field \"VoltageSeen\" item 2 is a text, not true or false"},
-    {"NegativeCounter", "\"LossTicks\": [0, 0, 0]", "\"LossTicks\": [0, -1, 0]", "field \"LossTicks\" item 2: -1 is not within 0..2147483647"},
-    {"CounterPastItsType", "\"OpenTicks\": 0", "\"OpenTicks\": 2147483648", "field \"OpenTicks\": 2147483648 is not within 0..2147483647"},
-    {"DelayNotAStep", "\"LossDelayMs\": 500", "\"LossDelayMs\": 150", "field \"LossDelayMs\": 150 is not a multiple of 100"},
-    {"DelayTooLong", "\"CloseDelayMs\": 200", "\"CloseDelayMs\": 10100", "field \"CloseDelayMs\": 10100 is not within 0..10000"},
-    {"DelayTicksTooMany", "\"OpenDelayTicks\": 3", "\"OpenDelayTicks\": 101", "field \"OpenDelayTicks\": 101 is not within 0..100"},
-    {"DelayTicksNotDerived", "\"OpenDelayTicks\": 3", "\"OpenDelayTicks\": 4", "field \"OpenDelayTicks\": 4 is not OpenDelayMs / 100 (3), as the tick derives it"},
+    {"ArrayAsBool", "\"SupplyOn\": [true, true, true]", "\"SupplyOn\": true",
+     "field \"SupplyOn\" is true or false, not an array"},
+    {"ShortArray", "\"SupplyOn\": [true, true, true]", "\"SupplyOn\": [true, true]",
+     "field \"SupplyOn\" has 2 items, not 3"},
+    {"LongArray", "\"BreakerClosed\": [true, true, true, false, false]",
+     "\"BreakerClosed\": [true, true, true, false, false, false]", "field \"BreakerClosed\" has 6 items, not 5"},
+    {"ItemOfWrongType", "\"VoltageSeen\": [true, true, true]", "\"VoltageSeen\": [true, \"true\", true]",
+     "field \"VoltageSeen\" item 2 is a text, not true or false"},
+    {"NegativeCounter", "\"LossTicks\": [0, 0, 0]", "\"LossTicks\": [0, -1, 0]",
+     "field \"LossTicks\" item 2: -1 is not within 0..2147483647"},
+    {"CounterPastItsType", "\"OpenTicks\": 0", "\"OpenTicks\": 2147483648",
+     "field \"OpenTicks\": 2147483648 is not within 0..2147483647"},
+    {"DelayNotAStep", "\"LossDelayMs\": 500", "\"LossDelayMs\": 150",
+     "field \"LossDelayMs\": 150 is not a multiple of 100"},
+    {"DelayTooLong", "\"CloseDelayMs\": 200", "\"CloseDelayMs\": 10100",
+     "field \"CloseDelayMs\": 10100 is not within 0..10000"},
+    {"DelayTicksTooMany", "\"OpenDelayTicks\": 3", "\"OpenDelayTicks\": 101",
+     "field \"OpenDelayTicks\": 101 is not within 0..100"},
+    {"DelayTicksNotDerived", "\"OpenDelayTicks\": 3", "\"OpenDelayTicks\": 4",
+     "field \"OpenDelayTicks\": 4 is not OpenDelayMs / 100 (3), as the tick derives it"},
     {"PagePastTheLast", "\"Page\": 0", "\"Page\": 8", "field \"Page\": 8 is not within 0..7"},
     {"DelayTextOfAnotherValue", "\"LossDelayText\": \"500\"", "\"LossDelayText\": \"600\"",
      "field \"LossDelayText\": \"600\" does not show LossDelayMs (500), which the display writes as \"500\""},
@@ -178,7 +195,8 @@ constexpr BadFile kBadFiles[] = {
      "field \"ReturnDelayText\": \"\" does not show ReturnDelayMs (1000), which the display writes as \"1000\""},
     {"OptionTextOfTheOtherValue", "\"UpsText\": \"<Wył.>\"", "\"UpsText\": \"<Zał.>\"",
      "field \"UpsText\": \"<Zał.>\" does not show UpsSupply (false), which the display writes as \"<Wył.>\""},
-    {"StatusOfNoKind", "\"StatusText\": \"\"", "\"StatusText\": \"Blocked\"", "field \"StatusText\": \"Blocked\" is neither \"\" nor \"Blokada\""},
+    {"StatusOfNoKind", "\"StatusText\": \"\"", "\"StatusText\": \"Blocked\"",
+     "field \"StatusText\": \"Blocked\" is neither \"\" nor \"Blokada\""},
 };
 
 class StateFileRefusal : public testing::TestWithParam<BadFile> {};
@@ -226,7 +244,8 @@ TEST(StateFileRead, AFileThatCannotBeReadSaysWhy)
     EXPECT_EQ(std::get<std::string>(readStateFile("/nonexistent/state.json")),
               "cannot open the file: No such file or directory");
     EXPECT_EQ(std::get<std::string>(readStateFile("/")), "cannot read the file: Is a directory");
-    EXPECT_EQ(std::get<std::string>(readStateFile("/dev/zero")), "the file is larger than 64 KiB, too large for a state file");
+    EXPECT_EQ(std::get<std::string>(readStateFile("/dev/zero")),
+              "the file is larger than 64 KiB, too large for a state file");
 }
 
 }  // namespace
