@@ -149,7 +149,7 @@ void StationWindow::createStateMenu()
                 QMessageBox::warning(this, tr("Stany początkowe"), tr("Brak stanu %1.").arg(title));
                 return;
             }
-            loadStateText(file.readAll().toStdString(), title);
+            load(readStateFileText(file.readAll().toStdString()), title);
         });
     }
 }
@@ -171,20 +171,11 @@ void StationWindow::openState()
         QFileDialog::getOpenFileName(this, tr("Wczytaj stan"), QString(), tr("Stan symulatora (*.json)"));
     if (path.isEmpty())
         return;
-    const StateFileResult read = readStateFile(path.toStdString());
-    if (const auto* error = std::get_if<std::string>(&read)) {
-        QMessageBox::warning(
-            this, tr("Wczytaj stan"),
-            tr("Nie wczytano %1:\n%2").arg(QFileInfo(path).fileName(), QString::fromStdString(*error)));
-        return;
-    }
-    const SavedState& saved = std::get<SavedState>(read);
-    m_instructor.loadState(saved.state, saved.tick, QFileInfo(path).fileName());
+    load(readStateFile(path.toStdString()), QFileInfo(path).fileName());
 }
 
-void StationWindow::loadStateText(const std::string& text, const QString& from)
+void StationWindow::load(const StateFileResult& read, const QString& from)
 {
-    const StateFileResult read = readStateFileText(text);
     if (const auto* error = std::get_if<std::string>(&read)) {
         QMessageBox::warning(this, tr("Wczytaj stan"),
                              tr("Nie wczytano %1:\n%2").arg(from, QString::fromStdString(*error)));

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "events/Events.h"
+#include "session/StateFile.h"
 
 #include <QMainWindow>
-
-#include <string>
 
 class QComboBox;
 class QLabel;
@@ -55,9 +54,9 @@ private:
     void createStateMenu();
     void saveState();
     void openState();
-    // Loads the state file `text`, named `from` in the log; a refused file
-    // is shown with its reason and changes nothing.
-    void loadStateText(const std::string& text, const QString& from);
+    // Loads a state file that was read, named `from` in the log; a refused
+    // file is shown with its reason and changes nothing.
+    void load(const StateFileResult& read, const QString& from);
     void createToolBar();
     void createStatusBar();
     void showTime();
