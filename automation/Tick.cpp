@@ -111,6 +111,18 @@ void Tick(SimulatorState& state, TickView& view)
     state.DisplayValid = true;        // i
 }
 
+void ShowState(const SimulatorState& state, TickView& view)
+{
+    view.ShowLcdPage(state);
+    ShowSupplies(state, view);
+    view.ShowModeLamps(state);
+    view.ShowBlockingLed(state);
+    view.ShowLcdBlockStatus(state);
+    view.ShowBlockLamp(state);
+    view.DrawLcdText(state);
+    ShowBreakers(state, view);
+}
+
 void Tick(SimulatorState& state)
 {
     NullTickView none;

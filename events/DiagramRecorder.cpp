@@ -37,8 +37,9 @@ TimelineSample timelineSampleOf(const SimulatorState& s)
             std::min(s.CloseTicks, kCounterCap)};
 }
 
-DiagramRecorder::DiagramRecorder(const SimulatorState& start)
+DiagramRecorder::DiagramRecorder(const SimulatorState& start, long long tick)
     : m_now(timelineSampleOf(start))
+    , m_ticks(tick)
 {
     settle();
 }

@@ -58,8 +58,9 @@ struct RuleSwitching {
 // The samples grow with the changes of the picture, not with the ticks.
 class DiagramRecorder : public EventListener {
 public:
-    // `start` is the state at tick 0, before any event.
-    explicit DiagramRecorder(const SimulatorState& start);
+    // `start` is the state at tick `tick` (0 for a run from the start, or
+    // that of a saved state the run goes on from), before any event.
+    explicit DiagramRecorder(const SimulatorState& start, long long tick = 0);
 
     long long ticks() const { return m_ticks; }
     const std::vector<RuleSwitching>& switchings() const { return m_switchings; }

@@ -30,6 +30,9 @@ public:
 
     // The ticks played so far.
     long long ticks() const { return m_ticks; }
+    // Counts on from `ticks`, as if that many had been played: for a run
+    // that goes on from a saved state. Tells no listener.
+    void setTicks(long long ticks) { m_ticks = ticks; }
 
     // Plays a click: `handle()` changes `state` as the control's handler
     // does; `describe()` gives the ClickedControl, asked only when someone

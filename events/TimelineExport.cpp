@@ -48,6 +48,8 @@ std::string timelineKindName(TimelineKind kind)
         return "bez skutku";
     case TimelineKind::RuleActed:
         return "reguła";
+    case TimelineKind::Loaded:
+        return "stan";
     }
     return {};
 }

@@ -43,6 +43,14 @@ void TimelineWriter::write(long long tick, TimelineKind kind, std::string text)
     write(TimelineEntry{tick, kind, 0, 0, 0, std::move(text)});
 }
 
+void TimelineWriter::restart(long long tick, const std::string& what)
+{
+    m_entries.clear();
+    m_acted.clear();
+    ++m_restarts;
+    write(tick, TimelineKind::Loaded, "wczytano stan: " + what);
+}
+
 void TimelineWriter::clicked(const ClickEvent& event)
 {
     const long long tick = event.tick;

@@ -11,11 +11,12 @@ namespace sekvar {
 
 // What an entry of the timeline tells of.
 enum class TimelineKind {
-    Click,     // a click on a control, with its caption
-    Change,    // the mode, the automat, the page, a setting, a voltage seen or valid
-    Manual,    // a breaker switched by hand
-    Refused,   // a manual switching refused while the automat is active
-    RuleActed  // a rule switched its breaker
+    Click,      // a click on a control, with its caption
+    Change,     // the mode, the automat, the page, a setting, a voltage seen or valid
+    Manual,     // a breaker switched by hand
+    Refused,    // a manual switching refused while the automat is active
+    RuleActed,  // a rule switched its breaker
+    Loaded      // a whole state was put in place, and the run goes on from it
 };
 
 // One line of the timeline, kept with what it is about so that a reader can
@@ -51,6 +52,14 @@ public:
     void ruleActed(const RuleActedEvent& event) override;
     void ticked(const TickEvent& event) override;
 
+    // Starts the timeline again at `tick`, where a whole state was put in
+    // place: the entries so far are dropped, and the first one says
+    // "wczytano stan: WHAT".
+    void restart(long long tick, const std::string& what);
+    // How many times the timeline started again: a reader that kept rows
+    // of the entries reads them afresh when this changes.
+    int restarts() const { return m_restarts; }
+
 private:
     // A rule that acted in the tick being played, with the inputs it saw.
     struct Acted {
@@ -65,6 +74,7 @@ private:
     std::ostream* m_out;
     std::vector<TimelineEntry> m_entries;
     std::vector<Acted> m_acted;  // in the tick being played
+    int m_restarts = 0;
 };
 
 // One line of the timeline: the tick, the time in milliseconds and the text.

@@ -12,8 +12,16 @@ EventLogModel::EventLogModel(const TimelineWriter& log, QObject* parent)
 void EventLogModel::refresh()
 {
     const int rows = static_cast<int>(m_log.entries().size());
+    if (m_log.restarts() != m_restarts) {
+        // The writer started again (a state was loaded): the rows are others.
+        beginResetModel();
+        m_rows = rows;
+        m_restarts = m_log.restarts();
+        endResetModel();
+        return;
+    }
     if (rows <= m_rows)
-        return;  // the writer only ever grows
+        return;
     beginInsertRows(QModelIndex(), m_rows, rows - 1);
     m_rows = rows;
     endInsertRows();

@@ -19,7 +19,8 @@ public:
     // The writer must outlive the model.
     explicit EventLogModel(const TimelineWriter& log, QObject* parent = nullptr);
 
-    // Adds the rows of the entries written since the last refresh, in one insertion.
+    // Adds the rows of the entries written since the last refresh, in one
+    // insertion; after the writer started again, shows its entries afresh.
     void refresh();
 
     const TimelineEntry& entry(int row) const;
@@ -30,6 +31,7 @@ public:
 private:
     const TimelineWriter& m_log;
     int m_rows = 0;
+    int m_restarts = 0;  // the writer's restarts() as of the rows
 };
 
 }  // namespace sekvar

@@ -126,6 +126,15 @@ void Instructor::play(ScenarioScript script)
     m_replay->start();
 }
 
+void Instructor::loadState(const SimulatorState& state, long long tick, const QString& from)
+{
+    m_form.loadState(state, tick);
+    m_log.restart(tick, from.toStdString());
+    m_session.restart(tick);  // the session goes on from the loaded state, which sekvar-trace --state gives
+    m_recorder = DiagramRecorder(state, tick);
+    emit stateLoaded();
+}
+
 void Instructor::openStation()
 {
     if (!m_station) {

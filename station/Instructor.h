@@ -64,6 +64,11 @@ public:
     void play(ScenarioScript script);
     // The last replay, playing or over, or null.
     ScenarioReplay* replay() const { return m_replay; }
+    // Puts a whole state in place as of `tick` and goes on from it: the
+    // device window shows it at once, the log starts again with the line
+    // "wczytano stan: FROM" and the diagram with the state. Time keeps
+    // running or stays frozen as it was.
+    void loadState(const SimulatorState& state, long long tick, const QString& from);
 
 public slots:
     void openStation();
@@ -73,6 +78,8 @@ signals:
     void replayFinished();
     // The replay stopped at a click it could not play: "line 9: control "Button2" is hidden".
     void replayFailed(const QString& message);
+    // A whole state was put in place: whoever shows the run shows it afresh.
+    void stateLoaded();
 
 private:
     QAction* addAction(const QString& text, const QList<QKeySequence>& shortcuts);

@@ -81,6 +81,13 @@ void LiveDiagram::refresh()
     changed();
 }
 
+void LiveDiagram::restart()
+{
+    m_following = true;
+    m_paintedTicks = -1;
+    refresh();
+}
+
 long long LiveDiagram::endLast() const { return std::max(m_recorder.ticks(), m_span - 1); }
 
 long long LiveDiagram::longestSpan() const { return std::max(kDefaultSpan, m_recorder.ticks() + 1); }

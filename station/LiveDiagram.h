@@ -37,6 +37,8 @@ public:
 
     // Called by the station's refresh timer: repaints if the run went on and the widget is shown.
     void refresh();
+    // The run went on from a loaded state: follows its end and repaints.
+    void restart();
 
     // The ticks shown, and whether the view keeps the run's end in sight.
     long long firstShownTick() const;

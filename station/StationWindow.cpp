@@ -7,13 +7,17 @@
 #include "StationTexts.h"
 #include "cli/OutputFile.h"
 #include "scenario/ScenarioScript.h"
+#include "session/ReadyStates.h"
+#include "session/StateFile.h"
 #include "window/ApplicationIcon.h"
 #include "window/TForm1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,6 +31,12 @@ namespace sekvar {
 namespace {
 
 constexpr int kRefreshMs = 100;
+
+// Where the station's resources keep a ready state's file.
+QString readyStateResource(const ReadyState& ready)
+{
+    return QStringLiteral(":/sekvar/states/%1.json").arg(QLatin1StringView(ready.file.data(), ready.file.size()));
+}
 
 // A status label's name says what it shows, which hides its text from a
 // screen reader; the description reads it out. Both change only when the
@@ -76,6 +86,10 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
         if (isVisible())
             QMessageBox::warning(this, tr("Odtwarzanie scenariusza"), tr("Odtwarzanie zatrzymane.\n%1").arg(message));
     });
+    connect(&instructor, &Instructor::stateLoaded, this, [this] {
+        m_diagram->restart();
+        refresh();
+    });
     refresh();
 }
 
@@ -98,6 +112,8 @@ void StationWindow::createMenus()
     QAction* open = file->addAction(tr("&Otwórz scenariusz…"), this, &StationWindow::openScenario);
     open->setShortcut(QKeySequence::Open);
     file->addAction(tr("Zapisz &sesję…"), this, &StationWindow::saveSession);
+    file->addAction(tr("Zapisz &stan…"), this, &StationWindow::saveState);
+    file->addAction(tr("&Wczytaj stan…"), this, &StationWindow::openState);
     file->addSeparator();
     file->addAction(m_log->saveAction());
     file->addAction(m_diagram->exportSvgAction());
@@ -105,6 +121,8 @@ void StationWindow::createMenus()
     file->addSeparator();
     QAction* close = file->addAction(tr("&Zamknij stanowisko"), this, &QWidget::close);
     close->setShortcut(QKeySequence::Close);
+
+    createStateMenu();
 
     QMenu* edit = menuBar()->addMenu(tr("&Edycja"));
     edit->addAction(m_log->copyAction());
@@ -150,6 +168,56 @@ void StationWindow::saveSession()
     if (const auto error = m_instructor.saveSession(path.toStdString()))
         QMessageBox::warning(this, tr("Zapisz sesję"),
                              tr("Sesja nie została zapisana.\n%1").arg(QString::fromStdString(*error)));
+}
+
+// The ready states, each loaded from the resources by the same reader as a file.
+void StationWindow::createStateMenu()
+{
+    QMenu* states = menuBar()->addMenu(tr("S&tany początkowe"));
+    states->setObjectName(QStringLiteral("ReadyStatesMenu"));
+    for (const ReadyState& ready : readyStates()) {
+        const QString title = QString::fromUtf8(ready.title.data(), static_cast<qsizetype>(ready.title.size()));
+        const QString resource = readyStateResource(ready);
+        states->addAction(title, this, [this, title, resource] {
+            QFile file(resource);
+            if (!file.open(QIODevice::ReadOnly)) {
+                QMessageBox::warning(this, tr("Stany początkowe"), tr("Brak stanu %1.").arg(title));
+                return;
+            }
+            load(readStateFileText(file.readAll().toStdString()), title);
+        });
+    }
+}
+
+void StationWindow::saveState()
+{
+    const QString path =
+        QFileDialog::getSaveFileName(this, tr("Zapisz stan"), QString(), tr("Stan symulatora (*.json)"));
+    if (path.isEmpty())
+        return;
+    const std::string text = stateFileText(m_state, m_instructor.form().events().ticks());
+    if (const auto error = cli::writeOutputFile(path.toStdString(), text))
+        QMessageBox::warning(this, tr("Zapisz stan"), QString::fromStdString(*error));
+}
+
+void StationWindow::openState()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Wczytaj stan"), QString(), tr("Stan symulatora (*.json)"));
+    if (path.isEmpty())
+        return;
+    load(readStateFile(path.toStdString()), QFileInfo(path).fileName());
+}
+
+void StationWindow::load(const StateFileResult& read, const QString& from)
+{
+    if (const auto* error = std::get_if<std::string>(&read)) {
+        QMessageBox::warning(this, tr("Wczytaj stan"),
+                             tr("Nie wczytano %1:\n%2").arg(from, QString::fromStdString(*error)));
+        return;
+    }
+    const SavedState& saved = std::get<SavedState>(read);
+    m_instructor.loadState(saved.state, saved.tick, from);
 }
 
 void StationWindow::createToolBar()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/Events.h"
+#include "session/StateFile.h"
 
 #include <QMainWindow>
 
@@ -53,6 +54,12 @@ private:
     void openScenario();
     void saveSession();
     void createMenus();
+    void createStateMenu();
+    void saveState();
+    void openState();
+    // Loads a state file that was read, named `from` in the log; a refused
+    // file is shown with its reason and changes nothing.
+    void load(const StateFileResult& read, const QString& from);
     void createToolBar();
     void createStatusBar();
     void showTime();

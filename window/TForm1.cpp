@@ -161,6 +161,17 @@ void TForm1::BitBtn2Click() { NextPage(m_state); }
 void TForm1::BitBtn3Click() { DecreaseSetting(m_state); }
 void TForm1::BitBtn4Click() { PreviousPage(m_state); }
 
+// --- A whole state ----------------------------------------------------------
+
+void TForm1::loadState(const SimulatorState& state, long long tick)
+{
+    m_state = state;
+    m_events.setTicks(tick);
+    ShowState(m_state, *this);
+    if (!pageShown())
+        showBreakerButtons(!m_state.AutoMode);
+}
+
 // --- The tick ---------------------------------------------------------------
 
 void TForm1::Timer1Timer()

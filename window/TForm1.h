@@ -49,6 +49,12 @@ public:
     const SimulatorState& state() const { return m_state; }
     EventStream& events() { return m_events; }
 
+    // Puts a whole state in place, as of tick `tick`, and shows it at once:
+    // every look the tick keeps, and the operator's breaker buttons as the
+    // mode says. No tick is played and nothing of the state changes; the
+    // event stream counts on from `tick` and tells no listener.
+    void loadState(const SimulatorState& state, long long tick);
+
     // The controls by their number in the layout (Shape12 is shape(12)).
     Shape* shape(int n) const { return m_shape.at(static_cast<std::size_t>(n)); }
     PushButton* button(int n) const { return m_button.at(static_cast<std::size_t>(n)); }

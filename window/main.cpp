@@ -3,6 +3,7 @@
 #include "cli/OutputFile.h"
 #include "cli/Quote.h"
 #include "scenario/ScenarioScript.h"
+#include "session/StateFile.h"
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 #include "station/Translation.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -54,11 +56,12 @@ constexpr cli::Option kOptions[] = {
     {"play", "FILE", "replay the scenario FILE in the window, then go on live"},
     {"save-log", "FILE", "when the scenario is over, save the event log (as sekvar-trace --timeline) to FILE"},
     {"quit", "", "end the program when the scenario is over"},
+    {"state", "FILE", "start from the state saved in FILE (\"Zapisz stan...\" of the station)"},
 };
 
 constexpr cli::Program kProgram{
     .name = "sekvar-simulator",
-    .synopsis = "[--instructor] [--paused] [--speed X] [--play FILE [--save-log FILE] [--quit]] "
+    .synopsis = "[--instructor] [--paused] [--speed X] [--state FILE] [--play FILE [--save-log FILE] [--quit]] "
                 "[-platform NAME] [other options of Qt]",
     .summary = "The training simulator of an automatic transfer controller for a 0.4 kV switchboard:\n"
                "its front panel, the switchboard's mimic and the supplies, in one window,\n"
@@ -66,7 +69,8 @@ constexpr cli::Program kProgram{
     .options = kOptions,
     .epilog = "Qt's own options (-platform, -style, -geometry, -reverse, ...) are passed on to Qt.\n"
               "Exit status: 0 when the window was closed or the scenario played with --quit;\n"
-              "1 when the log could not be saved; 2 for a bad option or a bad scenario file.",
+              "1 when the log could not be saved; 2 for a bad option, a bad scenario file or a state\n"
+              "file that cannot be read or is refused, before any window opens.",
     .platformOptions = kPlatformOptions,
 };
 
@@ -80,6 +84,8 @@ struct Start {
     std::optional<ScenarioScript> script;
     std::optional<std::string> logPath;
     bool quit = false;
+    std::optional<SavedState> state;  // read and checked before the platform starts
+    std::string stateName;            // the state file's name, for the log
 };
 
 // Reads what the command line asks for; on a bad option or a bad scenario
@@ -101,6 +107,13 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
             return console.usageError("--speed " + cli::quote(*speed)
                                       + " is not one of 0.1, 0.25, 0.5, 1, 2, 5, 10, max");
         start.speed = index.value_or(start.speed);
+    }
+    if (const auto path = arguments->value("state")) {
+        StateFileResult state = readStateFile(*path);
+        if (const auto* error = std::get_if<std::string>(&state))
+            return console.fail(*path + ": " + *error, cli::kBadUsage);
+        start.state = std::get<SavedState>(std::move(state));
+        start.stateName = std::filesystem::path(*path).filename().string();
     }
     const std::optional<std::string> play = arguments->value("play");
     if (!play && (start.logPath || start.quit))
@@ -150,6 +163,8 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.sekvar.simulator"));
     TForm1 form;
     Instructor instructor(form);
+    if (start.state)
+        instructor.loadState(start.state->state, start.state->tick, QString::fromStdString(start.stateName));
     instructor.clock().setSpeed(start.speed);
     instructor.clock().setFlatOut(start.flatOut);
     if (!start.paused)

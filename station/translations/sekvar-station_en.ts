@@ -315,6 +315,44 @@
         <translation>&amp;Close station</translation>
     </message>
     <message>
+        <source>Zapisz &amp;stan…</source>
+        <translation>&amp;Save state…</translation>
+    </message>
+    <message>
+        <source>&amp;Wczytaj stan…</source>
+        <translation>&amp;Load state…</translation>
+    </message>
+    <message>
+        <source>S&amp;tany początkowe</source>
+        <translation>Ini&amp;tial conditions</translation>
+    </message>
+    <message>
+        <source>Stany początkowe</source>
+        <translation>Initial conditions</translation>
+    </message>
+    <message>
+        <source>Brak stanu %1.</source>
+        <translation>There is no state %1.</translation>
+    </message>
+    <message>
+        <source>Zapisz stan</source>
+        <translation>Save state</translation>
+    </message>
+    <message>
+        <source>Stan symulatora (*.json)</source>
+        <translation>Simulator state (*.json)</translation>
+    </message>
+    <message>
+        <source>Wczytaj stan</source>
+        <translation>Load state</translation>
+    </message>
+    <message>
+        <source>Nie wczytano %1:
+%2</source>
+        <translation>%1 was not loaded:
+%2</translation>
+    </message>
+    <message>
         <source>&amp;Edycja</source>
         <translation>&amp;Edit</translation>
     </message>

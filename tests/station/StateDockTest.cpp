@@ -115,10 +115,11 @@ TEST(StateDock, ShowsTheRunningCounters)
     EXPECT_EQ(counter->value(), 2);
     EXPECT_EQ(counter->text(), QStringLiteral("zanik 2/5, zostało 300 ms"));
     EXPECT_EQ(labelText(dock, QStringLiteral("Łącznik U2")), QStringLiteral("wyłączone"));
+    // A value is named for what it shows, so a screen reader reads its text as its description.
     for (const QLabel* label : dock.findChildren<QLabel*>()) {
-        if (!label->accessibleName()
-                 .isEmpty())  // a value, named for what it shows: a screen reader reads its description
+        if (!label->accessibleName().isEmpty()) {
             EXPECT_EQ(label->accessibleDescription(), label->text()) << label->accessibleName().toStdString();
+        }
     }
     EXPECT_EQ(labelText(dock, QStringLiteral("VoltageSeen U2")), QStringLiteral("tak"));
     EXPECT_EQ(labelText(dock, QStringLiteral("Zwłoka zaniku napięcia")), QStringLiteral("500 ms"));

@@ -118,7 +118,7 @@ dash)
 dash-with-timeline)
     run --timeline --svg -
     expect_status 2
-    expect_error $'sekvar-trace: --svg - and --timeline would both write to standard output\nusage: sekvar-trace [--timeline] [--svg FILE] < SCENARIO'
+    expect_error $'sekvar-trace: --svg - and --timeline would both write to standard output\nusage: sekvar-trace [--timeline] [--svg FILE] [--state FILE] < SCENARIO'
     [ ! -s out ] || fail "something was played"
     ;;
 failed-run-keeps-svg)

@@ -16,6 +16,7 @@ ScenarioPlayer::ScenarioPlayer(TForm1& form, std::ostream& out, bool printState)
     : m_form(form)
     , m_out(out)
     , m_printState(printState)
+    , m_ticks(form.events().ticks())
 {}
 
 std::optional<std::string> ScenarioPlayer::play(std::string_view line)

@@ -24,6 +24,7 @@ public:
     // Plays one line; returns the error message if the line is refused.
     std::optional<std::string> play(std::string_view line);
 
+    // The window's tick: those played before the scenario (a loaded state's), then its own.
     long long ticks() const { return m_ticks; }
 
 private:

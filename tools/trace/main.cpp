@@ -8,6 +8,7 @@
 #include "diagram/SvgPainter.h"
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
+#include "session/StateFile.h"
 #include "window/TForm1.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include <unistd.h>
 
@@ -25,26 +27,30 @@ using namespace sekvar;
 constexpr cli::Option kOptions[] = {
     {"timeline", "", "print the run as events in time order; \"state\" then prints nothing"},
     {"svg", "FILE", "draw the run's timing diagram as SVG into FILE; - is standard output"},
+    {"state", "FILE", "start the scenario from the state saved in FILE, at its tick"},
 };
 
 constexpr cli::Program kProgram{
     .name = "sekvar-trace",
-    .synopsis = "[--timeline] [--svg FILE] < SCENARIO",
+    .synopsis = "[--timeline] [--svg FILE] [--state FILE] < SCENARIO",
     .summary = "Plays a scenario from standard input (click NAME, tick [N], state; one a line) on the\n"
                "simulator's window, offscreen, and prints the state and look as JSON on each \"state\".",
     .options = kOptions,
     .epilog = "Exit status: 0 when the whole scenario was played and every output written;\n"
-              "1 when an output could not be written; 2 for a bad option, a bad line or\n"
-              "an unreadable standard input.",
+              "1 when an output could not be written; 2 for a bad option, a bad line,\n"
+              "an unreadable standard input or a state file that is refused.",
 };
 
 // Plays standard input line by line, then writes the diagram if asked for one.
-int play(cli::Console& console, bool timeline, const std::optional<std::string>& svgPath)
+int play(cli::Console& console, bool timeline, const std::optional<std::string>& svgPath,
+         const std::optional<SavedState>& start)
 {
     // The event loop never runs, so Timer1 expires only when the scenario says "tick".
     TForm1 form;
+    if (start)
+        form.loadState(start->state, start->tick);
     TimelineWriter timelineWriter(&console.out());
-    DiagramRecorder diagramRecorder(form.state());
+    DiagramRecorder diagramRecorder(form.state(), form.events().ticks());
     if (timeline)
         form.events().subscribe(timelineWriter);
     if (svgPath)
@@ -83,10 +89,17 @@ int main(int argc, char* argv[])
     const std::optional<std::string> svgPath = arguments->value("svg");
     if (timeline && svgPath == "-")
         return console.usageError("--svg - and --timeline would both write to standard output");
+    std::optional<SavedState> start;
+    if (const auto path = arguments->value("state")) {
+        StateFileResult read = readStateFile(*path);
+        if (const auto* error = std::get_if<std::string>(&read))
+            return console.fail(*path + ": " + *error, cli::kBadUsage);
+        start = std::get<SavedState>(std::move(read));
+    }
     cli::PrivateRuntimeFolder runtime;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     runtime.remove();
-    return play(console, timeline, svgPath);
+    return play(console, timeline, svgPath, start);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace sekvar {
+
+// A situation an instructor starts from, kept as a state file among the
+// resources (resources/states/FILE.json, made by playing FILE.in on the
+// window) and listed by its title in the station's menu "Stany początkowe".
+struct ReadyState {
+    std::string_view title;  // Polish, as the menu lists it
+    std::string_view file;   // the file's name without ".json"
+};
+
+// The ready states, in the menu's order.
+std::span<const ReadyState> readyStates();
+
+}  // namespace sekvar

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "automation/SimulatorState.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sekvar {
+
+// A state file: the whole SimulatorState and the tick it was taken at, as a
+// small versioned JSON text:
+//
+//   {
+//     "format": "sekvar-state",
+//     "version": 1,
+//     "tick": 120,
+//     "state": {
+//       "SupplyOn": [true, true, true],
+//       ...
+//       "CloseTicks": 0
+//     }
+//   }
+//
+// The state's fields go by their names in SimulatorState and in its order;
+// U1..U3 and W1..W5 are arrays in their numbers' order.
+inline constexpr std::string_view kStateFormat = "sekvar-state";
+inline constexpr int kStateVersion = 1;
+
+// A state and its tick, as a state file holds them.
+struct SavedState {
+    SimulatorState state;
+    long long tick = 0;
+
+    bool operator==(const SavedState&) const = default;
+};
+
+// The state file of `state` at `tick`: UTF-8, two spaces an indent, the
+// fields always in the same order, ending with a newline.
+std::string stateFileText(const SimulatorState& state, long long tick);
+
+// The outcome of reading a state file: the state, or why the file was refused.
+using StateFileResult = std::variant<SavedState, std::string>;
+
+// Reads a state file's text. Everything is checked: the JSON (a syntax error
+// says "line L, column C: PROBLEM"), the format and version, every field
+// present once, no field unknown, each of its type and within its range, and
+// each value one a run can hold: the delays 0..10000 ms in steps of 100, the
+// tick thresholds the tick derives from them, the page 0..7, counters and
+// the tick not negative, the setting texts those the keys write for the
+// values (or empty, as before the first redraw), the status "" or "Blokada".
+// A refusal names the field and the problem:
+//   field "LossDelayMs": 150 is not a multiple of 100
+StateFileResult readStateFileText(std::string_view text);
+
+// Reads the state file at `path` (at most kLargestStateFile bytes). A file
+// that cannot be read is refused with the reason; the message never names
+// the path, which the caller puts before it.
+StateFileResult readStateFile(const std::string& path);
+
+inline constexpr std::size_t kLargestStateFile = 1 << 16;
+
+}  // namespace sekvar
