@@ -1,0 +1,111 @@
+#include "Backtrack.h"
+
+#include "ApplyClick.h"
+#include "automation/Tick.h"
+
+#include <algorithm>
+
+namespace sekvar {
+
+Backtrack::Backtrack(const SimulatorState& start, long long startTick, long long interval)
+    : m_interval(std::max(interval, 1LL))
+{
+    restart(start, startTick);
+}
+
+void Backtrack::restart(const SimulatorState& start, long long startTick)
+{
+    m_start = startTick;
+    m_ticks = 0;
+    m_checkpoints.assign(1, start);
+    m_clicks.clear();
+    m_names.clear();
+}
+
+// The window has some thirty buttons, so the list stays short and a linear search is the cheapest.
+std::uint16_t Backtrack::indexOf(std::string_view control)
+{
+    const auto found = std::find(m_names.begin(), m_names.end(), control);
+    if (found != m_names.end())
+        return static_cast<std::uint16_t>(found - m_names.begin());
+    m_names.emplace_back(control);
+    return static_cast<std::uint16_t>(m_names.size() - 1);
+}
+
+void Backtrack::onClick(std::string_view control) { m_clicks.push_back({m_ticks, indexOf(control)}); }
+
+void Backtrack::onTick(const SimulatorState& after, long long tick)
+{
+    m_ticks = tick;
+    const long long next = static_cast<long long>(m_checkpoints.size()) * m_interval;
+    if (tick == next)
+        m_checkpoints.push_back(after);
+}
+
+std::vector<Backtrack::Click>::const_iterator Backtrack::playClicks(SimulatorState& state, long long tick,
+                                                                    std::vector<Click>::const_iterator next) const
+{
+    for (; next != m_clicks.end() && next->tick == tick; ++next)
+        applyClick(state, m_names[next->control]);
+    return next;
+}
+
+SimulatorState Backtrack::stateAt(long long tick) const
+{
+    tick = std::clamp(tick, 0LL, m_ticks);
+    const auto saved = static_cast<std::size_t>(tick / m_interval);
+    const long long from = static_cast<long long>(saved) * m_interval;
+    SimulatorState state = m_checkpoints[saved];
+    auto next = std::lower_bound(m_clicks.begin(), m_clicks.end(), from,
+                                 [](const Click& click, long long t) { return click.tick < t; });
+    next = playClicks(state, from, next);
+    for (long long t = from + 1; t <= tick; ++t) {
+        Tick(state);
+        next = playClicks(state, t, next);
+    }
+    return state;
+}
+
+void Backtrack::truncate(long long tick)
+{
+    tick = std::clamp(tick, 0LL, m_ticks);
+    const auto after = std::upper_bound(m_clicks.begin(), m_clicks.end(), tick,
+                                        [](long long t, const Click& click) { return t < click.tick; });
+    m_clicks.erase(after, m_clicks.end());
+    m_checkpoints.resize(static_cast<std::size_t>(tick / m_interval) + 1);
+    m_ticks = tick;
+}
+
+namespace {
+
+// A text's characters outside the string object itself (a short one sits inside).
+std::size_t heapBytes(const std::string& text)
+{
+    const auto* object = reinterpret_cast<const char*>(&text);
+    const bool inside = text.data() >= object && text.data() < object + sizeof(text);
+    return inside ? 0 : text.capacity() + 1;
+}
+
+std::size_t heapBytes(const SimulatorState& s)
+{
+    std::size_t bytes = 0;
+    for (const std::string* text : {&s.LossDelayText, &s.ReturnDelayText, &s.OpenDelayText, &s.CloseDelayText,
+                                    &s.InternalBlockText, &s.ReturnBlockText, &s.UpsText, &s.StatusText})
+        bytes += heapBytes(*text);
+    return bytes;
+}
+
+}  // namespace
+
+std::size_t Backtrack::bytes() const
+{
+    std::size_t bytes = sizeof(*this) + m_clicks.capacity() * sizeof(Click)
+                        + m_checkpoints.capacity() * sizeof(SimulatorState) + m_names.capacity() * sizeof(std::string);
+    for (const SimulatorState& state : m_checkpoints)
+        bytes += heapBytes(state);
+    for (const std::string& name : m_names)
+        bytes += heapBytes(name);
+    return bytes;
+}
+
+}  // namespace sekvar
