@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,14 @@ namespace sekvar {
 
 namespace {
 
+// A spin box is read out by its name, its text field too.
+void nameSpinBox(QAbstractSpinBox* box, const QString& name)
+{
+    box->setAccessibleName(name);
+    if (auto* text = box->findChild<QLineEdit*>())
+        text->setAccessibleName(name);
+}
+
 // Seconds of simulated time in ticks, to the nearest tick.
 long long ticksIn(double seconds) { return std::llround(seconds * 1000.0 / kFaultTickMs); }
 
@@ -31,7 +40,7 @@ QDoubleSpinBox* secondsBox(const QString& name, double value)
     box->setSingleStep(0.1);
     box->setSuffix(FaultDock::tr(" s"));
     box->setValue(value);
-    box->setAccessibleName(name);
+    nameSpinBox(box, name);
     return box;
 }
 
@@ -41,7 +50,7 @@ QSpinBox* numberBox(const QString& name, int minimum, int maximum, int value, co
     box->setRange(minimum, maximum);
     box->setValue(value);
     box->setSuffix(suffix);
-    box->setAccessibleName(name);
+    nameSpinBox(box, name);
     return box;
 }
 

@@ -232,6 +232,7 @@ void StationWindow::createToolBar()
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->addActions({time.runFreeze, time.step, time.slower});
     m_speed = new QComboBox;
+    m_speed->setObjectName(QStringLiteral("timeSpeed"));
     m_speed->setAccessibleName(tr("Szybkość"));
     m_speed->setToolTip(tr("Szybkość upływu czasu (Ctrl+Plus, Ctrl+Minus)"));
     for (int i = 0; i < static_cast<int>(kSpeeds.size()); ++i)
