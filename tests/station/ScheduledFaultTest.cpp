@@ -121,6 +121,20 @@ TEST_F(ScheduledFault, ACancelledFaultNeverActs)
     EXPECT_FALSE(instructor.cancelFault(dip));  // it has acted
 }
 
+// Under an information page the supply buttons cannot be clicked: the fault
+// waits for the page to close and then acts as its click, so that the saved
+// session replays it at the tick it acted.
+TEST_F(ScheduledFault, UnderAnInformationPageActsWhenThePageCloses)
+{
+    ASSERT_NE(instructor.scheduleFault({FaultKind::Loss, 2, 5}), 0);
+    form.findChild<QAbstractButton*>("SpeedButton1")->click();
+    EXPECT_EQ(stepTo(10, 2), std::vector<bool>(10, true));
+    form.findChild<QAbstractButton*>("SpeedButton4")->click();
+    stepTo(11, 2);
+    EXPECT_FALSE(form.state().SupplyOn[2]);
+    EXPECT_EQ(clickTicks("Button14"), std::vector<long long>{10});
+}
+
 // The dock schedules what its form says, lists it and cancels the selected one.
 TEST_F(ScheduledFault, TheDockAddsListsAndCancels)
 {
