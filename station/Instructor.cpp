@@ -5,7 +5,10 @@
 #include "cli/OutputFile.h"
 #include "events/TimelineExport.h"
 #include "window/TForm1.h"
+#include "window/widgets/PushButton.h"
+#include "window/widgets/Visibility.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -28,6 +31,7 @@ Instructor::Instructor(TForm1& form, SimulationClock::Now now)
     createActions();
     createContextMenu();
     connect(&m_clock, &SimulationClock::changed, this, &Instructor::showTime);
+    m_clock.setBeforeTick([this] { applyFaults(); });
     showTime();
 }
 
@@ -133,6 +137,45 @@ void Instructor::loadState(const SimulatorState& state, long long tick, const QS
     m_session.restart(tick);  // the session goes on from the loaded state, which sekvar-trace --state gives
     m_recorder = DiagramRecorder(state, tick);
     emit stateLoaded();
+}
+
+int Instructor::scheduleFault(const Fault& fault)
+{
+    const int id = m_faults.add(fault);
+    if (id != 0)
+        emit faultsChanged();
+    return id;
+}
+
+bool Instructor::cancelFault(int id)
+{
+    const bool cancelled = m_faults.cancel(id);
+    if (cancelled)
+        emit faultsChanged();
+    return cancelled;
+}
+
+// A fault acts as the operator would: by a click on the supply button, which
+// the window passes to its handler and the event stream tells the log and the
+// session. A button under an information page is not reachable; its switching
+// waits until the page is closed, so that a saved session replays the click
+// at the tick it acted.
+void Instructor::applyFaults()
+{
+    std::vector<SupplySwitching> due = std::move(m_waiting);
+    m_waiting.clear();
+    const std::vector<SupplySwitching> now = m_faults.dueAt(m_clock.ticks());
+    due.insert(due.end(), now.begin(), now.end());
+    if (due.empty())
+        return;
+    for (const SupplySwitching& switching : due) {
+        QAbstractButton* button = m_form.button(switching.button());
+        if (isReachable(button))
+            button->click();
+        else
+            m_waiting.push_back(switching);
+    }
+    emit faultsChanged();
 }
 
 void Instructor::openStation()

@@ -4,13 +4,16 @@
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
 #include "scenario/ScenarioScript.h"
+#include "session/FaultSchedule.h"
 #include "session/SessionRecording.h"
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -70,6 +73,18 @@ public:
     // running or stays frozen as it was.
     void loadState(const SimulatorState& state, long long tick, const QString& from);
 
+    // The supply faults scheduled, at ticks of the window's event stream
+    // (clock().ticks()). Before the clock plays each tick, the switchings due
+    // then are made by clicking the operator's supply buttons, so that the
+    // log and the session hear them as clicks at that tick.
+    const FaultSchedule& faults() const { return m_faults; }
+    // Schedules a fault; returns its id, or 0 when faultProblem() refuses it.
+    int scheduleFault(const Fault& fault);
+    // Cancels a fault that has not started acting.
+    bool cancelFault(int id);
+    // A seed for a fault's random tick: a counter, so that each is new and shown.
+    std::uint64_t nextSeed() { return m_nextSeed++; }
+
 public slots:
     void openStation();
 
@@ -80,6 +95,8 @@ signals:
     void replayFailed(const QString& message);
     // A whole state was put in place: whoever shows the run shows it afresh.
     void stateLoaded();
+    // A fault was scheduled, cancelled or acted.
+    void faultsChanged();
 
 private:
     QAction* addAction(const QString& text, const QList<QKeySequence>& shortcuts);
@@ -87,12 +104,18 @@ private:
     void createContextMenu();
     void showTime();
     void placeStation();
+    void applyFaults();
 
     TForm1& m_form;
     SimulationClock m_clock;
     TimelineWriter m_log;
     DiagramRecorder m_recorder;
     SessionRecording m_session;
+    FaultSchedule m_faults;
+    // Switchings due while their button lay under an information page; they
+    // act as soon as the page is closed, before the next tick.
+    std::vector<SupplySwitching> m_waiting;
+    std::uint64_t m_nextSeed = 1;
     ScenarioReplay* m_replay = nullptr;  // a child
     StationActions m_actions{};
     std::unique_ptr<QMenu> m_contextMenu;

@@ -112,6 +112,10 @@ void SimulationClock::expire()
 
 void SimulationClock::playTick()
 {
+    if (m_beforeTick) {
+        const std::function<void()> beforeTick = m_beforeTick;
+        beforeTick();
+    }
     m_form.Timer1Timer();
     if (m_afterTick) {
         // A copy: the call may remove or replace the hook.

@@ -40,6 +40,9 @@ public:
     // Called after every tick the clock plays, before the next: a replay
     // plays the clicks due then. Only one; an empty function removes it.
     void setAfterTick(std::function<void()> afterTick) { m_afterTick = std::move(afterTick); }
+    // Called before every tick the clock plays: the scheduled faults act
+    // then, as clicks between the ticks. Only one; an empty function removes it.
+    void setBeforeTick(std::function<void()> beforeTick) { m_beforeTick = std::move(beforeTick); }
 
 public slots:
     void run();
@@ -70,6 +73,7 @@ private:
     TickPacer m_pacer;
     long long m_owed = 0;  // taken from the pacer, not yet played
     bool m_flatOut = false;
+    std::function<void()> m_beforeTick;
     std::function<void()> m_afterTick;
 };
 

@@ -1,6 +1,7 @@
 #include "StationWindow.h"
 
 #include "EventLogDock.h"
+#include "FaultDock.h"
 #include "Instructor.h"
 #include "LiveDiagram.h"
 #include "StateDock.h"
@@ -71,6 +72,8 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     m_stateDock = new StateDock(this);
     addDockWidget(Qt::RightDockWidgetArea, m_stateDock);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);  // the state dock runs the full height
+    m_faultDock = new FaultDock(instructor, this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_faultDock);
 
     createMenus();
     createToolBar();
@@ -135,6 +138,7 @@ void StationWindow::createMenus()
     QMenu* view = menuBar()->addMenu(tr("&Widok"));
     view->addAction(m_log->toggleViewAction());
     view->addAction(m_stateDock->toggleViewAction());
+    view->addAction(m_faultDock->toggleViewAction());
 
     QMenu* help = menuBar()->addMenu(tr("Po&moc"));
     help->addAction(tr("&O stanowisku"), this, [this] {
@@ -228,6 +232,7 @@ void StationWindow::createToolBar()
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->addActions({time.runFreeze, time.step, time.slower});
     m_speed = new QComboBox;
+    m_speed->setObjectName(QStringLiteral("timeSpeed"));
     m_speed->setAccessibleName(tr("Szybkość"));
     m_speed->setToolTip(tr("Szybkość upływu czasu (Ctrl+Plus, Ctrl+Minus)"));
     for (int i = 0; i < static_cast<int>(kSpeeds.size()); ++i)

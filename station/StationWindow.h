@@ -12,6 +12,7 @@ class QTimer;
 namespace sekvar {
 
 class EventLogDock;
+class FaultDock;
 class Instructor;
 class LiveDiagram;
 class StateDock;
@@ -20,7 +21,8 @@ struct SimulatorState;
 // "Stanowisko instruktora": the instructor's window beside the device. Its
 // menus and toolbar run and freeze time, step it and set its speed; the
 // dock "Dziennik zdarzeń" lists the run's events and why the rules acted,
-// the dock "Stan automatu" shows the automat's inside, and the centre draws
+// the dock "Stan automatu" shows the automat's inside, the dock
+// "Zakłócenia zasilania" schedules supply faults, and the centre draws
 // the timing diagram as the run goes. "Plik" saves the session as a scenario
 // and replays a scenario in the device window. The status bar tells whether time
 // runs, its speed, the tick and the simulated time.
@@ -69,6 +71,7 @@ private:
     LiveDiagram* m_diagram = nullptr;
     EventLogDock* m_log = nullptr;
     StateDock* m_stateDock = nullptr;
+    FaultDock* m_faultDock = nullptr;
     QComboBox* m_speed = nullptr;
     QLabel* m_running = nullptr;
     QLabel* m_speedShown = nullptr;

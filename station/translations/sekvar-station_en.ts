@@ -110,6 +110,177 @@
     </message>
 </context>
 <context>
+    <name>sekvar::FaultDock</name>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Zakłócenia zasilania</source>
+        <translation>Supply faults</translation>
+    </message>
+    <message>
+        <source>Zanik</source>
+        <translation>Loss</translation>
+    </message>
+    <message>
+        <source>Powrót</source>
+        <translation>Return</translation>
+    </message>
+    <message>
+        <source>Zapad</source>
+        <translation>Dip</translation>
+    </message>
+    <message>
+        <source>Migotanie</source>
+        <translation>Flicker</translation>
+    </message>
+    <message>
+        <source>Rodzaj zakłócenia</source>
+        <translation>Kind of fault</translation>
+    </message>
+    <message>
+        <source>Rodzaj:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>Zasilanie</source>
+        <translation>Supply</translation>
+    </message>
+    <message>
+        <source>Zasilanie:</source>
+        <translation>Supply:</translation>
+    </message>
+    <message>
+        <source>Za</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>W wybranej chwili</source>
+        <translation>At a chosen time</translation>
+    </message>
+    <message>
+        <source>Za ile sekund</source>
+        <translation>In how many seconds</translation>
+    </message>
+    <message>
+        <source>od teraz</source>
+        <translation>from now</translation>
+    </message>
+    <message>
+        <source>Kiedy:</source>
+        <translation>When:</translation>
+    </message>
+    <message>
+        <source>Losowo od</source>
+        <translation>At random from</translation>
+    </message>
+    <message>
+        <source>W losowej chwili okna</source>
+        <translation>At a random time in a window</translation>
+    </message>
+    <message>
+        <source>Początek okna w sekundach od teraz</source>
+        <translation>Window start in seconds from now</translation>
+    </message>
+    <message>
+        <source>Koniec okna w sekundach od teraz</source>
+        <translation>Window end in seconds from now</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Ziarno losowania</source>
+        <translation>Random seed</translation>
+    </message>
+    <message>
+        <source>Ziarno:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <source>Czas zaniku w milisekundach</source>
+        <translation>Loss duration in milliseconds</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source>Czas zaniku:</source>
+        <translation>Loss duration:</translation>
+    </message>
+    <message>
+        <source>Liczba zapadów</source>
+        <translation>Number of dips</translation>
+    </message>
+    <message>
+        <source>Liczba zapadów:</source>
+        <translation>Number of dips:</translation>
+    </message>
+    <message>
+        <source>Okres migotania w milisekundach</source>
+        <translation>Flicker period in milliseconds</translation>
+    </message>
+    <message>
+        <source>Okres:</source>
+        <translation>Period:</translation>
+    </message>
+    <message>
+        <source>Dodaj</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Dodaj zakłócenie</source>
+        <translation>Add fault</translation>
+    </message>
+    <message>
+        <source>Powód odmowy</source>
+        <translation>Reason for refusal</translation>
+    </message>
+    <message>
+        <source>Zakłócenia oczekujące</source>
+        <translation>Pending faults</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Anuluj wybrane zakłócenie</source>
+        <translation>Cancel the selected fault</translation>
+    </message>
+    <message>
+        <source>losowo w %1–%2 s, ziarno %3</source>
+        <translation>at random in %1–%2 s, seed %3</translation>
+    </message>
+    <message>
+        <source> — trwa</source>
+        <translation> — in progress</translation>
+    </message>
+    <message>
+        <source>takt %1</source>
+        <translation>tick %1</translation>
+    </message>
+    <message>
+        <source>Zanik %1, %2</source>
+        <translation>Loss of %1, %2</translation>
+    </message>
+    <message>
+        <source>Powrót %1, %2</source>
+        <translation>Return of %1, %2</translation>
+    </message>
+    <message>
+        <source>Zapad %1 na %2 ms, %3</source>
+        <translation>Dip of %1 for %2 ms, %3</translation>
+    </message>
+    <message>
+        <source>Migotanie %1: %2 × %3 ms co %4 ms, %5</source>
+        <translation>Flicker of %1: %2 × %3 ms every %4 ms, %5</translation>
+    </message>
+</context>
+<context>
     <name>sekvar::Instructor</name>
     <message>
         <source>Stanowisko instruktora</source>

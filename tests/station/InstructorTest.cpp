@@ -117,7 +117,7 @@ TEST_F(InstructorTest, TimeKeysWorkFromTheStation)
     EXPECT_EQ(instructor.clock().ticks(), 1);
     press(station, Qt::CTRL | Qt::Key_Plus);
     EXPECT_EQ(instructor.clock().speed(), kNormalSpeed + 1);
-    EXPECT_EQ(station->findChild<QComboBox*>()->currentIndex(), kNormalSpeed + 1);
+    EXPECT_EQ(station->findChild<QComboBox*>("timeSpeed")->currentIndex(), kNormalSpeed + 1);
     press(station, Qt::Key_F5);
     EXPECT_TRUE(instructor.clock().running());
 }
@@ -126,7 +126,7 @@ TEST_F(InstructorTest, TheSpeedBoxSetsTheClocksSpeed)
 {
     StationWindow* station = openedStation();
     ASSERT_NE(station, nullptr);
-    auto* speed = station->findChild<QComboBox*>();
+    auto* speed = station->findChild<QComboBox*>("timeSpeed");
     ASSERT_NE(speed, nullptr);
     ASSERT_EQ(speed->count(), static_cast<int>(kSpeeds.size()));
     speed->setCurrentIndex(6);

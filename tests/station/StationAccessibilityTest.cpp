@@ -83,6 +83,8 @@ struct NamedPart {
 const NamedPart kNamedParts[] = {
     {"eventLogDock", "EventLogDock", QAccessible::Window, "Dziennik zdarzeń", "Event log"},
     {"stateDock", "StateDock", QAccessible::Window, "Stan automatu", "Automat state"},
+    {"faultDock", "FaultDock", QAccessible::Window, "Zakłócenia zasilania", "Supply faults"},
+    {"faultList", "faultList", QAccessible::List, "Zakłócenia oczekujące", "Pending faults"},
     {"eventLogList", "eventLogList", QAccessible::Table, "Zdarzenia", "Events"},
     {"diagram", "LiveDiagram", QAccessible::Chart, "Wykres czasowy", "Timing diagram"},
 };
@@ -122,7 +124,7 @@ TEST(StationDocks, EachIsNamedByItsTitle)
 {
     OpenStation open;
     const QList<QDockWidget*> docks = open.station().findChildren<QDockWidget*>();
-    ASSERT_EQ(docks.size(), 2);
+    ASSERT_EQ(docks.size(), 3);
     for (QDockWidget* dock : docks) {
         EXPECT_FALSE(dock->windowTitle().isEmpty()) << dock->objectName().toStdString();
         EXPECT_EQ(dock->accessibleName().toStdString(), dock->windowTitle().toStdString())

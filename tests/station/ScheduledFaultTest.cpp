@@ -1,0 +1,175 @@
+#include "station/FaultDock.h"
+#include "station/Instructor.h"
+#include "station/StationWindow.h"
+
+#include "tools/trace/ScenarioPlayer.h"
+#include "tools/trace/TraceJson.h"
+#include "window/TForm1.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace sekvar {
+namespace {
+
+// The device window in normal operation, all supplies on and the automat
+// switched on, with the instructor beside it and time frozen, so that the
+// test steps it tick by tick.
+class ScheduledFault : public testing::Test {
+protected:
+    TickPacer::Nanoseconds now = 0;
+    TForm1 form;
+    Instructor instructor{form, [this] { return now; }};
+
+    void SetUp() override
+    {
+        for (const char* name : {"Button11", "Button13", "Button15", "Button18"})
+            form.findChild<QAbstractButton*>(name)->click();
+    }
+
+    // Steps the clock to `ticks` played, noting whether Uk was on after each tick.
+    std::vector<bool> stepTo(long long ticks, int k)
+    {
+        std::vector<bool> on;
+        while (instructor.clock().ticks() < ticks) {
+            instructor.clock().step();
+            on.push_back(form.state().SupplyOn[k]);
+        }
+        return on;
+    }
+
+    // The session's clicks on `name`, by the ticks played before them.
+    std::vector<long long> clickTicks(const std::string& name) const
+    {
+        const SessionRecording& session = instructor.session();
+        std::vector<long long> ticks;
+        for (const SessionRecording::Click& click : session.clicks())
+            if (session.names()[click.control] == name)
+                ticks.push_back(click.tick);
+        return ticks;
+    }
+
+    std::vector<long long> logTicks(const std::string& caption) const
+    {
+        std::vector<long long> ticks;
+        for (const TimelineEntry& entry : instructor.log().entries())
+            if (entry.kind == TimelineKind::Click && entry.text.find(caption) != std::string::npos)
+                ticks.push_back(entry.tick);
+        return ticks;
+    }
+};
+
+TEST_F(ScheduledFault, ADipActsAtItsExactTicksAndIsRecordedAsClicks)
+{
+    ASSERT_NE(instructor.scheduleFault({FaultKind::Dip, 2, 50, 300}), 0);
+    const std::vector<bool> on = stepTo(60, 2);
+    // Off before the 51st tick, on again before the 54th: three ticks, 300 ms, without U2.
+    for (std::size_t i = 0; i < on.size(); ++i) {
+        const long long tick = static_cast<long long>(i) + 1;
+        EXPECT_EQ(on[i], tick <= 50 || tick > 53) << "after tick " << tick;
+    }
+    EXPECT_EQ(clickTicks("Button14"), std::vector<long long>{50});
+    EXPECT_EQ(clickTicks("Button13"), (std::vector<long long>{0, 53}));
+    const std::string caption14 = form.findChild<QAbstractButton*>("Button14")->text().toStdString();
+    const std::string caption13 = form.findChild<QAbstractButton*>("Button13")->text().toStdString();
+    EXPECT_EQ(logTicks(caption14), std::vector<long long>{50}) << caption14;
+    EXPECT_TRUE(instructor.faults().pending().empty());
+
+    // The saved session replays the fault's clicks to the same state.
+    TForm1 fresh;
+    std::ostringstream out;
+    ScenarioPlayer player{fresh, out, false};
+    std::istringstream lines(instructor.session().scenario());
+    for (std::string line; std::getline(lines, line);) {
+        const auto error = player.play(line);
+        ASSERT_FALSE(error) << line << ": " << *error;
+    }
+    EXPECT_EQ(player.ticks(), instructor.clock().ticks());
+    EXPECT_TRUE(fresh.state() == form.state());
+    EXPECT_EQ(traceJson(fresh, player.ticks()), traceJson(form, instructor.clock().ticks()));
+}
+
+TEST_F(ScheduledFault, AFlickerSwitchesEachDipAndTheAutomatSeesTheLoss)
+{
+    ASSERT_NE(instructor.scheduleFault({FaultKind::Flicker, 1, 10, 200, 3, 1000}), 0);
+    stepTo(60, 1);
+    EXPECT_EQ(clickTicks("Button12"), (std::vector<long long>{10, 20, 30}));
+    EXPECT_EQ(clickTicks("Button11"), (std::vector<long long>{0, 12, 22, 32}));
+    EXPECT_TRUE(form.state().SupplyOn[1]);
+}
+
+TEST_F(ScheduledFault, ACancelledFaultNeverActs)
+{
+    const int loss = instructor.scheduleFault({FaultKind::Loss, 1, 5});
+    const int dip = instructor.scheduleFault({FaultKind::Dip, 3, 5, 500});
+    ASSERT_TRUE(instructor.cancelFault(loss));
+    const std::vector<bool> on = stepTo(20, 1);
+    EXPECT_EQ(on, std::vector<bool>(20, true));
+    EXPECT_TRUE(clickTicks("Button12").empty());
+    EXPECT_EQ(clickTicks("Button16"), std::vector<long long>{5});
+    EXPECT_FALSE(instructor.cancelFault(dip));  // it has acted
+}
+
+// Under an information page the supply buttons cannot be clicked: the fault
+// waits for the page to close and then acts as its click, so that the saved
+// session replays it at the tick it acted.
+TEST_F(ScheduledFault, UnderAnInformationPageActsWhenThePageCloses)
+{
+    ASSERT_NE(instructor.scheduleFault({FaultKind::Loss, 2, 5}), 0);
+    form.findChild<QAbstractButton*>("SpeedButton1")->click();
+    EXPECT_EQ(stepTo(10, 2), std::vector<bool>(10, true));
+    form.findChild<QAbstractButton*>("SpeedButton4")->click();
+    stepTo(11, 2);
+    EXPECT_FALSE(form.state().SupplyOn[2]);
+    EXPECT_EQ(clickTicks("Button14"), std::vector<long long>{10});
+}
+
+// The dock schedules what its form says, lists it and cancels the selected one.
+TEST_F(ScheduledFault, TheDockAddsListsAndCancels)
+{
+    instructor.openStation();
+    auto* dock = instructor.station()->findChild<FaultDock*>();
+    ASSERT_NE(dock, nullptr);
+    auto* kind = dock->findChild<QComboBox*>("faultKind");
+    auto* supply = dock->findChild<QComboBox*>("faultSupply");
+    auto* list = dock->findChild<QListWidget*>("faultList");
+    kind->setCurrentIndex(2);  // Zapad
+    supply->setCurrentIndex(1);
+    dock->findChild<QDoubleSpinBox*>("faultAfter")->setValue(2.0);
+    dock->findChild<QPushButton*>("faultAdd")->click();
+    ASSERT_EQ(instructor.faults().pending().size(), 1u);
+    const Fault fault = instructor.faults().pending().front().fault;
+    EXPECT_EQ(fault.kind, FaultKind::Dip);
+    EXPECT_EQ(fault.supply, 2);
+    EXPECT_EQ(fault.tick, 20);
+    EXPECT_EQ(list->count(), 1);
+
+    // A random time: the tick the shown seed draws from the window.
+    dock->findChild<QRadioButton*>("faultAtRandom")->setChecked(true);
+    const int seed = dock->findChild<QSpinBox*>("faultSeed")->value();
+    dock->findChild<QPushButton*>("faultAdd")->click();
+    ASSERT_EQ(instructor.faults().pending().size(), 2u);
+    EXPECT_EQ(instructor.faults().pending().back().fault.tick, drawTick(10, 100, static_cast<std::uint64_t>(seed)));
+    EXPECT_NE(dock->findChild<QSpinBox*>("faultSeed")->value(), seed);  // the next fault its own seed
+    EXPECT_EQ(list->count(), 2);
+
+    list->setCurrentRow(0);
+    dock->findChild<QPushButton*>("faultCancel")->click();
+    ASSERT_EQ(instructor.faults().pending().size(), 1u);
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_NE(instructor.faults().pending().front().fault.tick, 20);
+}
+
+}  // namespace
+}  // namespace sekvar
