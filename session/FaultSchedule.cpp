@@ -1,5 +1,7 @@
 #include "FaultSchedule.h"
 
+#include "automation/Switchboard.h"
+
 #include <algorithm>
 #include <random>
 
@@ -8,8 +10,6 @@ namespace sekvar {
 namespace {
 
 long long ticksOf(int ms) { return std::max<long long>(1, (ms + kFaultTickMs - 1) / kFaultTickMs); }
-
-std::string supplyName(int supply) { return "U" + std::to_string(supply); }
 
 }  // namespace
 
