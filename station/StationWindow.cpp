@@ -73,7 +73,10 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     addDockWidget(Qt::RightDockWidgetArea, m_stateDock);
     setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);  // the state dock runs the full height
     m_faultDock = new FaultDock(instructor, this);
-    addDockWidget(Qt::LeftDockWidgetArea, m_faultDock);
+    // Beside the automat's state, as a tab of the same place: the diagram keeps its width.
+    addDockWidget(Qt::RightDockWidgetArea, m_faultDock);
+    tabifyDockWidget(m_stateDock, m_faultDock);
+    m_stateDock->raise();
 
     createMenus();
     createToolBar();
