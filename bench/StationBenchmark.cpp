@@ -7,7 +7,12 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,48 @@ void BM_OpenStation(benchmark::State& bench)
     }
 }
 BENCHMARK(BM_OpenStation)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Rewinding a day's session in the window: 864,000 ticks with a click every
+// 288 on average (3000 in all: supplies lost and back, the mode, the keys),
+// played on the window with the instructor listening, then the time line
+// moved to random ticks with the station shown. Each rewind is timed on its
+// own, from the move to the windows repainted: the state recomputed, the
+// device window, the log and the diagram shown as they were then.
+void BM_RewindDayInStation(benchmark::State& bench)
+{
+    TForm1 form;
+    Instructor instructor(form);
+    form.show();
+    constexpr long long kDayTicks = 864'000;
+    const char* const controls[] = {"Button11", "Button12", "Button13", "Button14", "Button15", "Button16",
+                                    "Button17", "Button18", "BitBtn1",  "BitBtn2",  "BitBtn3",  "BitBtn4"};
+    std::mt19937 random(15);
+    std::uniform_int_distribution<long long> gap(0, 2 * kDayTicks / 3000);
+    std::uniform_int_distribution<std::size_t> controlOf(0, std::size(controls) - 1);
+    for (long long next = gap(random), tick = 0; tick < kDayTicks; ++tick) {
+        for (; next == tick; next += gap(random))
+            form.findChild<QAbstractButton*>(controls[controlOf(random)])->click();
+        form.Timer1Timer();
+    }
+    instructor.openStation();
+    QApplication::processEvents();
+    std::uniform_int_distribution<long long> tickOf(0, kDayTicks - 1);
+    std::vector<double> millis;
+    for (auto _ : bench) {
+        const auto start = std::chrono::steady_clock::now();
+        instructor.rewind(tickOf(random));
+        form.repaint();
+        instructor.station()->repaint();
+        const auto end = std::chrono::steady_clock::now();
+        millis.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    std::sort(millis.begin(), millis.end());
+    bench.counters["median_ms"] = millis[millis.size() / 2];
+    bench.counters["worst_ms"] = millis.back();
+    bench.counters["clicks"] = static_cast<double>(instructor.backtrack().clickCount());
+    bench.counters["backtrack_bytes"] = static_cast<double>(instructor.backtrack().bytes());
+}
+BENCHMARK(BM_RewindDayInStation)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // One refresh of the shown station at ×10: ten ticks of a run with
 // transfers, then the log, the state dock, the diagram and their repaint.

@@ -44,6 +44,23 @@ DiagramRecorder::DiagramRecorder(const SimulatorState& start, long long tick)
     settle();
 }
 
+// Live at tick T, the changes kept for good are those before it (each made
+// when the tick after it was played); the state then is the provisional end.
+DiagramRecorder DiagramRecorder::until(long long tick, const SimulatorState& state) const
+{
+    const auto changesEnd = std::partition_point(m_changes.begin(), m_changes.end(),
+                                                 [tick](const TimelineChange& change) { return change.tick < tick; });
+    const auto switchingsEnd =
+        std::partition_point(m_switchings.begin(), m_switchings.end(),
+                             [tick](const RuleSwitching& switching) { return switching.tick <= tick; });
+    DiagramRecorder earlier(state, tick);
+    earlier.m_changes.assign(m_changes.begin(), changesEnd);
+    earlier.m_switchings.assign(m_switchings.begin(), switchingsEnd);
+    earlier.m_provisional = false;
+    earlier.settle();
+    return earlier;
+}
+
 void DiagramRecorder::clicked(const ClickEvent& event)
 {
     m_now = timelineSampleOf(event.after);

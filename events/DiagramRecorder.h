@@ -70,6 +70,10 @@ public:
     // it without copying; it changes with the next event.
     const std::vector<TimelineChange>& changes() const { return m_changes; }
 
+    // The recorder as it stood at tick `tick` of this run, where the state
+    // was `state`: what it kept of the ticks before, and the state then.
+    DiagramRecorder until(long long tick, const SimulatorState& state) const;
+
     void clicked(const ClickEvent& event) override;
     void ruleActed(const RuleActedEvent& event) override;
     void ticked(const TickEvent& event) override;

@@ -6,6 +6,7 @@
 #include "automation/TransferRules.h"
 #include "window/OperatorSwitches.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <utility>
@@ -49,6 +50,16 @@ void TimelineWriter::restart(long long tick, const std::string& what)
     m_acted.clear();
     ++m_restarts;
     write(tick, TimelineKind::Loaded, "wczytano stan: " + what);
+}
+
+void TimelineWriter::truncate(long long tick)
+{
+    // The entries are in time order.
+    const auto after = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [tick](const TimelineEntry& entry) { return entry.tick > tick; });
+    m_entries.erase(after, m_entries.end());
+    m_acted.clear();
+    ++m_restarts;
 }
 
 void TimelineWriter::clicked(const ClickEvent& event)

@@ -56,8 +56,11 @@ public:
     // place: the entries so far are dropped, and the first one says
     // "wczytano stan: WHAT".
     void restart(long long tick, const std::string& what);
-    // How many times the timeline started again: a reader that kept rows
-    // of the entries reads them afresh when this changes.
+    // Forgets the entries after tick `tick`, where the run was taken back
+    // to: those of the tick itself and of the clicks after it stay.
+    void truncate(long long tick);
+    // How many times the timeline started again or was cut: a reader that
+    // kept rows of the entries reads them afresh when this changes.
     int restarts() const { return m_restarts; }
 
 private:

@@ -88,7 +88,8 @@ std::vector<FaultSchedule::Entry> FaultSchedule::pending() const
 {
     std::vector<Entry> entries;
     for (const Scheduled& s : m_faults)
-        entries.push_back(s.entry);
+        if (!s.over())
+            entries.push_back(s.entry);
     return entries;
 }
 
@@ -96,17 +97,13 @@ std::vector<SupplySwitching> FaultSchedule::dueAt(long long tick)
 {
     // Gathered across faults by tick, the faults in the order they were added.
     std::vector<TimedSwitching> due;
+    // A fault over is kept, for a rewind may bring its switchings back.
     for (Scheduled& s : m_faults) {
-        auto first = s.left.begin();
-        auto end = first;
-        while (end != s.left.end() && end->tick <= tick)
-            ++end;
-        if (end != first)
-            s.entry.started = true;
-        due.insert(due.end(), first, end);
-        s.left.erase(first, end);
+        const std::size_t first = s.next;
+        while (!s.over() && s.switchings[s.next].tick <= tick)
+            due.push_back(s.switchings[s.next++]);
+        s.entry.started = s.entry.started || s.next != first;
     }
-    std::erase_if(m_faults, [](const Scheduled& s) { return s.left.empty(); });
     std::stable_sort(due.begin(), due.end(),
                      [](const TimedSwitching& a, const TimedSwitching& b) { return a.tick < b.tick; });
     std::vector<SupplySwitching> switchings;
@@ -116,6 +113,15 @@ std::vector<SupplySwitching> FaultSchedule::dueAt(long long tick)
 }
 
 void FaultSchedule::clear() { m_faults.clear(); }
+
+void FaultSchedule::rewind(long long tick)
+{
+    for (Scheduled& s : m_faults) {
+        s.next = static_cast<std::size_t>(std::count_if(s.switchings.begin(), s.switchings.end(),
+                                                        [tick](const TimedSwitching& t) { return t.tick <= tick; }));
+        s.entry.started = s.next != 0;
+    }
+}
 
 std::string describeFault(const Fault& fault)
 {

@@ -81,11 +81,17 @@ public:
     std::vector<SupplySwitching> dueAt(long long tick);
     // Forgets every fault.
     void clear();
+    // Takes the run back to `tick`: the switchings due after it are to come
+    // again, as if none had been handed out beyond it. A fault none of whose
+    // switchings is due by then can be cancelled again.
+    void rewind(long long tick);
 
 private:
     struct Scheduled {
         Entry entry;
-        std::vector<TimedSwitching> left;  // in order of their ticks
+        std::vector<TimedSwitching> switchings;  // in order of their ticks
+        std::size_t next = 0;                    // the first not handed out
+        bool over() const { return next == switchings.size(); }
     };
 
     std::vector<Scheduled> m_faults;

@@ -20,6 +20,12 @@ void SessionRecording::restart(long long start)
     m_captions.clear();
 }
 
+void SessionRecording::truncate(long long tick)
+{
+    std::erase_if(m_clicks, [tick](const Click& click) { return click.tick > tick; });
+    m_ticks = std::min(m_ticks, tick);
+}
+
 // The window has a few dozen controls and each a caption or two, so the
 // lists stay short and a linear search is the cheapest.
 std::uint16_t SessionRecording::indexOf(std::vector<std::string>& texts, std::string_view text)

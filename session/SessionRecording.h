@@ -31,12 +31,17 @@ public:
 
     // Forgets everything and starts again at tick `start` of the stream.
     void restart(long long start);
+    // Forgets the session after `tick` ticks of it: the clicks after them
+    // (those made before that tick's successor stay) and the ticks beyond.
+    void truncate(long long tick);
 
     const std::vector<Click>& clicks() const { return m_clicks; }
     const std::vector<std::string>& names() const { return m_names; }
     const std::vector<std::string>& captions() const { return m_captions; }
     // The ticks of the session played so far.
     long long ticks() const { return m_ticks; }
+    // The tick of the window's event stream the session started at.
+    long long start() const { return m_start; }
 
     // The session in the scenario language: a comment with what it holds,
     // each click by its control's name after its caption as a comment, the

@@ -158,6 +158,12 @@ void EventLogDock::refresh()
         m_list->scrollToBottom();
 }
 
+void EventLogDock::showUntil(std::optional<long long> tick)
+{
+    m_model->showUntil(tick);
+    m_list->scrollToBottom();
+}
+
 void EventLogDock::showCondition(const QModelIndex& current)
 {
     const TimelineEntry* entry = current.isValid() ? &m_model->entry(current.row()) : nullptr;

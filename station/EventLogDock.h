@@ -32,6 +32,9 @@ public:
 
     // Shows the lines written since the last refresh.
     void refresh();
+    // Shows the lines up to tick `tick` only (a moment of the run shown
+    // back), or with nothing, every line again; the list goes to its end.
+    void showUntil(std::optional<long long> tick);
 
     // Copies the selected lines, or all when none is selected, as text.
     QAction* copyAction() const { return m_copy; }

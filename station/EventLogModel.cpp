@@ -2,6 +2,8 @@
 
 #include "events/TimelineWriter.h"
 
+#include <algorithm>
+
 namespace sekvar {
 
 EventLogModel::EventLogModel(const TimelineWriter& log, QObject* parent)
@@ -11,7 +13,12 @@ EventLogModel::EventLogModel(const TimelineWriter& log, QObject* parent)
 
 void EventLogModel::refresh()
 {
-    const int rows = static_cast<int>(m_log.entries().size());
+    const std::vector<TimelineEntry>& entries = m_log.entries();
+    const auto end = m_until
+                         ? std::partition_point(entries.begin(), entries.end(),
+                                                [this](const TimelineEntry& entry) { return entry.tick <= *m_until; })
+                         : entries.end();
+    const int rows = static_cast<int>(end - entries.begin());
     if (m_log.restarts() != m_restarts) {
         // The writer started again (a state was loaded): the rows are others.
         beginResetModel();
@@ -25,6 +32,17 @@ void EventLogModel::refresh()
     beginInsertRows(QModelIndex(), m_rows, rows - 1);
     m_rows = rows;
     endInsertRows();
+}
+
+void EventLogModel::showUntil(std::optional<long long> tick)
+{
+    if (tick == m_until)
+        return;
+    beginResetModel();
+    m_until = tick;
+    m_rows = 0;
+    endResetModel();
+    refresh();
 }
 
 const TimelineEntry& EventLogModel::entry(int row) const { return m_log.entries().at(static_cast<std::size_t>(row)); }

@@ -2,6 +2,8 @@
 
 #include <QAbstractListModel>
 
+#include <optional>
+
 namespace sekvar {
 
 class TimelineWriter;
@@ -22,6 +24,9 @@ public:
     // Adds the rows of the entries written since the last refresh, in one
     // insertion; after the writer started again, shows its entries afresh.
     void refresh();
+    // Shows only the entries up to tick `tick` (a moment of the run shown
+    // back), or with nothing, every entry again.
+    void showUntil(std::optional<long long> tick);
 
     const TimelineEntry& entry(int row) const;
 
@@ -32,6 +37,7 @@ private:
     const TimelineWriter& m_log;
     int m_rows = 0;
     int m_restarts = 0;  // the writer's restarts() as of the rows
+    std::optional<long long> m_until;
 };
 
 }  // namespace sekvar

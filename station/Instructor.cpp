@@ -24,14 +24,17 @@ Instructor::Instructor(TForm1& form, SimulationClock::Now now)
     , m_clock(form, std::move(now))
     , m_recorder(form.state())
     , m_session(form.events().ticks())
+    , m_backtrack(form.state(), form.events().ticks())
 {
     m_form.events().subscribe(m_log);
     m_form.events().subscribe(m_recorder);
     m_form.events().subscribe(m_session);
+    m_form.events().subscribe(m_backtrack);
     createActions();
     createContextMenu();
     connect(&m_clock, &SimulationClock::changed, this, &Instructor::showTime);
     m_clock.setBeforeTick([this] { applyFaults(); });
+    m_startPage = m_form.shownPage();
     showTime();
 }
 
@@ -39,6 +42,7 @@ Instructor::~Instructor()
 {
     m_station.reset();
     delete m_replay;
+    m_form.events().unsubscribe(m_backtrack);
     m_form.events().unsubscribe(m_session);
     m_form.events().unsubscribe(m_recorder);
     m_form.events().unsubscribe(m_log);
@@ -88,7 +92,9 @@ void Instructor::showTime()
     m_actions.runFreeze->setText(running ? tr("Zamroź") : tr("Uruchom"));
     m_actions.runFreeze->setIcon(
         QApplication::style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    m_actions.step->setEnabled(!running);
+    // A run shown back stands still until it returns to its end or goes on from there.
+    m_actions.runFreeze->setEnabled(!m_rewoundTo);
+    m_actions.step->setEnabled(!running && !m_rewoundTo);
     m_actions.faster->setEnabled(!m_clock.flatOut() && m_clock.speed() + 1 < static_cast<int>(kSpeeds.size()));
     m_actions.slower->setEnabled(m_clock.flatOut() || m_clock.speed() > 0);
 }
@@ -132,11 +138,94 @@ void Instructor::play(ScenarioScript script)
 
 void Instructor::loadState(const SimulatorState& state, long long tick, const QString& from)
 {
+    if (m_rewoundTo)
+        endRewind();
     m_form.loadState(state, tick);
     m_log.restart(tick, from.toStdString());
     m_session.restart(tick);  // the session goes on from the loaded state, which sekvar-trace --state gives
+    m_backtrack.restart(state, tick);
+    m_startPage = m_form.shownPage();
     m_recorder = DiagramRecorder(state, tick);
     emit stateLoaded();
+}
+
+// The window shows the state the backtrack recomputed; the log and the
+// diagram are cut there only when the run goes on from it.
+void Instructor::rewind(long long tick)
+{
+    tick = std::max(0LL, tick);
+    if (tick >= m_backtrack.ticks()) {
+        returnToEnd();
+        return;
+    }
+    if (!m_rewoundTo) {
+        m_end = m_form.state();
+        m_endPage = m_form.shownPage();
+        m_wasRunning = m_clock.running();
+        m_clock.freeze();
+        m_form.setViewOnly(true);
+    }
+    m_rewoundTo = tick;
+    const SimulatorState state = m_backtrack.stateAt(tick);
+    const long long at = m_session.start() + tick;
+    m_form.loadState(state, at);
+    m_form.showInformationPage(pageAt(tick));
+    m_earlier = m_recorder.until(at, state);
+    showTime();
+    emit rewound();
+}
+
+void Instructor::returnToEnd()
+{
+    if (!m_rewoundTo)
+        return;
+    m_form.loadState(m_end, m_session.start() + m_backtrack.ticks());
+    m_form.showInformationPage(m_endPage);
+    endRewind();
+}
+
+void Instructor::continueFromHere()
+{
+    if (!m_rewoundTo)
+        return;
+    const long long tick = *m_rewoundTo;
+    const long long at = m_session.start() + tick;
+    if (m_replay && m_replay->playing()) {
+        delete m_replay;  // what it would play next belongs to the future forgotten
+        m_replay = nullptr;
+    }
+    m_backtrack.truncate(tick);
+    m_session.truncate(tick);
+    m_log.truncate(at);
+    m_recorder = *m_earlier;
+    m_faults.rewind(at);
+    m_waiting.clear();
+    endRewind();
+    emit faultsChanged();
+}
+
+// The toolbar's buttons open the pages and return from them; every click
+// the session heard acted, so the last of them by then tells the page.
+int Instructor::pageAt(long long tick) const
+{
+    const auto& clicks = m_session.clicks();
+    for (auto click = clicks.rbegin(); click != clicks.rend(); ++click) {
+        const std::string& name = m_session.names()[click->control];
+        if (click->tick <= tick && name.starts_with("SpeedButton"))
+            return name == "SpeedButton4" ? 0 : name.back() - '0';
+    }
+    return m_startPage;
+}
+
+void Instructor::endRewind()
+{
+    m_rewoundTo.reset();
+    m_earlier.reset();
+    m_form.setViewOnly(false);
+    if (m_wasRunning)
+        m_clock.run();
+    showTime();
+    emit rewound();
 }
 
 int Instructor::scheduleFault(const Fault& fault)

@@ -4,6 +4,7 @@
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
 #include "scenario/ScenarioScript.h"
+#include "session/Backtrack.h"
 #include "session/FaultSchedule.h"
 #include "session/SessionRecording.h"
 
@@ -73,6 +74,25 @@ public:
     // running or stays frozen as it was.
     void loadState(const SimulatorState& state, long long tick, const QString& from);
 
+    // Backtrack over the session, from its start or the last state loaded:
+    // its ticks count from there.
+    const Backtrack& backtrack() const { return m_backtrack; }
+    // The tick of the session shown while the run is taken back, or nothing while it is live.
+    std::optional<long long> rewoundTo() const { return m_rewoundTo; }
+    // Shows the device window and the station as they were after `tick`
+    // ticks of the session, recomputed from the recording. Time stands
+    // still and the device's buttons do nothing while the run is shown
+    // back; a tick at the end or beyond returns to the run as it stands.
+    void rewind(long long tick);
+    // Shows the run as it stands again, and lets time go on as it was.
+    void returnToEnd();
+    // Goes on from the tick shown: the session, the log, the diagram and
+    // the faults forget what came after it, and time goes on as it was
+    // before the rewind.
+    void continueFromHere();
+    // What the diagram shows: the run, or while it is taken back, the run up to the tick shown.
+    const DiagramRecorder& shownRecorder() const { return m_earlier ? *m_earlier : m_recorder; }
+
     // The supply faults scheduled, at ticks of the window's event stream
     // (clock().ticks()). Before the clock plays each tick, the switchings due
     // then are made by clicking the operator's supply buttons, so that the
@@ -97,6 +117,8 @@ signals:
     void stateLoaded();
     // A fault was scheduled, cancelled or acted.
     void faultsChanged();
+    // The tick shown changed by a rewind, or the run went on from it: whoever shows the run shows it afresh.
+    void rewound();
 
 private:
     QAction* addAction(const QString& text, const QList<QKeySequence>& shortcuts);
@@ -105,12 +127,24 @@ private:
     void showTime();
     void placeStation();
     void applyFaults();
+    void endRewind();
+    // The information page open at `tick` of the session, from its clicks.
+    int pageAt(long long tick) const;
 
     TForm1& m_form;
     SimulationClock m_clock;
     TimelineWriter m_log;
     DiagramRecorder m_recorder;
     SessionRecording m_session;
+    Backtrack m_backtrack;
+    // While the run is taken back: the tick shown, the diagram up to it, the
+    // state at the end and whether time was running.
+    std::optional<long long> m_rewoundTo;
+    std::optional<DiagramRecorder> m_earlier;
+    SimulatorState m_end;
+    int m_endPage = 0;
+    int m_startPage = 0;  // open when the session started
+    bool m_wasRunning = false;
     FaultSchedule m_faults;
     // Switchings due while their button lay under an information page; they
     // act as soon as the page is closed, before the next tick.

@@ -47,7 +47,7 @@ QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
 
 LiveDiagram::LiveDiagram(const DiagramRecorder& recorder, QWidget* parent)
     : QWidget(parent)
-    , m_recorder(recorder)
+    , m_recorder(&recorder)
     , m_exportSvg(new QAction(tr("Eksportuj wykres jako SVG…"), this))
     , m_exportPng(new QAction(tr("Eksportuj wykres jako PNG…"), this))
 {
@@ -69,7 +69,7 @@ LiveDiagram::LiveDiagram(const DiagramRecorder& recorder, QWidget* parent)
 // often, so that it never takes more than 1/kPaintShare of the time.
 void LiveDiagram::refresh()
 {
-    if (!isVisible() || m_recorder.ticks() == m_paintedTicks)
+    if (!isVisible() || m_recorder->ticks() == m_paintedTicks)
         return;
     const qint64 wait = m_sincePaint.isValid() ? kPaintShare * m_paintCost - m_sincePaint.nsecsElapsed() : 0;
     if (wait > 0) {
@@ -88,9 +88,15 @@ void LiveDiagram::restart()
     refresh();
 }
 
-long long LiveDiagram::endLast() const { return std::max(m_recorder.ticks(), m_span - 1); }
+void LiveDiagram::showRecorder(const DiagramRecorder& recorder)
+{
+    m_recorder = &recorder;
+    restart();
+}
 
-long long LiveDiagram::longestSpan() const { return std::max(kDefaultSpan, m_recorder.ticks() + 1); }
+long long LiveDiagram::endLast() const { return std::max(m_recorder->ticks(), m_span - 1); }
+
+long long LiveDiagram::longestSpan() const { return std::max(kDefaultSpan, m_recorder->ticks() + 1); }
 
 long long LiveDiagram::lastShownTick() const
 {
@@ -121,9 +127,9 @@ void LiveDiagram::paintEvent(QPaintEvent*)
     cost.start();
     QPainter painter(this);
     painter.scale(scale(), scale());
-    diagram::paintTimingDiagram(painter, diagram::describeTimingDiagram(m_recorder.changes(), m_recorder.ticks(),
-                                                                        m_recorder.switchings(), window()));
-    m_paintedTicks = m_recorder.ticks();
+    diagram::paintTimingDiagram(painter, diagram::describeTimingDiagram(m_recorder->changes(), m_recorder->ticks(),
+                                                                        m_recorder->switchings(), window()));
+    m_paintedTicks = m_recorder->ticks();
     m_paintCost = cost.nsecsElapsed();
     m_sincePaint.start();
 }
@@ -247,7 +253,7 @@ void LiveDiagram::exportAs(bool png)
     if (path.isEmpty())
         return;
     const std::string file = path.toStdString();
-    const auto error = png ? saveDiagramPng(m_recorder, file) : saveDiagramSvg(m_recorder, file);
+    const auto error = png ? saveDiagramPng(*m_recorder, file) : saveDiagramSvg(*m_recorder, file);
     if (error)
         QMessageBox::warning(
             this, title,

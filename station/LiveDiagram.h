@@ -39,6 +39,9 @@ public:
     void refresh();
     // The run went on from a loaded state: follows its end and repaints.
     void restart();
+    // Shows the run `recorder` kept (the run up to a moment shown back, or
+    // the whole run again) from its end; it must outlive its showing.
+    void showRecorder(const DiagramRecorder& recorder);
 
     // The ticks shown, and whether the view keeps the run's end in sight.
     long long firstShownTick() const;
@@ -75,7 +78,7 @@ private:
     void changed();
     void exportAs(bool png);
 
-    const DiagramRecorder& m_recorder;
+    const DiagramRecorder* m_recorder;
     long long m_span = kDefaultSpan;
     bool m_following = true;
     long long m_last = 0;           // the last tick shown while not following

@@ -1,5 +1,6 @@
 #include "StationWindow.h"
 
+#include "BacktrackBar.h"
 #include "EventLogDock.h"
 #include "FaultDock.h"
 #include "Instructor.h"
@@ -78,8 +79,11 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     tabifyDockWidget(m_stateDock, m_faultDock);
     m_stateDock->raise();
 
+    m_backtrack = new BacktrackBar(instructor, this);
     createMenus();
     createToolBar();
+    addToolBarBreak();
+    addToolBar(m_backtrack);
     createStatusBar();
     resize(kDefaultSize);
 
@@ -96,6 +100,7 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
         m_diagram->restart();
         refresh();
     });
+    connect(&instructor, &Instructor::rewound, this, &StationWindow::showRewound);
     refresh();
 }
 
@@ -137,6 +142,8 @@ void StationWindow::createMenus()
     timeMenu->addActions({time.runFreeze, time.step});
     timeMenu->addSeparator();
     timeMenu->addActions({time.faster, time.slower});
+    timeMenu->addSeparator();
+    timeMenu->addActions({m_backtrack->toEndAction(), m_backtrack->continueAction()});
 
     QMenu* view = menuBar()->addMenu(tr("&Widok"));
     view->addAction(m_log->toggleViewAction());
@@ -263,7 +270,9 @@ void StationWindow::createStatusBar()
 void StationWindow::showTime()
 {
     const SimulationClock& clock = m_instructor.clock();
-    showStatus(m_running, clock.running() ? tr("Czas płynie") : tr("Czas zamrożony"));
+    showStatus(m_running, m_instructor.rewoundTo() ? tr("Podgląd: czas cofnięty")
+                          : clock.running()        ? tr("Czas płynie")
+                                                   : tr("Czas zamrożony"));
     showStatus(m_speedShown, clock.flatOut() ? tr("maks.") : stationText::speed(clock.speed()));
     const QSignalBlocker quiet(m_speed);
     m_speed->setCurrentIndex(clock.speed());
@@ -271,8 +280,18 @@ void StationWindow::showTime()
     showStatus(m_time, tr("czas %1").arg(stationText::simulatedTime(clock.ticks())));
 }
 
+// The log and the diagram end at the tick shown, or at the run's end again.
+void StationWindow::showRewound()
+{
+    const auto tick = m_instructor.rewoundTo();
+    m_log->showUntil(tick ? std::optional(m_instructor.session().start() + *tick) : std::nullopt);
+    m_diagram->showRecorder(m_instructor.shownRecorder());
+    refresh();
+}
+
 void StationWindow::refresh()
 {
+    m_backtrack->refresh();
     m_log->refresh();
     m_stateDock->showState(m_state);
     m_diagram->refresh();

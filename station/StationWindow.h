@@ -11,6 +11,7 @@ class QTimer;
 
 namespace sekvar {
 
+class BacktrackBar;
 class EventLogDock;
 class FaultDock;
 class Instructor;
@@ -65,10 +66,12 @@ private:
     void createToolBar();
     void createStatusBar();
     void showTime();
+    void showRewound();
 
     Instructor& m_instructor;
     const SimulatorState& m_state;
     LiveDiagram* m_diagram = nullptr;
+    BacktrackBar* m_backtrack = nullptr;
     EventLogDock* m_log = nullptr;
     StateDock* m_stateDock = nullptr;
     FaultDock* m_faultDock = nullptr;

@@ -70,6 +70,23 @@ void TForm1::showPage(TextPage* page)
     showBreakerButtons(false);
 }
 
+int TForm1::shownPage() const
+{
+    for (int n = 1; n <= 3; ++n) {
+        if (!m_richEdit[n]->isHidden())
+            return n;
+    }
+    return 0;
+}
+
+void TForm1::showInformationPage(int page)
+{
+    if (page == 0)
+        SpeedButton4Click();
+    else
+        showPage(m_richEdit.at(static_cast<std::size_t>(page)));
+}
+
 void TForm1::SpeedButton1Click() { showPage(m_richEdit[1]); }
 void TForm1::SpeedButton2Click() { showPage(m_richEdit[2]); }
 void TForm1::SpeedButton3Click() { showPage(m_richEdit[3]); }

@@ -84,7 +84,7 @@ void TForm1::connectClick(QAbstractButton* control, void (TForm1::*handler)())
     const auto describe = [control] { return clickedControl(*control); };
     const auto handle = [this, handler] { (this->*handler)(); };
     connect(control, &QAbstractButton::clicked, this, [this, control, describe, handle] {
-        if (isReachable(control))
+        if (isReachable(control) && !m_viewOnly)
             m_events.playClick(m_state, describe, handle);
     });
 }

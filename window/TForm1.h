@@ -54,6 +54,16 @@ public:
     // mode says. No tick is played and nothing of the state changes; the
     // event stream counts on from `tick` and tells no listener.
     void loadState(const SimulatorState& state, long long tick);
+    // The information page open: 1..3 as the toolbar button that opened
+    // it, or 0 for the operator station. Pages are the window's, not the
+    // state's; showInformationPage() opens one (or returns with 0) as its
+    // button's handler does, telling no listener.
+    int shownPage() const;
+    void showInformationPage(int page);
+    // While the window only shows a state (a moment of the run shown back),
+    // its buttons pass no click to their handlers: the state shown stays as it was.
+    void setViewOnly(bool viewOnly) { m_viewOnly = viewOnly; }
+    bool viewOnly() const { return m_viewOnly; }
 
     // The controls by their number in the layout (Shape12 is shape(12)).
     Shape* shape(int n) const { return m_shape.at(static_cast<std::size_t>(n)); }
@@ -136,6 +146,7 @@ private:
     bool pageShown() const;  // whether an information page is open
 
     SimulatorState m_state;
+    bool m_viewOnly = false;
     EventStream m_events;
 
     std::array<Shape*, 50> m_shape{};

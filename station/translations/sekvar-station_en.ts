@@ -25,6 +25,41 @@
     </message>
 </context>
 <context>
+    <name>sekvar::BacktrackBar</name>
+    <message>
+        <source>Cofanie w czasie</source>
+        <translation>Backtrack</translation>
+    </message>
+    <message>
+        <source>Przesuń wstecz, aby zobaczyć symulator takim, jaki był w danym takcie</source>
+        <translation>Move back to see the simulator as it was at that tick</translation>
+    </message>
+    <message>
+        <source>Pokazany takt</source>
+        <translation>Tick shown</translation>
+    </message>
+    <message>
+        <source>Wróć na koniec</source>
+        <translation>Back to the end</translation>
+    </message>
+    <message>
+        <source>Kontynuuj stąd</source>
+        <translation>Continue from here</translation>
+    </message>
+    <message>
+        <source>Oś czasu:</source>
+        <translation>Timeline:</translation>
+    </message>
+    <message>
+        <source>takt %1 z %2 (%3)</source>
+        <translation>tick %1 of %2 (%3)</translation>
+    </message>
+    <message>
+        <source>na bieżąco, takt %1</source>
+        <translation>live, tick %1</translation>
+    </message>
+</context>
+<context>
     <name>sekvar::EventLogDock</name>
     <message>
         <source>Dziennik zdarzeń</source>
@@ -640,6 +675,10 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
     <message>
         <source>maks.</source>
         <translation>max</translation>
+    </message>
+    <message>
+        <source>Podgląd: czas cofnięty</source>
+        <translation>Preview: time taken back</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QTableView>
 
+#include <charconv>
 #include <cstring>
 #include <sstream>
 
@@ -25,11 +26,16 @@ namespace {
 
 using namespace sekvar;
 
+constexpr cli::Option kOptions[] = {
+    {"rewind", "TICK", "show the run taken back to tick TICK of the session, as the time line shows it"},
+};
+
 constexpr cli::Program kProgram{
     .name = "sekvar-screenshot",
-    .synopsis = "OUTPUT.png < SCENARIO",
+    .synopsis = "[--rewind TICK] OUTPUT.png < SCENARIO",
     .summary = "Plays a scenario from standard input on the simulator with the instructor's station\n"
                "open, then saves both windows side by side as a PNG.",
+    .options = kOptions,
     .operands = 1,
     .epilog = "Exit status: 0 when the picture was written; 1 when it could not be;\n"
               "2 for a bad option or a bad line.",
@@ -48,6 +54,15 @@ void selectLastRule(StationWindow& station)
             return;
         }
     }
+}
+
+std::optional<long long> tickNumber(const std::string& text)
+{
+    long long tick = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), tick);
+    if (error != std::errc() || end != text.data() + text.size() || tick < 0)
+        return std::nullopt;
+    return tick;
 }
 
 QByteArray sideBySide(QWidget& left, QWidget& right)
@@ -76,6 +91,12 @@ int main(int argc, char* argv[])
     const std::optional<cli::Arguments> arguments = console.readCommandLine(argc, argv);
     if (!arguments)
         return console.exitStatus();
+    std::optional<long long> rewind;
+    if (const auto tick = arguments->value("rewind")) {
+        rewind = tickNumber(*tick);
+        if (!rewind)
+            return console.fail("--rewind \"" + *tick + "\" is not a tick number", cli::kBadUsage);
+    }
     QApplication application(argc, argv);
     TForm1 form;
     Instructor instructor(form);
@@ -91,6 +112,8 @@ int main(int argc, char* argv[])
     }
     if (input.error() != 0)
         return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
+    if (rewind)
+        instructor.rewind(*rewind);
     StationWindow& station = *instructor.station();
     station.refresh();
     selectLastRule(station);
