@@ -1,0 +1,105 @@
+#pragma once
+
+#include "Exercise.h"
+#include "automation/SimulatorState.h"
+#include "events/Events.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sekvar {
+
+// Something the review tells of, at a tick of the exercise.
+struct ExerciseEntry {
+    enum class Kind {
+        Action,       // a click of the trainee's: "klik "Zał. W4" (Button7)"
+        Fault,        // a supply switched by one of the exercise's faults
+        Breach,       // a limit broken: "połączone U1 i U2"
+        Hint,         // a hint taken: its text
+        Answer,       // a question answered: what was asked, the answer and the right one
+        Goal,         // the goal reached
+        End,          // the exercise ended: at the time limit, past the deadline, or by a breach
+    } kind = Kind::Action;
+    long long tick = 0;
+    std::string text;    // Polish
+    int points = 0;      // the points it cost, 0 or more
+    bool mistake = false;  // an action that broke a limit, or a wrong answer
+    bool operator==(const ExerciseEntry&) const = default;
+};
+
+enum class Verdict { Running, Passed, Failed };
+
+// Watches a run of an exercise as the window's event stream tells it,
+// from the exercise's start: the trainee's clicks, the faults acting, the
+// limits, the goal, the hints taken and the questions answered. It scores
+// as it goes (100, less what each breach, hint and wrong answer costs, not
+// below 0) and ends the exercise when the goal is reached, the deadline or
+// the time limit passes, or a breach ends it; from then on it hears nothing.
+//
+// It decides nothing of the run: whoever plays it (the station or
+// sekvar-trace --exercise) makes the exercise's faults act at their ticks as
+// clicks on the supply buttons, and stops time at a question's tick until
+// every question asked then is answered.
+class ExerciseMonitor : public EventListener {
+public:
+    // The exercise starts at tick `startTick` of the event stream, in `start`.
+    ExerciseMonitor(Exercise exercise, long long startTick, const SimulatorState& start);
+
+    const Exercise& exercise() const { return m_exercise; }
+    // Ticks of the exercise played so far.
+    long long ticks() const { return m_ticks; }
+    bool over() const { return m_verdict != Verdict::Running; }
+    Verdict verdict() const { return m_verdict; }
+    int score() const;
+    // Everything so far, in the order it came.
+    const std::vector<ExerciseEntry>& entries() const { return m_entries; }
+    // The tick the goal was reached at, if it was.
+    std::optional<long long> goalReached() const { return m_goalReached; }
+
+    // The question to be answered now: one asked at the present tick and not
+    // yet answered (the run stands still until there is none), or null.
+    const Prediction* question() const;
+    // Answers question(): a breaker "W4", a rule "16", a time in ms "300",
+    // or "brak" when the automat will switch nothing. Returns whether it was
+    // right; wrong costs the question's points. Nothing when no question is open.
+    std::optional<bool> answer(std::string_view text);
+    // The right answer to question() as the core run forward gives it ("W4", "16", "300", "brak").
+    std::string rightAnswer() const;
+
+    // Takes the next hint, costing its points: its text, or nothing when every hint was taken.
+    std::optional<std::string> takeHint();
+    std::size_t hintsTaken() const { return m_hintsTaken; }
+
+    // The session does not follow the exercise: a fault's switching due at a
+    // tick was not clicked then (only a replayed session can miss one).
+    const std::optional<std::string>& sessionProblem() const { return m_sessionProblem; }
+
+    void clicked(const ClickEvent& event) override;
+    void ruleActed(const RuleActedEvent&) override {}
+    void ticked(const TickEvent& event) override;
+
+private:
+    // (the helper that builds it adds what it needs)
+    Exercise m_exercise;
+    long long m_start;
+    long long m_ticks = 0;
+    SimulatorState m_state;
+    Verdict m_verdict = Verdict::Running;
+    std::optional<long long> m_goalReached;
+    std::vector<ExerciseEntry> m_entries;
+    std::size_t m_hintsTaken = 0;
+    std::optional<std::string> m_sessionProblem;
+};
+
+// The review as text, Polish: the exercise's title, the verdict, the score
+// and how it was made, every breach and hint, the answers, and the
+// trainee's actions on the time line with the mistakes marked.
+std::string reviewText(const ExerciseMonitor& monitor);
+
+// The same review as a whole HTML page (UTF-8, no outside resources); the
+// timing diagram `svg`, when given, is put in it as it is.
+std::string reviewHtml(const ExerciseMonitor& monitor, std::string_view svg = {});
+
+}  // namespace sekvar

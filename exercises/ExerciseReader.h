@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Exercise.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sekvar {
+
+// Why an exercise is refused: the first bad line and what is wrong with it,
+// as the scenario language names them ("line 7: unknown supply "U4"").
+// Line 0 is the file as a whole ("line 0: no "title" line").
+struct ExerciseError {
+    long long line;
+    std::string message;
+    std::string text() const { return "line " + std::to_string(line) + ": " + message; }
+    bool operator==(const ExerciseError&) const = default;
+};
+
+// Reads a whole exercise (docs/exercise-format.md); the first bad line
+// refuses the whole. Checks each line alone (its words, numbers and ranges)
+// and the file as a whole (the first line, a title, an instruction, one
+// start, one time limit, the goal's deadline within the time limit, the
+// moments to predict within it, the faults accepted by faultProblem()).
+std::variant<Exercise, ExerciseError> readExercise(std::string_view text);
+
+// Reads the exercise file at `path`: "PATH: line 7: …", or "cannot read PATH: …".
+std::variant<Exercise, std::string> readExerciseFile(const std::string& path);
+
+}  // namespace sekvar
