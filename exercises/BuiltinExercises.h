@@ -5,14 +5,18 @@
 
 namespace sekvar {
 
-// An exercise that comes with the simulator, kept among the resources as
-// resources/exercises/NAME.txt and listed by its title under "Ćwiczenia".
+// An exercise that comes with the simulator: resources/exercises/NAME.txt,
+// built into the program as its text, so that sekvar-trace grades against
+// it without any file and the station lists it under "Ćwiczenia".
 struct BuiltinExercise {
-    std::string_view name;   // the file's name without ".txt": "zanik-u2"
-    std::string_view title;  // Polish, as the menu lists it (the file's title line)
+    std::string_view name;  // the file's name without ".txt": "zanik-u2"
+    std::string_view text;  // the whole file
 };
 
 // The built-in exercises, in the menu's order.
 std::span<const BuiltinExercise> builtinExercises();
+
+// The built-in exercise named `name`, or null.
+const BuiltinExercise* builtinExercise(std::string_view name);
 
 }  // namespace sekvar
