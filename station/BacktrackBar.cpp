@@ -65,6 +65,7 @@ void BacktrackBar::refresh()
         m_slider->setMaximum(static_cast<int>(std::min<long long>(end, INT_MAX)));
         m_slider->setValue(static_cast<int>(std::min<long long>(shown, INT_MAX)));
     }
+    setEnabled(!m_instructor.exercise());
     const bool rewound = m_instructor.rewoundTo().has_value();
     m_continue->setEnabled(rewound);
     m_toEnd->setEnabled(rewound);

@@ -1,5 +1,6 @@
 #include "Instructor.h"
 
+#include "ExerciseRun.h"
 #include "ScenarioReplay.h"
 #include "StationWindow.h"
 #include "cli/OutputFile.h"
@@ -33,7 +34,7 @@ Instructor::Instructor(TForm1& form, SimulationClock::Now now)
     createActions();
     createContextMenu();
     connect(&m_clock, &SimulationClock::changed, this, &Instructor::showTime);
-    m_clock.setBeforeTick([this] { applyFaults(); });
+    m_clock.setBeforeTick([this] { return beforeTick(); });
     m_startPage = m_form.shownPage();
     showTime();
 }
@@ -140,6 +141,7 @@ void Instructor::loadState(const SimulatorState& state, long long tick, const QS
 {
     if (m_rewoundTo)
         endRewind();
+    closeExercise();
     m_form.loadState(state, tick);
     m_log.restart(tick, from.toStdString());
     m_session.restart(tick);  // the session goes on from the loaded state, which sekvar-trace --state gives
@@ -153,6 +155,8 @@ void Instructor::loadState(const SimulatorState& state, long long tick, const QS
 // diagram are cut there only when the run goes on from it.
 void Instructor::rewind(long long tick)
 {
+    if (m_exercise)
+        return;  // an exercise is judged as it goes, and cannot be taken back
     tick = std::max(0LL, tick);
     if (tick >= m_backtrack.ticks()) {
         returnToEnd();
@@ -226,6 +230,51 @@ void Instructor::endRewind()
         m_clock.run();
     showTime();
     emit rewound();
+}
+
+void Instructor::startExercise(const Exercise& exercise, const SimulatorState& start, long long tick)
+{
+    if (m_replay && m_replay->playing()) {
+        delete m_replay;
+        m_replay = nullptr;
+    }
+    loadState(start, tick, QStringLiteral("ćwiczenie \"%1\"").arg(QString::fromStdString(exercise.title)));
+    m_faults.clear();
+    m_waiting.clear();
+    for (Fault fault : exercise.faults) {
+        fault.tick += tick;
+        m_faults.add(fault);
+    }
+    m_exercise = new ExerciseRun(m_form, m_session, exercise, this);
+    emit faultsChanged();
+    emit exerciseChanged();
+    m_clock.run();
+}
+
+void Instructor::closeExercise()
+{
+    if (!m_exercise)
+        return;
+    delete m_exercise;
+    m_exercise = nullptr;
+    emit exerciseChanged();
+}
+
+std::optional<bool> Instructor::answerQuestion(const QString& text)
+{
+    if (!m_exercise)
+        return std::nullopt;
+    const std::optional<bool> right = m_exercise->answer(text);
+    // The next question of the same moment is asked at once; after the last, time runs on.
+    if (right && m_exercise->mayTick())
+        m_clock.run();
+    return right;
+}
+
+bool Instructor::beforeTick()
+{
+    applyFaults();
+    return !m_exercise || m_exercise->mayTick();
 }
 
 int Instructor::scheduleFault(const Fault& fault)

@@ -21,6 +21,8 @@ class QMenu;
 
 namespace sekvar {
 
+class ExerciseRun;
+struct Exercise;
 class ScenarioReplay;
 class StationWindow;
 class TForm1;
@@ -102,6 +104,19 @@ public:
     int scheduleFault(const Fault& fault);
     // Cancels a fault that has not started acting.
     bool cancelFault(int id);
+    // Starts `exercise` from `start`, put in place as of `tick` as
+    // loadState() does: the faults scheduled so far give way to the
+    // exercise's, the session starts with it, and time runs. An exercise
+    // under way is given up.
+    void startExercise(const Exercise& exercise, const SimulatorState& start, long long tick);
+    // Gives up the exercise under way, or puts away the one over; time is the instructor's again.
+    void closeExercise();
+    // The exercise under way or just over, or null.
+    ExerciseRun* exercise() const { return m_exercise; }
+    // Answers the question asked; once none waits, time runs on so that the
+    // trainee sees the answer happen. Nothing when no question was asked.
+    std::optional<bool> answerQuestion(const QString& text);
+
     // A seed for a fault's random tick: a counter, so that each is new and shown.
     std::uint64_t nextSeed() { return m_nextSeed++; }
 
@@ -117,6 +132,8 @@ signals:
     void stateLoaded();
     // A fault was scheduled, cancelled or acted.
     void faultsChanged();
+    // An exercise was started, or closed.
+    void exerciseChanged();
     // The tick shown changed by a rewind, or the run went on from it: whoever shows the run shows it afresh.
     void rewound();
 
@@ -127,6 +144,8 @@ private:
     void showTime();
     void placeStation();
     void applyFaults();
+    // Before each tick: the faults due act, and an exercise may hold the tick.
+    bool beforeTick();
     void endRewind();
     // The information page open at `tick` of the session, from its clicks.
     int pageAt(long long tick) const;
@@ -151,6 +170,7 @@ private:
     std::vector<SupplySwitching> m_waiting;
     std::uint64_t m_nextSeed = 1;
     ScenarioReplay* m_replay = nullptr;  // a child
+    ExerciseRun* m_exercise = nullptr;   // a child
     StationActions m_actions{};
     std::unique_ptr<QMenu> m_contextMenu;
     std::unique_ptr<StationWindow> m_station;

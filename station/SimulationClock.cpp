@@ -110,11 +110,14 @@ void SimulationClock::expire()
         schedule();
 }
 
-void SimulationClock::playTick()
+bool SimulationClock::playTick()
 {
     if (m_beforeTick) {
-        const std::function<void()> beforeTick = m_beforeTick;
-        beforeTick();
+        const std::function<bool()> beforeTick = m_beforeTick;
+        if (!beforeTick()) {
+            halt();
+            return false;
+        }
     }
     m_form.Timer1Timer();
     if (m_afterTick) {
@@ -122,6 +125,18 @@ void SimulationClock::playTick()
         const std::function<void()> afterTick = m_afterTick;
         afterTick();
     }
+    return true;
+}
+
+void SimulationClock::halt()
+{
+    m_owed = 0;
+    if (!running())
+        return;
+    m_pacer.takeOwed(m_now());
+    m_pacer.freeze(m_now());
+    m_timer.stop();
+    emit changed();
 }
 
 // The owed ticks are a member, so that a freeze heard after a tick (from

@@ -40,9 +40,12 @@ public:
     // Called after every tick the clock plays, before the next: a replay
     // plays the clicks due then. Only one; an empty function removes it.
     void setAfterTick(std::function<void()> afterTick) { m_afterTick = std::move(afterTick); }
-    // Called before every tick the clock plays: the scheduled faults act
-    // then, as clicks between the ticks. Only one; an empty function removes it.
-    void setBeforeTick(std::function<void()> beforeTick) { m_beforeTick = std::move(beforeTick); }
+    // Called before every tick the clock would play: the scheduled faults
+    // act then, as clicks between the ticks. Returning false holds the tick:
+    // time stops at once, before it, and no tick owed is played (an
+    // exercise's question waits for its answer so). Only one; an empty
+    // function removes it.
+    void setBeforeTick(std::function<bool()> beforeTick) { m_beforeTick = std::move(beforeTick); }
 
 public slots:
     void run();
@@ -62,7 +65,10 @@ signals:
     void changed();
 
 private:
-    void playTick();
+    // Plays a tick unless the before-tick call holds it; false when held.
+    bool playTick();
+    // Stops at once: the ticks owed are dropped, not played.
+    void halt();
     void playOwed();
     void playBatch();
     void schedule();
@@ -73,7 +79,7 @@ private:
     TickPacer m_pacer;
     long long m_owed = 0;  // taken from the pacer, not yet played
     bool m_flatOut = false;
-    std::function<void()> m_beforeTick;
+    std::function<bool()> m_beforeTick;
     std::function<void()> m_afterTick;
 };
 

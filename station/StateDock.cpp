@@ -212,7 +212,8 @@ void StateDock::showSections(const SimulatorState& s)
     const QString warning = QString::fromStdString(joinedSuppliesWarning(s));
     showValue(m_joined, warning);
     m_joined->setVisible(!warning.isEmpty());
-    showValue(m_next, QString::fromStdString(nextSwitchingText(nextSwitching(s))));
+    showValue(m_next, m_nextHidden ? tr("ukryte podczas ćwiczenia")
+                                   : QString::fromStdString(nextSwitchingText(nextSwitching(s))));
 }
 
 }  // namespace sekvar

@@ -26,6 +26,8 @@ public:
 
     // Shows `s`; does nothing when it is the state shown already.
     void showState(const SimulatorState& s);
+    // Hides what the automat will switch next, while an exercise asks it.
+    void hideNextSwitching(bool hidden) { m_nextHidden = hidden; }
 
 private:
     struct SupplyRow {
@@ -56,6 +58,7 @@ private:
     std::array<QLabel*, 3> m_sections{};
     QLabel* m_joined = nullptr;
     QLabel* m_next = nullptr;
+    bool m_nextHidden = false;
 };
 
 }  // namespace sekvar

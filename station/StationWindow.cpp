@@ -2,12 +2,16 @@
 
 #include "BacktrackBar.h"
 #include "EventLogDock.h"
+#include "ExerciseDock.h"
+#include "ExerciseRun.h"
 #include "FaultDock.h"
 #include "Instructor.h"
 #include "LiveDiagram.h"
 #include "StateDock.h"
 #include "StationTexts.h"
 #include "cli/OutputFile.h"
+#include "exercises/BuiltinExercises.h"
+#include "exercises/ExerciseReader.h"
 #include "scenario/ScenarioScript.h"
 #include "session/ReadyStates.h"
 #include "session/StateFile.h"
@@ -17,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -77,6 +82,10 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     // Beside the automat's state, as a tab of the same place: the diagram keeps its width.
     addDockWidget(Qt::RightDockWidgetArea, m_faultDock);
     tabifyDockWidget(m_stateDock, m_faultDock);
+    m_exerciseDock = new ExerciseDock(instructor, this);
+    addDockWidget(Qt::RightDockWidgetArea, m_exerciseDock);
+    tabifyDockWidget(m_stateDock, m_exerciseDock);
+    m_exerciseDock->hide();
     m_stateDock->raise();
 
     m_backtrack = new BacktrackBar(instructor, this);
@@ -101,6 +110,11 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
         refresh();
     });
     connect(&instructor, &Instructor::rewound, this, &StationWindow::showRewound);
+    connect(&instructor, &Instructor::exerciseChanged, this, [this] {
+        const ExerciseRun* run = m_instructor.exercise();
+        m_stateDock->hideNextSwitching(run && !run->monitor().exercise().predictions.empty());
+        refresh();
+    });
     refresh();
 }
 
@@ -134,6 +148,7 @@ void StationWindow::createMenus()
     close->setShortcut(QKeySequence::Close);
 
     createStateMenu();
+    createExerciseMenu();
 
     QMenu* edit = menuBar()->addMenu(tr("&Edycja"));
     edit->addAction(m_log->copyAction());
@@ -149,6 +164,7 @@ void StationWindow::createMenus()
     view->addAction(m_log->toggleViewAction());
     view->addAction(m_stateDock->toggleViewAction());
     view->addAction(m_faultDock->toggleViewAction());
+    view->addAction(m_exerciseDock->toggleViewAction());
 
     QMenu* help = menuBar()->addMenu(tr("Po&moc"));
     help->addAction(tr("&O stanowisku"), this, [this] {
@@ -201,6 +217,65 @@ void StationWindow::createStateMenu()
             load(readStateFileText(file.readAll().toStdString()), title);
         });
     }
+}
+
+// The built-in exercises by their titles, and any exercise file.
+void StationWindow::createExerciseMenu()
+{
+    QMenu* exercises = menuBar()->addMenu(tr("Ć&wiczenia"));
+    exercises->setObjectName(QStringLiteral("ExercisesMenu"));
+    for (const BuiltinExercise& builtin : builtinExercises()) {
+        const auto read = readExercise(builtin.text);
+        const auto* exercise = std::get_if<Exercise>(&read);
+        const QString title = QString::fromStdString(exercise ? exercise->title : std::string(builtin.name));
+        const std::variant<Exercise, std::string> given =
+            exercise ? std::variant<Exercise, std::string>(*exercise)
+                     : std::variant<Exercise, std::string>(std::string(builtin.name) + ": "
+                                                           + std::get<ExerciseError>(read).text());
+        exercises->addAction(title, this, [this, given] { startExercise(given, {}); });
+    }
+    exercises->addSeparator();
+    exercises->addAction(tr("&Otwórz ćwiczenie…"), this, &StationWindow::openExercise);
+    QAction* close = exercises->addAction(tr("&Przerwij ćwiczenie"), &m_instructor, &Instructor::closeExercise);
+    connect(&m_instructor, &Instructor::exerciseChanged, close,
+            [this, close] { close->setEnabled(m_instructor.exercise() != nullptr); });
+    close->setEnabled(false);
+}
+
+void StationWindow::openExercise()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz ćwiczenie"), {}, tr("Ćwiczenie (*.txt)"));
+    if (path.isEmpty())
+        return;
+    startExercise(readExerciseFile(path.toStdString()), QFileInfo(path).absolutePath());
+}
+
+void StationWindow::startExercise(const std::variant<Exercise, std::string>& read, const QString& folder)
+{
+    if (const auto* error = std::get_if<std::string>(&read)) {
+        QMessageBox::warning(this, tr("Ćwiczenia"),
+                             tr("Ćwiczenie nie zostało rozpoczęte.\n%1").arg(QString::fromStdString(*error)));
+        return;
+    }
+    const Exercise& exercise = std::get<Exercise>(read);
+    const QString name = QString::fromStdString(exercise.start.name);
+    StateFileResult start;
+    if (exercise.start.kind == ExerciseStart::Kind::File) {
+        start = readStateFile(QDir(folder).filePath(name).toStdString());
+    } else {
+        QFile file(QStringLiteral(":/sekvar/states/%1.json").arg(name));
+        start = file.open(QIODevice::ReadOnly)
+                    ? readStateFileText(file.readAll().toStdString())
+                    : StateFileResult(tr("brak stanu gotowego \"%1\"").arg(name).toStdString());
+    }
+    if (const auto* error = std::get_if<std::string>(&start)) {
+        QMessageBox::warning(this, tr("Ćwiczenia"),
+                             tr("Ćwiczenie nie zostało rozpoczęte: nie wczytano stanu %1:\n%2")
+                                 .arg(name, QString::fromStdString(*error)));
+        return;
+    }
+    const SavedState& saved = std::get<SavedState>(start);
+    m_instructor.startExercise(exercise, saved.state, saved.tick);
 }
 
 void StationWindow::saveState()

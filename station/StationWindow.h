@@ -1,9 +1,13 @@
 #pragma once
 
 #include "events/Events.h"
+#include "exercises/Exercise.h"
 #include "session/StateFile.h"
 
 #include <QMainWindow>
+
+#include <string>
+#include <variant>
 
 class QComboBox;
 class QLabel;
@@ -13,6 +17,7 @@ namespace sekvar {
 
 class BacktrackBar;
 class EventLogDock;
+class ExerciseDock;
 class FaultDock;
 class Instructor;
 class LiveDiagram;
@@ -63,6 +68,11 @@ private:
     // Loads a state file that was read, named `from` in the log; a refused
     // file is shown with its reason and changes nothing.
     void load(const StateFileResult& read, const QString& from);
+    void createExerciseMenu();
+    void openExercise();
+    // Starts the exercise read from `read` (a file in `folder`, or built in
+    // when the folder is empty); a refused one is shown with its reason.
+    void startExercise(const std::variant<Exercise, std::string>& read, const QString& folder);
     void createToolBar();
     void createStatusBar();
     void showTime();
@@ -75,6 +85,7 @@ private:
     EventLogDock* m_log = nullptr;
     StateDock* m_stateDock = nullptr;
     FaultDock* m_faultDock = nullptr;
+    ExerciseDock* m_exerciseDock = nullptr;
     QComboBox* m_speed = nullptr;
     QLabel* m_running = nullptr;
     QLabel* m_speedShown = nullptr;

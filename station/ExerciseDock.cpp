@@ -1,0 +1,338 @@
+#include "ExerciseDock.h"
+
+#include "ExerciseRun.h"
+#include "Instructor.h"
+#include "StationTexts.h"
+#include "cli/OutputFile.h"
+#include "diagram/QtPainter.h"
+#include "diagram/SvgPainter.h"
+#include "diagram/TimingDiagram.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace sekvar {
+
+namespace {
+
+const QUrl kDiagramImage(QStringLiteral("sekvar:diagram.png"));
+
+diagram::TimingDiagram wholeRun(const DiagramRecorder& recorder)
+{
+    return diagram::describeTimingDiagram(recorder.changes(), recorder.ticks(), recorder.switchings());
+}
+
+QImage diagramImage(const diagram::TimingDiagram& diagram)
+{
+    QImage image(static_cast<int>(diagram.width), static_cast<int>(diagram.height), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    diagram::paintTimingDiagram(painter, diagram);
+    return image;
+}
+
+// The review page for Qt's rich text, which draws no SVG: the diagram as a picture instead.
+QString reviewForDocument(const ExerciseMonitor& monitor)
+{
+    QString html = QString::fromStdString(reviewHtml(monitor));
+    const QString picture = QStringLiteral("<h2>%1</h2><p><img src=\"%2\"></p>")
+                                .arg(ExerciseDock::tr("Przebieg"), kDiagramImage.toString());
+    const qsizetype end = html.lastIndexOf(QStringLiteral("</body>"));
+    html.insert(end < 0 ? html.size() : end, picture);
+    return html;
+}
+
+QString questionText(const Prediction& p)
+{
+    switch (p.ask) {
+    case Prediction::Ask::Breaker:
+        return ExerciseDock::tr("Który wyłącznik automat przełączy jako następny?");
+    case Prediction::Ask::Rule:
+        return ExerciseDock::tr("Która reguła przełączy następny wyłącznik?");
+    case Prediction::Ask::Ms:
+        return ExerciseDock::tr("Za ile milisekund automat przełączy następny wyłącznik? (z dokładnością ±%1 ms)")
+            .arg(p.toleranceMs);
+    }
+    return {};
+}
+
+QStringList answerChoices(const Prediction& p)
+{
+    QStringList choices;
+    if (p.ask == Prediction::Ask::Breaker)
+        choices = {QStringLiteral("W1"), QStringLiteral("W2"), QStringLiteral("W3"), QStringLiteral("W4"),
+                   QStringLiteral("W5")};
+    else if (p.ask == Prediction::Ask::Rule)
+        for (int rule = 1; rule <= 42; ++rule)
+            choices << QString::number(rule);
+    choices << QStringLiteral("brak");
+    return choices;
+}
+
+}  // namespace
+
+ExerciseDock::ExerciseDock(Instructor& instructor, QWidget* parent)
+    : QDockWidget(tr("Ćwiczenie"), parent)
+    , m_instructor(instructor)
+{
+    setObjectName(QStringLiteral("ExerciseDock"));
+    m_pages = new QStackedWidget;
+    m_pages->addWidget(makeRunPage());
+    m_pages->addWidget(makeReviewPage());
+    setWidget(m_pages);
+    connect(&instructor, &Instructor::exerciseChanged, this, &ExerciseDock::started);
+}
+
+QWidget* ExerciseDock::makeRunPage()
+{
+    auto* page = new QWidget;
+    auto* box = new QVBoxLayout(page);
+    m_title = new QLabel;
+    m_title->setWordWrap(true);
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_instruction = new QLabel;
+    m_instruction->setWordWrap(true);
+    m_instruction->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_progress = new QLabel;
+    m_progress->setAccessibleName(tr("Postęp ćwiczenia"));
+    m_entries = new QListWidget;
+    m_entries->setAccessibleName(tr("Przebieg ćwiczenia"));
+    m_entries->setWordWrap(true);
+
+    m_question = new QGroupBox(tr("Pytanie"));
+    auto* questionBox = new QVBoxLayout(m_question);
+    m_asked = new QLabel;
+    m_asked->setWordWrap(true);
+    m_answer = new QComboBox;
+    m_answer->setEditable(true);
+    m_answer->setAccessibleName(tr("Odpowiedź"));
+    m_asked->setBuddy(m_answer);
+    m_send = new QPushButton(tr("&Odpowiedz"));
+    auto* answerRow = new QHBoxLayout;
+    answerRow->addWidget(m_answer, 1);
+    answerRow->addWidget(m_send);
+    questionBox->addWidget(m_asked);
+    questionBox->addLayout(answerRow);
+    m_question->hide();
+
+    m_hint = new QPushButton;
+    auto* giveUp = new QPushButton(tr("&Przerwij ćwiczenie"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_hint);
+    buttons->addStretch();
+    buttons->addWidget(giveUp);
+
+    box->addWidget(m_title);
+    box->addWidget(m_instruction);
+    box->addWidget(m_progress);
+    box->addWidget(m_question);
+    box->addWidget(m_entries, 1);
+    box->addLayout(buttons);
+    connect(m_send, &QPushButton::clicked, this, &ExerciseDock::answer);
+    connect(m_answer->lineEdit(), &QLineEdit::returnPressed, this, &ExerciseDock::answer);
+    connect(m_hint, &QPushButton::clicked, this, &ExerciseDock::hint);
+    connect(giveUp, &QPushButton::clicked, &m_instructor, &Instructor::closeExercise);
+    return page;
+}
+
+QWidget* ExerciseDock::makeReviewPage()
+{
+    auto* page = new QWidget;
+    auto* box = new QVBoxLayout(page);
+    m_review = new QTextBrowser;
+    m_review->setAccessibleName(tr("Ocena ćwiczenia"));
+    auto* pdf = new QPushButton(tr("Zapisz jako &PDF…"));
+    auto* html = new QPushButton(tr("Zapisz jako &HTML…"));
+    auto* close = new QPushButton(tr("&Zamknij ćwiczenie"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(pdf);
+    buttons->addWidget(html);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    box->addWidget(m_review, 1);
+    box->addLayout(buttons);
+    connect(pdf, &QPushButton::clicked, this, [this] { saveWithDialog(true); });
+    connect(html, &QPushButton::clicked, this, [this] { saveWithDialog(false); });
+    connect(close, &QPushButton::clicked, &m_instructor, &Instructor::closeExercise);
+    return page;
+}
+
+// A new exercise is shown from its start; a closed one leaves the dock hidden.
+void ExerciseDock::started()
+{
+    ExerciseRun* run = m_instructor.exercise();
+    if (!run) {
+        hide();
+        return;
+    }
+    const Exercise& exercise = run->monitor().exercise();
+    m_title->setText(QString::fromStdString(exercise.title));
+    m_instruction->setText(QString::fromStdString(exercise.instruction));
+    m_entries->clear();
+    m_shown = 0;
+    m_question->hide();
+    m_pages->setCurrentIndex(0);
+    connect(run, &ExerciseRun::changed, this, &ExerciseDock::showProgress);
+    connect(run, &ExerciseRun::breached, this, &ExerciseDock::showBreach);
+    connect(run, &ExerciseRun::questionAsked, this, &ExerciseDock::ask);
+    connect(run, &ExerciseRun::ended, this, &ExerciseDock::ended);
+    showProgress();
+    show();
+    raise();
+}
+
+void ExerciseDock::showProgress()
+{
+    const ExerciseRun* run = m_instructor.exercise();
+    if (!run)
+        return;
+    const ExerciseMonitor& monitor = run->monitor();
+    const Exercise& exercise = monitor.exercise();
+    m_progress->setText(
+        tr("Czas %1 z %2 · punkty %3 z 100, próg %4")
+            .arg(stationText::simulatedTime(monitor.ticks()), stationText::simulatedTime(exercise.timeLimit))
+            .arg(monitor.score())
+            .arg(exercise.passScore));
+    const auto& entries = monitor.entries();
+    for (; m_shown < entries.size(); ++m_shown) {
+        const ExerciseEntry& entry = entries[m_shown];
+        QString line =
+            QStringLiteral("%1  %2").arg(stationText::simulatedTime(entry.tick), QString::fromStdString(entry.text));
+        if (entry.points > 0)
+            line += tr(" (−%1 pkt)").arg(entry.points);
+        auto* item = new QListWidgetItem(line, m_entries);
+        if (entry.mistake || entry.kind == ExerciseEntry::Kind::Breach)
+            item->setForeground(Qt::darkRed);
+        m_entries->scrollToItem(item);
+    }
+    const std::size_t taken = monitor.hintsTaken();
+    const bool more = taken < exercise.hints.size();
+    m_hint->setEnabled(more && !monitor.over());
+    m_hint->setText(more ? tr("Po&dpowiedź (−%1 pkt)").arg(exercise.hints[taken].points) : tr("Brak podpowiedzi"));
+}
+
+// A breach is told at once, in a message over the station that does not stop the run.
+void ExerciseDock::showBreach(const QString& text)
+{
+    if (!m_breach) {
+        m_breach = new QMessageBox(QMessageBox::Warning, tr("Naruszenie"), QString(), QMessageBox::Ok, this);
+        m_breach->setModal(false);
+    }
+    m_breach->setText(text);
+    m_breach->show();
+    m_breach->raise();
+}
+
+void ExerciseDock::ask()
+{
+    const ExerciseRun* run = m_instructor.exercise();
+    const Prediction* question = run ? run->monitor().question() : nullptr;
+    if (!question)
+        return;
+    m_asked->setText(questionText(*question));
+    m_answer->clear();
+    m_answer->addItems(answerChoices(*question));
+    m_answer->setCurrentIndex(-1);
+    m_answer->clearEditText();
+    m_question->show();
+    show();
+    raise();
+    m_answer->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseDock::answer()
+{
+    const QString text = m_answer->currentText().trimmed();
+    if (text.isEmpty() || !m_question->isVisible())
+        return;
+    m_question->hide();
+    if (!m_instructor.answerQuestion(text))
+        return;
+    showProgress();
+}
+
+void ExerciseDock::hint()
+{
+    ExerciseRun* run = m_instructor.exercise();
+    if (!run)
+        return;
+    if (const auto text = run->takeHint())
+        QMessageBox::information(this, tr("Podpowiedź"), *text);
+    showProgress();
+}
+
+void ExerciseDock::ended()
+{
+    const ExerciseRun* run = m_instructor.exercise();
+    if (!run)
+        return;
+    showProgress();
+    m_question->hide();
+    QTextDocument* document = m_review->document();
+    document->addResource(QTextDocument::ImageResource, kDiagramImage, diagramImage(wholeRun(m_instructor.recorder())));
+    m_review->setHtml(reviewForDocument(run->monitor()));
+    m_pages->setCurrentIndex(1);
+    show();
+    raise();
+    m_review->setFocus(Qt::OtherFocusReason);
+}
+
+std::optional<QString> ExerciseDock::saveHtml(const QString& path) const
+{
+    const ExerciseRun* run = m_instructor.exercise();
+    if (!run)
+        return tr("Brak ćwiczenia.");
+    const std::string svg = diagram::timingDiagramSvg(wholeRun(m_instructor.recorder()));
+    if (const auto error = cli::writeOutputFile(path.toStdString(), reviewHtml(run->monitor(), svg)))
+        return QString::fromStdString(*error);
+    return std::nullopt;
+}
+
+// The PDF is made in memory and written whole, as every file here is.
+std::optional<QString> ExerciseDock::savePdf(const QString& path) const
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setTitle(m_title->text());
+        writer.setCreator(QStringLiteral("sekvar-simulator"));
+        m_review->document()->print(&writer);
+    }
+    if (const auto error = cli::writeOutputFile(path.toStdString(), bytes.toStdString()))
+        return QString::fromStdString(*error);
+    return std::nullopt;
+}
+
+void ExerciseDock::saveWithDialog(bool pdf)
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, pdf ? tr("Zapisz ocenę jako PDF") : tr("Zapisz ocenę jako HTML"),
+        pdf ? tr("ocena.pdf") : tr("ocena.html"), pdf ? tr("PDF (*.pdf)") : tr("Strona HTML (*.html *.htm)"));
+    if (path.isEmpty())
+        return;
+    if (const auto error = pdf ? savePdf(path) : saveHtml(path))
+        QMessageBox::warning(this, tr("Zapisz ocenę"), tr("Ocena nie została zapisana.\n%1").arg(*error));
+}
+
+}  // namespace sekvar

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDockWidget>
+
+#include <optional>
+#include <string>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMessageBox;
+class QPushButton;
+class QStackedWidget;
+class QTextBrowser;
+
+namespace sekvar {
+
+class Instructor;
+struct ExerciseEntry;
+
+// The exercise as the trainee sees it: its title and instruction, the time
+// and the score as it goes, every breach, hint and answer as it comes (a
+// breach also in a message at once), a button for the next hint, and the
+// question asked with the answers to choose or type. When the exercise is
+// over it shows the review: the verdict, how the score was made, the
+// breaches and hints, the actions with the mistakes marked and the timing
+// diagram, which can be saved as PDF or HTML.
+class ExerciseDock : public QDockWidget {
+    Q_OBJECT
+
+public:
+    explicit ExerciseDock(Instructor& instructor, QWidget* parent = nullptr);
+
+    // The review as an HTML page with the diagram in it as SVG, and as a PDF.
+    std::optional<QString> saveHtml(const QString& path) const;
+    std::optional<QString> savePdf(const QString& path) const;
+
+private:
+    QWidget* makeRunPage();
+    QWidget* makeReviewPage();
+    void started();
+    void showProgress();
+    void showBreach(const QString& text);
+    void ask();
+    void answer();
+    void hint();
+    void ended();
+    void saveWithDialog(bool pdf);
+
+    Instructor& m_instructor;
+    QStackedWidget* m_pages;
+    QLabel* m_title;
+    QLabel* m_instruction;
+    QLabel* m_progress;
+    QListWidget* m_entries;
+    QPushButton* m_hint;
+    QGroupBox* m_question;
+    QLabel* m_asked;
+    QComboBox* m_answer;
+    QPushButton* m_send;
+    QTextBrowser* m_review;
+    QMessageBox* m_breach = nullptr;
+    std::size_t m_shown = 0;  // the monitor's entries listed
+};
+
+}  // namespace sekvar

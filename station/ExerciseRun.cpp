@@ -1,0 +1,82 @@
+#include "ExerciseRun.h"
+
+#include "session/SessionRecording.h"
+#include "window/TForm1.h"
+
+#include <QTimer>
+
+namespace sekvar {
+
+ExerciseRun::ExerciseRun(TForm1& form, SessionRecording& session, Exercise exercise, QObject* parent)
+    : QObject(parent)
+    , m_form(form)
+    , m_session(session)
+    , m_monitor(std::move(exercise), form.events().ticks(), form.state())
+{
+    // The monitor first, so that this hears what it made of each event.
+    m_form.events().subscribe(m_monitor);
+    m_form.events().subscribe(*this);
+}
+
+ExerciseRun::~ExerciseRun()
+{
+    m_form.events().unsubscribe(*this);
+    m_form.events().unsubscribe(m_monitor);
+}
+
+bool ExerciseRun::mayTick()
+{
+    if (m_monitor.over())
+        return false;
+    if (!m_monitor.question())
+        return true;
+    if (!m_asked) {
+        m_asked = true;
+        QTimer::singleShot(0, this, &ExerciseRun::questionAsked);
+    }
+    return false;
+}
+
+std::optional<bool> ExerciseRun::answer(const QString& text)
+{
+    if (!m_asked)
+        return std::nullopt;
+    const std::string words = text.trimmed().toStdString();
+    const std::optional<bool> right = m_monitor.answer(words);
+    if (!right)
+        return right;
+    m_session.answer(words);
+    m_asked = false;
+    heard();
+    return right;
+}
+
+std::optional<QString> ExerciseRun::takeHint()
+{
+    const std::optional<std::string> hint = m_monitor.takeHint();
+    if (!hint)
+        return std::nullopt;
+    m_session.hint();
+    heard();
+    return QString::fromStdString(*hint);
+}
+
+// Signals are sent from the event loop, not from within the window's event
+// stream: whoever hears them may stop time or open windows.
+void ExerciseRun::heard()
+{
+    const auto& entries = m_monitor.entries();
+    for (; m_told < entries.size(); ++m_told) {
+        if (entries[m_told].kind == ExerciseEntry::Kind::Breach) {
+            const QString text = QString::fromStdString(entries[m_told].text);
+            QTimer::singleShot(0, this, [this, text] { emit breached(text); });
+        }
+    }
+    QTimer::singleShot(0, this, &ExerciseRun::changed);
+    if (m_monitor.over()) {
+        m_form.events().unsubscribe(*this);
+        QTimer::singleShot(0, this, &ExerciseRun::ended);
+    }
+}
+
+}  // namespace sekvar
