@@ -59,8 +59,11 @@ std::string restOf(const Words& w, std::size_t first)
 std::string joined(std::span<const std::string_view> w)
 {
     std::string result;
-    for (const std::string_view word : w)
-        result += (result.empty() ? "" : " ") + std::string(word);
+    for (const std::string_view word : w) {
+        if (!result.empty())
+            result += ' ';
+        result += word;
+    }
     return result;
 }
 
