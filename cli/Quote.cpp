@@ -77,4 +77,14 @@ std::string quote(std::string_view text, std::size_t most)
     return result;
 }
 
+bool isUtf8(std::string_view text)
+{
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        length = utf8Length(text.substr(at));
+        if (length == 0)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace sekvar::cli

@@ -12,4 +12,7 @@ namespace sekvar::cli {
 // long the whole input was, so a huge or binary token never floods a terminal.
 std::string quote(std::string_view text, std::size_t most = 60);
 
+// Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates).
+bool isUtf8(std::string_view text);
+
 }  // namespace sekvar::cli

@@ -12,11 +12,20 @@ namespace sekvar {
 //   tick         one expiry of the window's timer
 //   tick N       N of them, N from 1 to kMaxTickCount in decimal digits
 //   state        the state and look of the window, printed
+//   hint         the trainee took the next hint of an exercise
+//   answer TEXT  the trainee answered an exercise's open question: a breaker
+//                W1..W5, a rule number, a time in whole ms from 0 to
+//                kMaxAnswerMs, or "brak" when the automat will switch nothing
+//
+// The last two are an exercise's session's own: every player of the
+// window's run (sekvar-trace, the station's replay) skips them, and only
+// whoever grades the exercise hears them.
 //
 // Words are separated by ASCII white space. A blank line, or one whose first
 // word starts with '#', is a comment and says nothing.
 
 constexpr long long kMaxTickCount = 1000000;
+constexpr long long kMaxAnswerMs = 1000000;
 
 struct ClickCommand {
     std::string control;
@@ -32,7 +41,20 @@ struct StateCommand {
     bool operator==(const StateCommand&) const = default;
 };
 
-using ScenarioCommand = std::variant<ClickCommand, TickCommand, StateCommand>;
+struct HintCommand {
+    bool operator==(const HintCommand&) const = default;
+};
+
+struct AnswerCommand {
+    std::string text;  // as written: "W4", "16", "300", "brak"
+    bool operator==(const AnswerCommand&) const = default;
+};
+
+using ScenarioCommand = std::variant<ClickCommand, TickCommand, StateCommand, HintCommand, AnswerCommand>;
+
+// Whether `text` is an answer the language accepts: W1..W5, "brak", or a
+// whole number from 0 to kMaxAnswerMs in decimal digits with no leading zero.
+bool isScenarioAnswer(std::string_view text);
 
 // The controls a scenario may click: the operator's buttons Button1..Button18,
 // the front panel's keys BitBtn1..BitBtn4 and the toolbar's buttons

@@ -41,6 +41,18 @@ ScenarioLine tickLine(std::string_view count)
 
 bool isScenarioControl(std::string_view name) { return isClickableName(name); }
 
+bool isScenarioAnswer(std::string_view text)
+{
+    if (text == "brak" || (text.size() == 2 && text[0] == 'W' && text[1] >= '1' && text[1] <= '5'))
+        return true;
+    if (text.empty() || (text.size() > 1 && text[0] == '0'))
+        return false;
+    std::uint64_t n = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, n);
+    return error == std::errc{} && stop == end && n <= static_cast<std::uint64_t>(kMaxAnswerMs);
+}
+
 ScenarioLine readScenarioLine(std::string_view line)
 {
     const std::vector<std::string_view> w = words(line);
@@ -63,6 +75,19 @@ ScenarioLine readScenarioLine(std::string_view line)
         if (w.size() != 1)
             return refused("state takes no arguments");
         return StateCommand{};
+    }
+    if (command == "hint") {
+        if (w.size() != 1)
+            return refused("hint takes no arguments");
+        return HintCommand{};
+    }
+    if (command == "answer") {
+        if (w.size() != 2)
+            return refused("answer takes one word");
+        if (!isScenarioAnswer(w[1]))
+            return refused("bad answer " + cli::quote(w[1])
+                           + ": expected W1 to W5, a rule number, ms from 0 to 1000000 or \"brak\"");
+        return AnswerCommand{std::string(w[1])};
     }
     return refused("unknown command " + cli::quote(command));
 }

@@ -14,7 +14,8 @@ namespace sekvar {
 
 namespace {
 
-// Adds one line's command to the script; a "state" line adds nothing.
+// Adds one line's command to the script; a "state" line adds nothing, nor do
+// an exercise's "hint" and "answer", which the run does not hear.
 struct Adding {
     ScenarioScript& script;
     long long line;
@@ -22,6 +23,8 @@ struct Adding {
     void operator()(const ClickCommand& click) const { script.clicks.push_back({script.ticks, click.control, line}); }
     void operator()(const TickCommand& tick) const { script.ticks += tick.count; }
     void operator()(const StateCommand&) const {}
+    void operator()(const HintCommand&) const {}
+    void operator()(const AnswerCommand&) const {}
 };
 
 }  // namespace

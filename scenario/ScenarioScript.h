@@ -16,7 +16,8 @@ struct ScriptClick {
 };
 
 // A whole scenario read and checked before any of it plays: its clicks in
-// order and the ticks it plays in all. "state" lines say nothing here.
+// order and the ticks it plays in all. "state" lines say nothing here, nor
+// do an exercise's "hint" and "answer" lines.
 struct ScenarioScript {
     std::vector<ScriptClick> clicks;
     long long ticks = 0;

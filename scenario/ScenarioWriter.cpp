@@ -27,6 +27,18 @@ void ScenarioWriter::state()
     m_out << "state\n";
 }
 
+void ScenarioWriter::hint()
+{
+    finish();
+    m_out << "hint\n";
+}
+
+void ScenarioWriter::answer(std::string_view text)
+{
+    finish();
+    m_out << "answer " << text << '\n';
+}
+
 void ScenarioWriter::finish()
 {
     for (; m_ticks > 0; m_ticks -= std::min(m_ticks, kMaxTickCount)) {

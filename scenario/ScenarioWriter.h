@@ -23,6 +23,9 @@ public:
     void click(std::string_view control, std::string_view caption);
     void tick(long long count = 1);
     void state();
+    // An exercise's lines: the next hint taken, an answer given (isScenarioAnswer).
+    void hint();
+    void answer(std::string_view text);
     // Writes the ticks held back since the last command; the end of a run needs it.
     void finish();
 

@@ -43,6 +43,7 @@ struct Fault {
     int durationMs = 0;  // Dip, Flicker
     int count = 1;       // Flicker
     int periodMs = 0;    // Flicker
+    bool operator==(const Fault&) const = default;
 };
 
 // Why the fault cannot be scheduled, in Polish, or nothing.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sekvar {
@@ -15,7 +16,10 @@ namespace sekvar {
 // captions seen, each of which is kept once.
 //
 // Written out, the session is a scenario (scenario/Scenario.h) that plays the
-// same run again from the same start, in sekvar-trace or in the window.
+// same run again from the same start, in sekvar-trace or in the window. In an
+// exercise it also keeps the hints the trainee took and the answers given,
+// in their places among the clicks, which the players skip and the grading
+// hears.
 class SessionRecording : public EventListener {
 public:
     // A click as kept: its control and caption are indices into names() and captions().
@@ -25,17 +29,32 @@ public:
         std::uint16_t caption;
     };
 
+    // A hint taken or an answer given in an exercise, at the tick it came at.
+    struct ExerciseInput {
+        enum class Kind { Hint, Answer } kind;
+        long long tick;            // ticks of the session played before it
+        std::size_t clicksBefore;  // the clicks made before it, so that it keeps its place among them
+        std::string answer;        // an answer's text: "W4", "16", "300", "brak"
+    };
+
     // The session starts at tick `start` of the window's event stream, the
     // one it listens to.
     explicit SessionRecording(long long start = 0);
 
     // Forgets everything and starts again at tick `start` of the stream.
     void restart(long long start);
-    // Forgets the session after `tick` ticks of it: the clicks after them
-    // (those made before that tick's successor stay) and the ticks beyond.
+    // Forgets the session after `tick` ticks of it: the clicks, hints and
+    // answers after them (those made before that tick's successor stay) and
+    // the ticks beyond.
     void truncate(long long tick);
 
+    // The trainee took the next hint, or answered the open question with
+    // `text` (isScenarioAnswer), now: after the ticks and clicks so far.
+    void hint();
+    void answer(std::string_view text);
+
     const std::vector<Click>& clicks() const { return m_clicks; }
+    const std::vector<ExerciseInput>& exerciseInputs() const { return m_inputs; }
     const std::vector<std::string>& names() const { return m_names; }
     const std::vector<std::string>& captions() const { return m_captions; }
     // The ticks of the session played so far.
@@ -44,9 +63,10 @@ public:
     long long start() const { return m_start; }
 
     // The session in the scenario language: a comment with what it holds,
-    // each click by its control's name after its caption as a comment, the
-    // ticks between as "tick N", the ticks after the last click, and "state"
-    // at the end so that sekvar-trace prints where the session ended.
+    // each click by its control's name after its caption as a comment, each
+    // hint and answer as a "hint" or "answer TEXT" line in its place, the
+    // ticks between as "tick N", the ticks after the last of them, and
+    // "state" at the end so that sekvar-trace prints where the session ended.
     std::string scenario() const;
 
     void clicked(const ClickEvent& event) override;
@@ -59,6 +79,7 @@ private:
     long long m_start;
     long long m_ticks = 0;
     std::vector<Click> m_clicks;
+    std::vector<ExerciseInput> m_inputs;  // in the order they came
     std::vector<std::string> m_names;
     std::vector<std::string> m_captions;
 };

@@ -11,6 +11,8 @@ namespace sekvar {
 inline void PrintTo(const ClickCommand& c, std::ostream* out) { *out << "click " << c.control; }
 inline void PrintTo(const TickCommand& c, std::ostream* out) { *out << "tick " << c.count; }
 inline void PrintTo(const StateCommand&, std::ostream* out) { *out << "state"; }
+inline void PrintTo(const HintCommand&, std::ostream* out) { *out << "hint"; }
+inline void PrintTo(const AnswerCommand& c, std::ostream* out) { *out << "answer " << c.text; }
 inline void PrintTo(const ScenarioError& e, std::ostream* out) { *out << "error: " << e.message; }
 
 }  // namespace sekvar

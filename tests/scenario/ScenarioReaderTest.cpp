@@ -44,7 +44,15 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodLine{"OnlyBlanks", " \t\r", std::monostate{}},
                     GoodLine{"Comment", "# loss of U1", std::monostate{}},
                     GoodLine{"CommentIndented", "   #click Button19", std::monostate{}},
-                    GoodLine{"CommentWithoutBlank", "#tick 0", std::monostate{}}),
+                    GoodLine{"CommentWithoutBlank", "#tick 0", std::monostate{}},
+                    GoodLine{"Hint", " hint\r", HintCommand{}},
+                    GoodLine{"AnswerFirstBreaker", "answer W1", AnswerCommand{"W1"}},
+                    GoodLine{"AnswerLastBreaker", "answer W5", AnswerCommand{"W5"}},
+                    GoodLine{"AnswerRule", "answer 16", AnswerCommand{"16"}},
+                    GoodLine{"AnswerLastRule", "answer 42", AnswerCommand{"42"}},
+                    GoodLine{"AnswerNoMs", "answer 0", AnswerCommand{"0"}},
+                    GoodLine{"AnswerMostMs", "answer 1000000", AnswerCommand{"1000000"}},
+                    GoodLine{"AnswerNothingSwitches", "answer\tbrak ", AnswerCommand{"brak"}}),
     test::caseName);
 
 struct BadLine {
@@ -61,6 +69,7 @@ TEST_P(ReadBadLine, IsRefusedWithItsMessage)
 }
 
 const std::string kTickRange = ": expected a whole number from 1 to 1000000";
+const std::string kAnswers = ": expected W1 to W5, a rule number, ms from 0 to 1000000 or \"brak\"";
 
 INSTANTIATE_TEST_SUITE_P(
     Scenario, ReadBadLine,
@@ -89,7 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"StateWithArgument", "state now", "state takes no arguments"},
                     BadLine{"TrailingCommentIsAnArgument", "state # now", "state takes no arguments"},
                     BadLine{"UnknownCommand", "clicks Button1", "unknown command \"clicks\""},
-                    BadLine{"CommandInCapitals", "Click Button1", "unknown command \"Click\""}),
+                    BadLine{"CommandInCapitals", "Click Button1", "unknown command \"Click\""},
+                    BadLine{"HintWithArgument", "hint 2", "hint takes no arguments"},
+                    BadLine{"AnswerAlone", "answer", "answer takes one word"},
+                    BadLine{"AnswerTwoWords", "answer W4 16", "answer takes one word"},
+                    BadLine{"AnswerBreakerZero", "answer W0", "bad answer \"W0\"" + kAnswers},
+                    BadLine{"AnswerBreakerAboveTheLast", "answer W6", "bad answer \"W6\"" + kAnswers},
+                    BadLine{"AnswerBreakerInLowerCase", "answer w4", "bad answer \"w4\"" + kAnswers},
+                    BadLine{"AnswerNothingInCapitals", "answer BRAK", "bad answer \"BRAK\"" + kAnswers},
+                    BadLine{"AnswerMsAboveTheMost", "answer 1000001", "bad answer \"1000001\"" + kAnswers},
+                    BadLine{"AnswerLeadingZero", "answer 016", "bad answer \"016\"" + kAnswers},
+                    BadLine{"AnswerNegative", "answer -100", "bad answer \"-100\"" + kAnswers},
+                    BadLine{"AnswerWithUnit", "answer 300ms", "bad answer \"300ms\"" + kAnswers},
+                    BadLine{"AnswerRuleWord", "answer R16", "bad answer \"R16\"" + kAnswers}),
     test::caseName);
 
 TEST(ScenarioControls, AreTheButtonsKeysAndToolBarButtons)

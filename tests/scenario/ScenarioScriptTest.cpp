@@ -51,6 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodScript{"LongIdleStretch",
                                "tick 1000000\ntick 1000000\nclick SpeedButton1\ntick 1\n",
                                {{{2000000, "SpeedButton1", 3}}, 2000001}},
+                    GoodScript{"HintsAndAnswersSayNothing",
+                               "tick 2\nhint\nclick BitBtn1\nanswer W4\ntick\nanswer brak\n",
+                               {{{2, "BitBtn1", 3}}, 3}},
                     GoodScript{"WindowsLineEnds", "click Button12\r\ntick 4\r\n", {{{0, "Button12", 1}}, 4}}),
     test::caseName);
 
@@ -73,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
     Scenario, ReadBadScript,
     testing::Values(
         BadScript{"UnknownControl", "click Button11\ntick\nclick Button19\n", {3, "unknown control \"Button19\""}},
+        BadScript{"BadAnswer",
+                  "tick\nhint\nanswer W9\n",
+                  {3, "bad answer \"W9\": expected W1 to W5, a rule number, ms from 0 to 1000000 or \"brak\""}},
         BadScript{"FirstOfTwoBadLines",
                   "# c\n\ntick 0\nfly\n",
                   {3, "bad tick count \"0\": expected a whole number from 1 to 1000000"}},

@@ -99,6 +99,16 @@ INSTANTIATE_TEST_SUITE_P(Scenario, WrittenScenario,
                                                        w.click("BitBtn1", "");
                                                    },
                                                    {ClickCommand{"Button12"}, ClickCommand{"BitBtn1"}}},
+                                         RoundTrip{"HintsAndAnswersAfterTheTicksBeforeThem",
+                                                   [](ScenarioWriter& w) {
+                                                       w.tick(3);
+                                                       w.hint();
+                                                       w.answer("W4");
+                                                       w.tick();
+                                                       w.answer("300");
+                                                   },
+                                                   {TickCommand{3}, HintCommand{}, AnswerCommand{"W4"}, TickCommand{1},
+                                                    AnswerCommand{"300"}}},
                                          RoundTrip{"FinishTwiceWritesTheTicksOnce",
                                                    [](ScenarioWriter& w) {
                                                        w.tick(2);

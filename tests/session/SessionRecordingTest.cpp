@@ -117,6 +117,66 @@ TEST(SessionRecording, WritesTheRunAsAScenario)
               "# \"Zał. U1\"\nclick Button11\n# \"Zał. U1\"\nclick Button11\ntick 2\nstate\n");
 }
 
+// An exercise's hints and answers are written where they came among the
+// clicks and ticks; the players skip them, so the session plays the same run.
+TEST(SessionRecording, WritesHintsAndAnswersInTheirPlaces)
+{
+    RecordedRun run;
+    run.recording.answer("16");
+    run.play("tick 2\n");
+    run.recording.hint();
+    run.play("click Button11\n");
+    run.recording.answer("W4");
+    run.recording.hint();
+    run.play("click Button13\ntick 3\n");
+    run.recording.answer("brak");
+    run.play("tick\n");
+    const std::string session = run.recording.scenario();
+    EXPECT_EQ(session, "# Sesja symulatora (kliknięcia: 2, takty: 6)\nanswer 16\ntick 2\nhint\n"
+                       "# \"Zał. U1\"\nclick Button11\nanswer W4\nhint\n# \"Zał. U2\"\nclick Button13\n"
+                       "tick 3\nanswer brak\ntick\nstate\n");
+
+    RecordedRun replayed;
+    replayed.play(session);
+    EXPECT_EQ(replayed.player.ticks(), run.player.ticks());
+    EXPECT_TRUE(replayed.form.state() == run.form.state());
+    EXPECT_EQ(timelineText(replayed.log.entries()), timelineText(run.log.entries()));
+}
+
+// Taken back to a tick, the session forgets the hints and answers after it too.
+TEST(SessionRecording, TruncatedForgetsHintsAndAnswersAfterTheTick)
+{
+    RecordedRun run;
+    run.play("click Button11\ntick 2\n");
+    run.recording.hint();
+    run.play("tick\n");
+    run.recording.answer("300");
+    run.play("click Button13\ntick\n");
+    run.recording.truncate(2);
+    EXPECT_EQ(run.recording.scenario(),
+              "# Sesja symulatora (kliknięcia: 1, takty: 2)\n# \"Zał. U1\"\nclick Button11\ntick 2\nhint\nstate\n");
+    run.recording.restart(0);
+    EXPECT_TRUE(run.recording.exerciseInputs().empty());
+}
+
+// sekvar-trace's player reads the lines and plays and prints nothing for
+// them, neither the state nor the timeline.
+TEST(SessionRecording, PlayerSkipsHintsAndAnswers)
+{
+    TForm1 form;
+    std::ostringstream out;
+    TimelineWriter timeline(&out);
+    form.events().subscribe(timeline);
+    ScenarioPlayer player(form, out);
+    for (const char* line : {"hint", "answer W4", "answer 16", "answer 300", "answer brak"})
+        EXPECT_EQ(player.play(line), std::nullopt) << line;
+    EXPECT_EQ(player.play("answer W7").value_or(""),
+              "bad answer \"W7\": expected W1 to W5, a rule number, ms from 0 to 1000000 or \"brak\"");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(player.ticks(), 0);
+    EXPECT_TRUE(timeline.entries().empty());
+}
+
 // Started mid-run, a recording counts its ticks from where it started.
 TEST(SessionRecording, CountsFromItsStart)
 {

@@ -16,7 +16,9 @@ class TForm1;
 //
 // It clicks the control itself and plays a tick as the window's timer does,
 // by Timer1Timer, so whoever listens to the window's events hears the run.
-// With `printState` false the "state" command prints nothing.
+// With `printState` false the "state" command prints nothing. An exercise's
+// "hint" and "answer" lines are read, so that a bad one is refused, and then
+// skipped: they play nothing and print nothing.
 class ScenarioPlayer {
 public:
     ScenarioPlayer(TForm1& form, std::ostream& out, bool printState = true);
@@ -31,6 +33,8 @@ private:
     std::optional<std::string> apply(const ClickCommand& click);
     std::optional<std::string> apply(const TickCommand& tick);
     std::optional<std::string> apply(const StateCommand& state);
+    std::optional<std::string> apply(const HintCommand&) { return std::nullopt; }
+    std::optional<std::string> apply(const AnswerCommand&) { return std::nullopt; }
 
     TForm1& m_form;
     std::ostream& m_out;
