@@ -1,0 +1,174 @@
+// An exercise in the station: it starts from its state with its faults, tells
+// a breach at once, holds time at a question until it is answered and then
+// lets it run, ends at its goal with the review shown and saved, and leaves a
+// session with the trainee's hints and answers for grading.
+
+#include "station/BacktrackBar.h"
+#include "station/ExerciseDock.h"
+#include "station/ExerciseRun.h"
+#include "station/Instructor.h"
+#include "station/StationWindow.h"
+
+#include "exercises/ExerciseReader.h"
+#include "session/StateFile.h"
+#include "window/TForm1.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace sekvar {
+namespace {
+
+// Normal operation: all supplies on, W1 to W3 closed, automatic operation.
+SimulatorState normalOperation()
+{
+    SimulatorState s;
+    s.SupplyOn = {{true, true, true}};
+    s.VoltageSeen = {{true, true, true}};
+    s.VoltageValid = {{true, true, true}};
+    s.BreakerClosed = {{true, true, true, false, false}};
+    s.AutoMode = true;
+    return s;
+}
+
+Exercise exerciseFrom(const std::string& body)
+{
+    const auto read = readExercise("sekvar-exercise 1\ntitle Próba\ninstruction Ćwiczenie próbne.\n"
+                                   "start ready praca-normalna\n"
+                                   + body);
+    if (const auto* error = std::get_if<ExerciseError>(&read))
+        ADD_FAILURE() << error->text();
+    return std::get<Exercise>(read);
+}
+
+class ExerciseInStation : public testing::Test {
+protected:
+    TickPacer::Nanoseconds now = 0;
+    TForm1 form;
+    Instructor instructor{form, [this] { return now; }};
+
+    void start(const std::string& body, long long tick = 500)
+    {
+        instructor.startExercise(exerciseFrom(body), normalOperation(), tick);
+        instructor.clock().freeze();  // the test steps time itself
+    }
+    void click(const char* name) { form.findChild<QAbstractButton*>(name)->click(); }
+    void settle() { QCoreApplication::processEvents(); }
+    ExerciseRun& run() { return *instructor.exercise(); }
+};
+
+TEST_F(ExerciseInStation, StartsFromItsStateWithItsFaultsAndASessionOfItsOwn)
+{
+    click("Button12");  // before the exercise: not in its session
+    start("time 30 s\nfault loss U2 at 1 s\n");
+    EXPECT_EQ(form.state(), normalOperation());
+    EXPECT_EQ(instructor.clock().ticks(), 500);
+    EXPECT_TRUE(instructor.session().clicks().empty());
+    ASSERT_EQ(instructor.faults().pending().size(), 1u);
+    EXPECT_EQ(instructor.faults().pending().front().fault.tick, 510);
+    for (int i = 0; i < 11; ++i)
+        instructor.clock().step();
+    EXPECT_FALSE(form.state().SupplyOn[2]);
+    ASSERT_FALSE(run().monitor().entries().empty());
+    EXPECT_EQ(run().monitor().entries().front().kind, ExerciseEntry::Kind::Fault);
+}
+
+TEST_F(ExerciseInStation, ABreachIsToldAtOnce)
+{
+    start("time 30 s\nlimit joined 40\n");
+    QSignalSpy breached(&run(), &ExerciseRun::breached);
+    click("Button17");  // manual operation
+    click("Button7");   // W4 closed: U1 and U2 joined
+    settle();
+    ASSERT_EQ(breached.count(), 1);
+    EXPECT_NE(breached.front().front().toString().indexOf(QStringLiteral("U1")), -1);
+    EXPECT_EQ(run().monitor().score(), 60);
+}
+
+TEST_F(ExerciseInStation, TimeStandsAtAQuestionUntilItIsAnsweredAndThenRuns)
+{
+    start("time 30 s\nfault loss U2 at 1 s\npredict at 2 s breaker 20\npredict at 2 s rule 20\n");
+    QSignalSpy asked(&run(), &ExerciseRun::questionAsked);
+    for (int i = 0; i < 25; ++i)
+        instructor.clock().step();
+    settle();
+    EXPECT_EQ(instructor.clock().ticks(), 520);
+    EXPECT_EQ(asked.count(), 1);
+    const std::string wrong = run().monitor().rightAnswer() == "W1" ? "W2" : "W1";
+    EXPECT_EQ(instructor.answerQuestion(QString::fromStdString(wrong)), std::optional<bool>(false));
+    // The second question of the moment is asked at once, time still held.
+    instructor.clock().step();
+    settle();
+    EXPECT_EQ(instructor.clock().ticks(), 520);
+    EXPECT_EQ(asked.count(), 2);
+    const std::string right = run().monitor().rightAnswer();
+    EXPECT_EQ(instructor.answerQuestion(QString::fromStdString(right)), std::optional<bool>(true));
+    EXPECT_TRUE(instructor.clock().running());
+    EXPECT_EQ(run().monitor().score(), 80);
+}
+
+TEST_F(ExerciseInStation, TheSessionHoldsTheHintsAndAnswersForGrading)
+{
+    start("time 30 s\nhint 10 Przejdź na pracę ręczną.\npredict at 1 s breaker 20\n");
+    for (int i = 0; i < 3; ++i)
+        instructor.clock().step();
+    settle();
+    EXPECT_TRUE(run().takeHint());
+    instructor.answerQuestion(QStringLiteral("brak"));
+    const std::string session = instructor.session().scenario();
+    EXPECT_NE(session.find("\nhint\n"), std::string::npos) << session;
+    EXPECT_NE(session.find("\nanswer brak\n"), std::string::npos) << session;
+}
+
+TEST_F(ExerciseInStation, EndsAtItsGoalWithTheReviewShownAndSaved)
+{
+    instructor.openStation();
+    start("time 30 s\ngoal mode manual\n");
+    auto* bar = instructor.station()->findChild<BacktrackBar*>();
+    instructor.station()->refresh();
+    EXPECT_FALSE(bar->isEnabled());  // an exercise is not taken back
+    QSignalSpy ended(&run(), &ExerciseRun::ended);
+    instructor.clock().step();
+    click("Button17");
+    settle();
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_EQ(run().monitor().verdict(), Verdict::Passed);
+    instructor.clock().step();
+    EXPECT_EQ(instructor.clock().ticks(), 501);  // time stops with the exercise
+
+    auto* dock = instructor.station()->findChild<ExerciseDock*>();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->findChild<QStackedWidget*>()->currentIndex(), 1);
+    EXPECT_TRUE(dock->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Próba")));
+
+    QTemporaryDir dir;
+    const QString html = dir.filePath(QStringLiteral("ocena.html"));
+    const QString pdf = dir.filePath(QStringLiteral("ocena.pdf"));
+    EXPECT_FALSE(dock->saveHtml(html));
+    EXPECT_FALSE(dock->savePdf(pdf));
+    QFile htmlFile(html);
+    ASSERT_TRUE(htmlFile.open(QIODevice::ReadOnly));
+    const QByteArray page = htmlFile.readAll();
+    EXPECT_TRUE(page.contains("<svg")) << "the timing diagram";
+    EXPECT_TRUE(page.contains("Próba"));
+    QFile pdfFile(pdf);
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.read(5).startsWith("%PDF"));
+
+    instructor.closeExercise();
+    EXPECT_EQ(instructor.exercise(), nullptr);
+    instructor.clock().step();
+    EXPECT_EQ(instructor.clock().ticks(), 502);  // time is the instructor's again
+}
+
+}  // namespace
+}  // namespace sekvar
