@@ -304,8 +304,7 @@ void ExerciseMonitor::checkMissedFaults(long long tick)
 // A question the run has gone past unanswered counts as answered wrongly.
 void ExerciseMonitor::closeUnansweredQuestions(long long tick)
 {
-    while (m_questionsDone < m_exercise.predictions.size()
-           && m_exercise.predictions[m_questionsDone].tick < tick) {
+    while (m_questionsDone < m_exercise.predictions.size() && m_exercise.predictions[m_questionsDone].tick < tick) {
         const Prediction& passed = m_exercise.predictions[m_questionsDone];
         // Only the question of the tick just left is open; any earlier one was never reached.
         if (passed.tick == tick - 1)
@@ -354,15 +353,13 @@ void ExerciseMonitor::followUnfed(long long tick, bool byTick)
         if (byTick && !stretch.breached && tick - *stretch.since > limit.ticks) {
             stretch.breached = true;
             breach(limit, tick,
-                   "sekcja " + std::to_string(limit.number) + " bez zasilania dłużej niż "
-                       + durationText(limit.ticks),
+                   "sekcja " + std::to_string(limit.number) + " bez zasilania dłużej niż " + durationText(limit.ticks),
                    std::nullopt);
         }
     }
 }
 
-void ExerciseMonitor::breach(const Limit& limit, long long tick, std::string text,
-                             std::optional<std::size_t> action)
+void ExerciseMonitor::breach(const Limit& limit, long long tick, std::string text, std::optional<std::size_t> action)
 {
     if (action)
         m_entries[*action].mistake = true;

@@ -14,17 +14,17 @@ namespace sekvar {
 // Something the review tells of, at a tick of the exercise.
 struct ExerciseEntry {
     enum class Kind {
-        Action,       // a click of the trainee's: "klik "Zał. W4" (Button7)"
-        Fault,        // a supply switched by one of the exercise's faults
-        Breach,       // a limit broken: "połączone U1 i U2"
-        Hint,         // a hint taken: its text
-        Answer,       // a question answered: what was asked, the answer and the right one
-        Goal,         // the goal reached
-        End,          // the exercise ended: at the time limit, past the deadline, or by a breach
+        Action,  // a click of the trainee's: "klik "Zał. W4" (Button7)"
+        Fault,   // a supply switched by one of the exercise's faults
+        Breach,  // a limit broken: "połączone U1 i U2"
+        Hint,    // a hint taken: its text
+        Answer,  // a question answered: what was asked, the answer and the right one
+        Goal,    // the goal reached
+        End,     // the exercise ended: at the time limit, past the deadline, or by a breach
     } kind = Kind::Action;
     long long tick = 0;
-    std::string text;    // Polish
-    int points = 0;      // the points it cost, 0 or more
+    std::string text;      // Polish
+    int points = 0;        // the points it cost, 0 or more
     bool mistake = false;  // an action that broke a limit, or a wrong answer
     bool operator==(const ExerciseEntry&) const = default;
 };

@@ -1,7 +1,7 @@
 #include "ExerciseMonitor.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 
 namespace sekvar {
 
@@ -120,8 +120,7 @@ ReviewSection timeLineSection(const ExerciseMonitor& monitor)
 {
     ReviewSection section{"Przebieg", {}};
     for (const ExerciseEntry* entry : entriesOf(monitor, {ExerciseEntry::Kind::Action, ExerciseEntry::Kind::Fault})) {
-        const std::string text =
-            entry->kind == ExerciseEntry::Kind::Fault ? "zakłócenie: " + entry->text : entry->text;
+        const std::string text = entry->kind == ExerciseEntry::Kind::Fault ? "zakłócenie: " + entry->text : entry->text;
         section.rows.push_back({{tickText(entry->tick), clockText(entry->tick), text}, entry->mistake});
     }
     return section;
@@ -133,7 +132,8 @@ ReviewSection endingSection(const ExerciseMonitor& monitor)
     if (endings.empty())
         return {"Zakończenie", {{{"ćwiczenie trwa, takt " + std::to_string(monitor.ticks())}}}, true};
     const ExerciseEntry& last = *endings.back();
-    return {"Zakończenie", {{{last.text + " w takcie " + std::to_string(last.tick) + " (" + clockText(last.tick) + ")"}}},
+    return {"Zakończenie",
+            {{{last.text + " w takcie " + std::to_string(last.tick) + " (" + clockText(last.tick) + ")"}}},
             true};
 }
 
