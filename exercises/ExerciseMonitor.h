@@ -14,17 +14,17 @@ namespace sekvar {
 // Something the review tells of, at a tick of the exercise.
 struct ExerciseEntry {
     enum class Kind {
-        Action,       // a click of the trainee's: "klik "Zał. W4" (Button7)"
-        Fault,        // a supply switched by one of the exercise's faults
-        Breach,       // a limit broken: "połączone U1 i U2"
-        Hint,         // a hint taken: its text
-        Answer,       // a question answered: what was asked, the answer and the right one
-        Goal,         // the goal reached
-        End,          // the exercise ended: at the time limit, past the deadline, or by a breach
+        Action,  // a click of the trainee's: "klik "Zał. W4" (Button7)"
+        Fault,   // a supply switched by one of the exercise's faults
+        Breach,  // a limit broken: "połączone U1 i U2"
+        Hint,    // a hint taken: its text
+        Answer,  // a question answered: what was asked, the answer and the right one
+        Goal,    // the goal reached
+        End,     // the exercise ended: at the time limit, past the deadline, or by a breach
     } kind = Kind::Action;
     long long tick = 0;
-    std::string text;    // Polish
-    int points = 0;      // the points it cost, 0 or more
+    std::string text;      // Polish
+    int points = 0;        // the points it cost, 0 or more
     bool mistake = false;  // an action that broke a limit, or a wrong answer
     bool operator==(const ExerciseEntry&) const = default;
 };
@@ -81,7 +81,34 @@ public:
     void ticked(const TickEvent& event) override;
 
 private:
-    // (the helper that builds it adds what it needs)
+    // A supply switching one of the exercise's faults makes, and whether the
+    // session has clicked it yet.
+    struct DueSwitching {
+        TimedSwitching due;
+        bool clicked = false;
+    };
+    // Where a section watched by an Unfed limit has been without supply since
+    // (exercise tick), and whether this stretch has been charged already.
+    struct UnfedStretch {
+        std::optional<long long> since;
+        bool breached = false;
+    };
+
+    bool takeFaultClick(int button, long long tick);
+    void checkMissedFaults(long long tick);
+    void closeUnansweredQuestions(long long tick);
+    void watchClick(const ClickEvent& event, std::optional<std::size_t> action);
+    void followUnfed(long long tick, bool byTick);
+    void breach(const Limit& limit, long long tick, std::string text, std::optional<std::size_t> action);
+    bool goalHolds() const;
+    void checkGoal(long long tick);
+    void checkEnd(long long tick);
+    void add(ExerciseEntry::Kind kind, long long tick, std::string text, int points = 0, bool mistake = false);
+    void end(Verdict verdict);
+    void recordAnswer(const Prediction& question, long long tick, std::string_view given, bool right);
+    std::string rightAnswerTo(const Prediction& question) const;
+    bool isRight(const Prediction& question, std::string_view text) const;
+
     Exercise m_exercise;
     long long m_start;
     long long m_ticks = 0;
@@ -91,6 +118,9 @@ private:
     std::vector<ExerciseEntry> m_entries;
     std::size_t m_hintsTaken = 0;
     std::optional<std::string> m_sessionProblem;
+    std::vector<DueSwitching> m_faultSwitchings;  // in order of their ticks
+    std::vector<UnfedStretch> m_unfed;            // one per limit, used by the Unfed ones
+    std::size_t m_questionsDone = 0;              // predictions answered or passed, in order
 };
 
 // The review as text, Polish: the exercise's title, the verdict, the score

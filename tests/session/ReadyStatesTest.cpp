@@ -135,5 +135,15 @@ TEST(ReadyStates, TheMenuListsTheStatesOfTheTable)
         EXPECT_EQ(readyStates()[i].file, kReadyCases[i].file);
 }
 
+// The texts built into the program are the files as they are, found by their names.
+TEST(ReadyStates, AreBuiltInAsTheirFiles)
+{
+    for (const ReadyState& ready : readyStates()) {
+        EXPECT_EQ(ready.text, fileText(statePath(ready.file, ".json"))) << ready.file;
+        EXPECT_EQ(readyState(ready.file), &ready);
+    }
+    EXPECT_EQ(readyState("praca"), nullptr);
+}
+
 }  // namespace
 }  // namespace sekvar

@@ -1,13 +1,16 @@
 // sekvar-trace: replays a scenario from standard input on the real window,
 // offscreen, and prints the state and look of the window on request, or the
-// timeline of the run; it can also draw the run's timing diagram as SVG.
+// timeline of the run; it can also draw the run's timing diagram as SVG,
+// and grade a trainee's session of an exercise.
 
+#include "ExerciseGrading.h"
 #include "ScenarioPlayer.h"
 #include "cli/Console.h"
 #include "cli/OutputFile.h"
 #include "diagram/SvgPainter.h"
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
+#include "exercises/BuiltinExercises.h"
 #include "session/StateFile.h"
 #include "window/TForm1.h"
 
@@ -28,17 +31,23 @@ constexpr cli::Option kOptions[] = {
     {"timeline", "", "print the run as events in time order; \"state\" then prints nothing"},
     {"svg", "FILE", "draw the run's timing diagram as SVG into FILE; - is standard output"},
     {"state", "FILE", "start the scenario from the state saved in FILE, at its tick"},
+    {"exercise", "EXERCISE", "grade the session on standard input against EXERCISE: a built-in one's name or a file"},
+    {"list-exercises", "", "print the names of the built-in exercises, one a line"},
 };
 
 constexpr cli::Program kProgram{
     .name = "sekvar-trace",
     .synopsis = "[--timeline] [--svg FILE] [--state FILE] < SCENARIO",
     .summary = "Plays a scenario from standard input (click NAME, tick [N], state; one a line) on the\n"
-               "simulator's window, offscreen, and prints the state and look as JSON on each \"state\".",
+               "simulator's window, offscreen, and prints the state and look as JSON on each \"state\".\n"
+               "With --exercise, grades a trainee's session of an exercise and prints the review.",
     .options = kOptions,
     .epilog = "Exit status: 0 when the whole scenario was played and every output written;\n"
               "1 when an output could not be written; 2 for a bad option, a bad line,\n"
-              "an unreadable standard input or a state file that is refused.",
+              "an unreadable standard input or a state file that is refused.\n"
+              "With --exercise: 0 when the exercise is passed, 1 when it is failed, 2 for a\n"
+              "bad option, an exercise that is refused, a bad line of the session, or a\n"
+              "session that does not click the exercise's faults at their ticks.",
 };
 
 // Plays standard input line by line, then writes the diagram if asked for one.
@@ -79,12 +88,47 @@ int play(cli::Console& console, bool timeline, const std::optional<std::string>&
 
 }  // namespace
 
+int listExercises(cli::Console& console)
+{
+    for (const BuiltinExercise& exercise : builtinExercises())
+        console.out() << exercise.name << '\n';
+    return console.finish(0);
+}
+
+// The window runs offscreen, started only once the command line and the files it names are read.
+template <typename Run>
+int onOffscreenWindow(char* argv[], Run&& run)
+{
+    cli::PrivateRuntimeFolder runtime;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    runtime.remove();
+    return run();
+}
+
+int gradeExercise(cli::Console& console, const cli::Arguments& arguments, char* argv[])
+{
+    for (const char* other : {"timeline", "svg", "state", "list-exercises"}) {
+        if (arguments.has(other))
+            return console.usageError(std::string("--exercise cannot be combined with --") + other);
+    }
+    auto exercise = exerciseToGrade(*arguments.value("exercise"));
+    if (const auto* error = std::get_if<std::string>(&exercise))
+        return console.fail(*error, cli::kBadUsage);
+    return onOffscreenWindow(argv, [&] { return gradeSession(console, std::get<ExerciseToGrade>(exercise)); });
+}
+
 int main(int argc, char* argv[])
 {
     cli::Console console(kProgram);
     const std::optional<cli::Arguments> arguments = console.readCommandLine(argc, argv);
     if (!arguments)
         return console.exitStatus();
+    if (arguments->has("exercise"))
+        return gradeExercise(console, *arguments, argv);
+    if (arguments->has("list-exercises"))
+        return listExercises(console);
     const bool timeline = arguments->has("timeline");
     const std::optional<std::string> svgPath = arguments->value("svg");
     if (timeline && svgPath == "-")
@@ -96,10 +140,5 @@ int main(int argc, char* argv[])
             return console.fail(*path + ": " + *error, cli::kBadUsage);
         start = std::get<SavedState>(std::move(read));
     }
-    cli::PrivateRuntimeFolder runtime;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    runtime.remove();
-    return play(console, timeline, svgPath, start);
+    return onOffscreenWindow(argv, [&] { return play(console, timeline, svgPath, start); });
 }

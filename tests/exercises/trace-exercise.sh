@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# sekvar-trace --exercise grades a session: passed exits 0, failed 1, and a
+# bad session or exercise 2 with one line on standard error; the review
+# tells the verdict.
+#
+#   trace-exercise.sh SEKVAR-TRACE DATA-FOLDER
+set -u
+trace=$1 data=$2
+status=0
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
+
+# expect NAME STATUS EXERCISE SESSION [TEXT]: the run exits with STATUS and
+# prints TEXT (on standard output for 0 and 1, standard error for 2).
+expect() {
+    local name=$1 want=$2 exercise=$3 session=$4 text=${5:-}
+    local out err got
+    out=$("$trace" --exercise "$exercise" <<< "$session" 2>"$errors")
+    got=$?
+    err=$(cat "$errors")
+    if [ "$got" != "$want" ]; then
+        echo "FAIL $name: exit status $got, not $want"; echo "$err" | head -5; status=1; return
+    fi
+    local where=$out
+    [ "$want" = 2 ] && where=$err
+    if [ -n "$text" ] && [[ "$where" != *"$text"* ]]; then
+        echo "FAIL $name: no \"$text\" in"; echo "$where" | head -40; status=1
+    fi
+    if [ "$want" = 2 ] && [ "$(echo "$err" | wc -l)" != 1 ]; then
+        echo "FAIL $name: not one line on standard error"; echo "$err"; status=1
+    fi
+}
+
+fault=$'tick 10\nclick Button14'
+for exercise in "$data/zanik-u2.txt" "$data/zanik-u2-z-pliku.txt"; do
+    expect "passed $(basename "$exercise")" 0 "$exercise" "$fault"$'\nanswer W2\ntick 50' \
+        "Wynik: zaliczone, 100 z 100 punktów (próg 60)"
+done
+# The session ends before the goal: the run goes on alone to it.
+expect "played on to the goal" 0 "$data/zanik-u2.txt" "$fault"$'\nanswer W2' "Zakończenie: cel osiągnięty"
+# Manual operation: the automat does nothing (so the right answer is "brak")
+# and the deadline passes.
+expect "failed" 1 "$data/zanik-u2.txt" $'click Button17\n'"$fault"$'\nanswer W2\nhint\ntick 100' \
+    "Wynik: niezaliczone, 70 z 100 punktów (próg 60)"
+expect "no answer" 0 "$data/zanik-u2.txt" "$fault"$'\ntick 50' "bez odpowiedzi; poprawna W2"
+expect "answer with no question" 2 "$data/zanik-u2.txt" $'tick 3\nanswer W2' "line 2: no question is open"
+expect "fault not clicked" 2 "$data/zanik-u2.txt" $'tick 30' \
+    "line 1: the session does not follow the exercise: \"Wył. U2\" (Button14) due at tick 10 was not clicked"
+expect "bad line" 2 "$data/zanik-u2.txt" $'tick 3\nclick Button99' "line 2: "
+expect "unknown exercise" 2 "$data/nie-ma.txt" "" "nie-ma.txt"
+"$trace" --exercise "$data/zanik-u2.txt" --timeline < /dev/null 2>/dev/null
+[ $? = 2 ] || { echo "FAIL --exercise with --timeline is not refused"; status=1; }
+"$trace" --list-exercises > /dev/null || { echo "FAIL --list-exercises exited with $?"; status=1; }
+exit $status

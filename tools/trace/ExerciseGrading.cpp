@@ -1,0 +1,180 @@
+#include "ExerciseGrading.h"
+
+#include "ScenarioPlayer.h"
+#include "cli/Console.h"
+#include "cli/Quote.h"
+#include "exercises/BuiltinExercises.h"
+#include "exercises/ExerciseMonitor.h"
+#include "exercises/ExerciseReader.h"
+#include "session/ReadyStates.h"
+#include "window/TForm1.h"
+
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace sekvar {
+
+namespace {
+
+// ---- The exercise and its start ----
+
+std::variant<Exercise, std::string> readNamedExercise(const std::string& nameOrFile)
+{
+    const BuiltinExercise* builtin = builtinExercise(nameOrFile);
+    if (!builtin)
+        return readExerciseFile(nameOrFile);
+    auto read = readExercise(builtin->text);
+    if (const auto* error = std::get_if<ExerciseError>(&read))
+        return "built-in exercise " + cli::quote(nameOrFile) + ": " + error->text();
+    return std::get<Exercise>(std::move(read));
+}
+
+// A state file's path is the exercise file's folder's; a built-in exercise
+// has no folder and so starts from ready states only.
+StateFileResult readStart(const ExerciseStart& start, const std::string& nameOrFile)
+{
+    if (start.kind == ExerciseStart::Kind::Ready) {
+        const ReadyState* ready = readyState(start.name);
+        if (!ready)
+            return "no ready state " + cli::quote(start.name);
+        return readStateFileText(ready->text);
+    }
+    if (builtinExercise(nameOrFile))
+        return "a built-in exercise cannot start from a state file";
+    const std::filesystem::path path = std::filesystem::path(nameOrFile).parent_path() / start.name;
+    StateFileResult read = readStateFile(path.string());
+    if (auto* error = std::get_if<std::string>(&read))
+        *error = path.string() + ": " + *error;
+    return read;
+}
+
+// ---- The session ----
+
+// A session's line of its own, not the scenario language's.
+struct ExerciseLine {
+    enum class Kind { None, Hint, Answer } kind = Kind::None;
+    std::string answer;
+};
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+ExerciseLine exerciseLine(std::string_view line)
+{
+    const std::string_view text = trimmed(line);
+    const std::string_view word = text.substr(0, text.find_first_of(" \t"));
+    if (word == "hint" && text == word)
+        return {ExerciseLine::Kind::Hint, {}};
+    if (word == "answer" && text != word)
+        return {ExerciseLine::Kind::Answer, std::string(trimmed(text.substr(word.size())))};
+    return {};
+}
+
+TForm1& loaded(TForm1& form, const SavedState& start)
+{
+    form.loadState(start.state, start.tick);
+    return form;
+}
+
+// Plays one exercise on the window, the monitor listening from its start.
+class Grading {
+public:
+    explicit Grading(const ExerciseToGrade& exercise)
+        : m_player(loaded(m_form, exercise.start), m_ignored, false)
+        , m_monitor(exercise.exercise, m_form.events().ticks(), m_form.state())
+    {
+        m_form.events().subscribe(m_monitor);
+    }
+    ~Grading() { m_form.events().unsubscribe(m_monitor); }
+
+    const ExerciseMonitor& monitor() const { return m_monitor; }
+
+    // Plays a line of the session; why it is refused, if it is.
+    std::optional<std::string> play(std::string_view line)
+    {
+        const ExerciseLine own = exerciseLine(line);
+        switch (own.kind) {
+        case ExerciseLine::Kind::Hint:
+            if (!m_monitor.takeHint())
+                return std::string("no hint is left");
+            break;
+        case ExerciseLine::Kind::Answer:
+            if (!m_monitor.answer(own.answer))
+                return std::string("no question is open");
+            break;
+        case ExerciseLine::Kind::None:
+            if (auto error = m_player.play(line))
+                return error;
+            break;
+        }
+        return m_monitor.sessionProblem();
+    }
+
+    // Plays on alone, the faults acting at their ticks, until the exercise
+    // is over; an open question left unanswered counts as no answer.
+    std::optional<std::string> playToTheEnd()
+    {
+        while (!m_monitor.over()) {
+            m_player.play("tick");
+            for (const Fault& fault : m_monitor.exercise().faults) {
+                for (const TimedSwitching& due : expandFault(fault)) {
+                    if (due.tick == m_monitor.ticks() && !m_monitor.over())
+                        m_player.play("click Button" + std::to_string(due.switching.button()));
+                }
+            }
+            if (m_monitor.sessionProblem())
+                return m_monitor.sessionProblem();
+        }
+        return std::nullopt;
+    }
+
+private:
+    TForm1 m_form;
+    std::ostringstream m_ignored;  // "state" prints nothing here
+    ScenarioPlayer m_player;
+    ExerciseMonitor m_monitor;
+};
+
+}  // namespace
+
+std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& nameOrFile)
+{
+    auto exercise = readNamedExercise(nameOrFile);
+    if (auto* error = std::get_if<std::string>(&exercise))
+        return std::move(*error);
+    const Exercise& read = std::get<Exercise>(exercise);
+    auto start = readStart(read.start, nameOrFile);
+    if (auto* error = std::get_if<std::string>(&start))
+        return std::move(*error);
+    return ExerciseToGrade{std::get<Exercise>(std::move(exercise)), std::get<SavedState>(std::move(start))};
+}
+
+int gradeSession(cli::Console& console, const ExerciseToGrade& exercise)
+{
+    Grading grading(exercise);
+    cli::LineReader input(STDIN_FILENO);
+    std::string line;
+    long long number = 0;
+    while (!grading.monitor().over() && input.next(line)) {
+        ++number;
+        if (const auto error = grading.play(line))
+            return console.fail("line " + std::to_string(number) + ": " + *error, cli::kBadUsage);
+    }
+    if (input.error() != 0)
+        return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
+    if (const auto problem = grading.playToTheEnd())
+        return console.fail(*problem, cli::kBadUsage);
+    console.out() << reviewText(grading.monitor());
+    return console.finish(grading.monitor().verdict() == Verdict::Passed ? 0 : cli::kFailed);
+}
+
+}  // namespace sekvar
