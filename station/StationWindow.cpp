@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -38,12 +37,6 @@ namespace sekvar {
 namespace {
 
 constexpr int kRefreshMs = 100;
-
-// Where the station's resources keep a ready state's file.
-QString readyStateResource(const ReadyState& ready)
-{
-    return QStringLiteral(":/sekvar/states/%1.json").arg(QLatin1StringView(ready.file.data(), ready.file.size()));
-}
 
 // A status label's name says what it shows, which hides its text from a
 // screen reader; the description reads it out. Both change only when the
@@ -200,22 +193,15 @@ void StationWindow::saveSession()
                              tr("Sesja nie została zapisana.\n%1").arg(QString::fromStdString(*error)));
 }
 
-// The ready states, each loaded from the resources by the same reader as a file.
+// The ready states, each built into the program and read by the same reader as a file.
 void StationWindow::createStateMenu()
 {
     QMenu* states = menuBar()->addMenu(tr("S&tany początkowe"));
     states->setObjectName(QStringLiteral("ReadyStatesMenu"));
     for (const ReadyState& ready : readyStates()) {
         const QString title = QString::fromUtf8(ready.title.data(), static_cast<qsizetype>(ready.title.size()));
-        const QString resource = readyStateResource(ready);
-        states->addAction(title, this, [this, title, resource] {
-            QFile file(resource);
-            if (!file.open(QIODevice::ReadOnly)) {
-                QMessageBox::warning(this, tr("Stany początkowe"), tr("Brak stanu %1.").arg(title));
-                return;
-            }
-            load(readStateFileText(file.readAll().toStdString()), title);
-        });
+        const std::string_view text = ready.text;
+        states->addAction(title, this, [this, title, text] { load(readStateFileText(text), title); });
     }
 }
 
@@ -263,10 +249,9 @@ void StationWindow::startExercise(const std::variant<Exercise, std::string>& rea
     if (exercise.start.kind == ExerciseStart::Kind::File) {
         start = readStateFile(QDir(folder).filePath(name).toStdString());
     } else {
-        QFile file(QStringLiteral(":/sekvar/states/%1.json").arg(name));
-        start = file.open(QIODevice::ReadOnly)
-                    ? readStateFileText(file.readAll().toStdString())
-                    : StateFileResult(tr("brak stanu gotowego \"%1\"").arg(name).toStdString());
+        const ReadyState* ready = readyState(exercise.start.name);
+        start = ready ? readStateFileText(ready->text)
+                      : StateFileResult(tr("brak stanu gotowego \"%1\"").arg(name).toStdString());
     }
     if (const auto* error = std::get_if<std::string>(&start)) {
         QMessageBox::warning(this, tr("Ćwiczenia"),

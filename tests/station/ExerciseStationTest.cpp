@@ -119,11 +119,11 @@ TEST_F(ExerciseInStation, TimeStandsAtAQuestionUntilItIsAnsweredAndThenRuns)
 TEST_F(ExerciseInStation, TheSessionHoldsTheHintsAndAnswersForGrading)
 {
     start("time 30 s\nhint 10 Przejdź na pracę ręczną.\npredict at 1 s breaker 20\n");
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 11; ++i)
         instructor.clock().step();
     settle();
     EXPECT_TRUE(run().takeHint());
-    instructor.answerQuestion(QStringLiteral("brak"));
+    EXPECT_TRUE(instructor.answerQuestion(QStringLiteral("brak")));
     const std::string session = instructor.session().scenario();
     EXPECT_NE(session.find("\nhint\n"), std::string::npos) << session;
     EXPECT_NE(session.find("\nanswer brak\n"), std::string::npos) << session;
