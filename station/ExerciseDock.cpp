@@ -92,6 +92,7 @@ ExerciseDock::ExerciseDock(Instructor& instructor, QWidget* parent)
     , m_instructor(instructor)
 {
     setObjectName(QStringLiteral("ExerciseDock"));
+    setAccessibleName(windowTitle());  // read out as its title reads
     m_pages = new QStackedWidget;
     m_pages->addWidget(makeRunPage());
     m_pages->addWidget(makeReviewPage());

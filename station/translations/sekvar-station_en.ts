@@ -145,6 +145,131 @@
     </message>
 </context>
 <context>
+    <name>sekvar::ExerciseDock</name>
+    <message>
+        <source>Przebieg</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>Który wyłącznik automat przełączy jako następny?</source>
+        <translation>Which breaker will the automat switch next?</translation>
+    </message>
+    <message>
+        <source>Która reguła przełączy następny wyłącznik?</source>
+        <translation>Which rule will switch the next breaker?</translation>
+    </message>
+    <message>
+        <source>Za ile milisekund automat przełączy następny wyłącznik? (z dokładnością ±%1 ms)</source>
+        <translation>In how many milliseconds will the automat switch the next breaker? (within ±%1 ms)</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Postęp ćwiczenia</source>
+        <translation>Exercise progress</translation>
+    </message>
+    <message>
+        <source>Przebieg ćwiczenia</source>
+        <translation>Exercise events</translation>
+    </message>
+    <message>
+        <source>Pytanie</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Odpowiedź</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>&amp;Odpowiedz</source>
+        <translation>&amp;Answer</translation>
+    </message>
+    <message>
+        <source>&amp;Przerwij ćwiczenie</source>
+        <translation>&amp;Abandon exercise</translation>
+    </message>
+    <message>
+        <source>Ocena ćwiczenia</source>
+        <translation>Exercise review</translation>
+    </message>
+    <message>
+        <source>Zapisz jako &amp;PDF…</source>
+        <translation>Save as &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Zapisz jako &amp;HTML…</source>
+        <translation>Save as &amp;HTML…</translation>
+    </message>
+    <message>
+        <source>&amp;Zamknij ćwiczenie</source>
+        <translation>&amp;Close exercise</translation>
+    </message>
+    <message>
+        <source>Czas %1 z %2 · punkty %3 z 100, próg %4</source>
+        <translation>Time %1 of %2 · score %3 of 100, pass %4</translation>
+    </message>
+    <message>
+        <source> (−%1 pkt)</source>
+        <translation> (−%1 pts)</translation>
+    </message>
+    <message>
+        <source>Po&amp;dpowiedź (−%1 pkt)</source>
+        <translation>&amp;Hint (−%1 pts)</translation>
+    </message>
+    <message>
+        <source>Brak podpowiedzi</source>
+        <translation>No more hints</translation>
+    </message>
+    <message>
+        <source>Naruszenie</source>
+        <translation>Breach</translation>
+    </message>
+    <message>
+        <source>Podpowiedź</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Brak ćwiczenia.</source>
+        <translation>No exercise.</translation>
+    </message>
+    <message>
+        <source>Zapisz ocenę jako PDF</source>
+        <translation>Save review as PDF</translation>
+    </message>
+    <message>
+        <source>Zapisz ocenę jako HTML</source>
+        <translation>Save review as HTML</translation>
+    </message>
+    <message>
+        <source>ocena.pdf</source>
+        <translation>review.pdf</translation>
+    </message>
+    <message>
+        <source>ocena.html</source>
+        <translation>review.html</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Strona HTML (*.html *.htm)</source>
+        <translation>HTML page (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Zapisz ocenę</source>
+        <translation>Save review</translation>
+    </message>
+    <message>
+        <source>Ocena nie została zapisana.
+%1</source>
+        <translation>The review was not saved.
+%1</translation>
+    </message>
+</context>
+<context>
     <name>sekvar::FaultDock</name>
     <message>
         <source> s</source>
@@ -505,6 +630,10 @@
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>
+    <message>
+        <source>ukryte podczas ćwiczenia</source>
+        <translation>hidden during the exercise</translation>
+    </message>
 </context>
 <context>
     <name>sekvar::StationWindow</name>
@@ -531,14 +660,6 @@
     <message>
         <source>S&amp;tany początkowe</source>
         <translation>Ini&amp;tial conditions</translation>
-    </message>
-    <message>
-        <source>Stany początkowe</source>
-        <translation>Initial conditions</translation>
-    </message>
-    <message>
-        <source>Brak stanu %1.</source>
-        <translation>There is no state %1.</translation>
     </message>
     <message>
         <source>Zapisz stan</source>
@@ -679,6 +800,46 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
     <message>
         <source>Podgląd: czas cofnięty</source>
         <translation>Preview: time taken back</translation>
+    </message>
+    <message>
+        <source>Ć&amp;wiczenia</source>
+        <translation>E&amp;xercises</translation>
+    </message>
+    <message>
+        <source>&amp;Otwórz ćwiczenie…</source>
+        <translation>&amp;Open exercise…</translation>
+    </message>
+    <message>
+        <source>&amp;Przerwij ćwiczenie</source>
+        <translation>&amp;Abandon exercise</translation>
+    </message>
+    <message>
+        <source>Otwórz ćwiczenie</source>
+        <translation>Open exercise</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie (*.txt)</source>
+        <translation>Exercise (*.txt)</translation>
+    </message>
+    <message>
+        <source>Ćwiczenia</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie nie zostało rozpoczęte.
+%1</source>
+        <translation>The exercise was not started.
+%1</translation>
+    </message>
+    <message>
+        <source>brak stanu gotowego &quot;%1&quot;</source>
+        <translation>no ready state &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie nie zostało rozpoczęte: nie wczytano stanu %1:
+%2</source>
+        <translation>The exercise was not started: the state %1 was not read:
+%2</translation>
     </message>
 </context>
 </TS>

@@ -124,7 +124,7 @@ TEST(StationDocks, EachIsNamedByItsTitle)
 {
     OpenStation open;
     const QList<QDockWidget*> docks = open.station().findChildren<QDockWidget*>();
-    ASSERT_EQ(docks.size(), 3);
+    ASSERT_EQ(docks.size(), 4);
     for (QDockWidget* dock : docks) {
         EXPECT_FALSE(dock->windowTitle().isEmpty()) << dock->objectName().toStdString();
         EXPECT_EQ(dock->accessibleName().toStdString(), dock->windowTitle().toStdString())

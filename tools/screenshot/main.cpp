@@ -5,11 +5,18 @@
 
 #include "cli/Console.h"
 #include "cli/OutputFile.h"
+#include "exercises/BuiltinExercises.h"
+#include "exercises/ExerciseReader.h"
+#include "scenario/ScenarioReader.h"
+#include "session/ReadyStates.h"
+#include "session/StateFile.h"
+#include "station/ExerciseRun.h"
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 #include "tools/trace/ScenarioPlayer.h"
 #include "window/TForm1.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBuffer>
@@ -28,11 +35,13 @@ using namespace sekvar;
 
 constexpr cli::Option kOptions[] = {
     {"rewind", "TICK", "show the run taken back to tick TICK of the session, as the time line shows it"},
+    {"exercise", "NAME", "start the built-in exercise NAME first, and play the scenario as a trainee's session in "
+                         "the station: ticks by its clock, hints and answers to it"},
 };
 
 constexpr cli::Program kProgram{
     .name = "sekvar-screenshot",
-    .synopsis = "[--rewind TICK] OUTPUT.png < SCENARIO",
+    .synopsis = "[--rewind TICK] [--exercise NAME] OUTPUT.png < SCENARIO",
     .summary = "Plays a scenario from standard input on the simulator with the instructor's station\n"
                "open, then saves both windows side by side as a PNG.",
     .options = kOptions,
@@ -63,6 +72,52 @@ std::optional<long long> tickNumber(const std::string& text)
     if (error != std::errc() || end != text.data() + text.size() || tick < 0)
         return std::nullopt;
     return tick;
+}
+
+// Starts the built-in exercise `name` from its ready state, time frozen.
+std::optional<std::string> startExercise(Instructor& instructor, const std::string& name)
+{
+    const BuiltinExercise* builtin = builtinExercise(name);
+    if (!builtin)
+        return "no built-in exercise \"" + name + "\"";
+    const auto read = readExercise(builtin->text);
+    const Exercise& exercise = std::get<Exercise>(read);
+    const ReadyState* ready = readyState(exercise.start.name);
+    if (!ready)
+        return "the exercise starts from a state file: not shown here";
+    const SavedState start = std::get<SavedState>(readStateFileText(ready->text));
+    instructor.startExercise(exercise, start.state, start.tick);
+    instructor.clock().freeze();
+    return std::nullopt;
+}
+
+// A line of a trainee's session played in the station, as the trainee
+// would: ticks by the clock (so that the exercise's faults act and its
+// questions hold time), clicks on the buttons, hints and answers.
+std::optional<std::string> playInStation(Instructor& instructor, std::string_view line)
+{
+    const ScenarioLine read = readScenarioLine(line);
+    if (const auto* error = std::get_if<ScenarioError>(&read))
+        return error->message;
+    const auto* command = std::get_if<ScenarioCommand>(&read);
+    if (!command)
+        return std::nullopt;
+    if (const auto* click = std::get_if<ClickCommand>(command)) {
+        auto* button = instructor.form().findChild<QAbstractButton*>(QString::fromStdString(click->control));
+        if (!button)
+            return "unknown control " + click->control;
+        button->click();
+    } else if (const auto* tick = std::get_if<TickCommand>(command)) {
+        for (long long i = 0; i < tick->count; ++i)
+            instructor.clock().step();
+    } else if (std::holds_alternative<HintCommand>(*command) && instructor.exercise()) {
+        instructor.exercise()->takeHint();
+    } else if (const auto* answer = std::get_if<AnswerCommand>(command)) {
+        instructor.answerQuestion(QString::fromStdString(answer->text));
+        instructor.clock().freeze();  // time is stepped here, not run
+    }
+    QApplication::processEvents();
+    return std::nullopt;
 }
 
 QByteArray sideBySide(QWidget& left, QWidget& right)
@@ -104,10 +159,17 @@ int main(int argc, char* argv[])
     instructor.openStation();
     std::ostringstream ignored;
     ScenarioPlayer player(form, ignored, false);
+    const auto exercise = arguments->value("exercise");
+    if (exercise) {
+        const std::optional<std::string> problem = startExercise(instructor, *exercise);
+        if (problem)
+            return console.fail(*problem, cli::kBadUsage);
+    }
     cli::LineReader input(STDIN_FILENO);
     std::string line;
     for (long long number = 1; input.next(line); ++number) {
-        if (const auto error = player.play(line))
+        const auto error = exercise ? playInStation(instructor, line) : player.play(line);
+        if (error)
             return console.fail("line " + std::to_string(number) + ": " + *error, cli::kBadUsage);
     }
     if (input.error() != 0)
