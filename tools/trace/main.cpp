@@ -40,7 +40,9 @@ constexpr cli::Program kProgram{
     .synopsis = "[--timeline] [--svg FILE] [--state FILE] < SCENARIO",
     .summary = "Plays a scenario from standard input (click NAME, tick [N], state; one a line) on the\n"
                "simulator's window, offscreen, and prints the state and look as JSON on each \"state\".\n"
-               "With --exercise, grades a trainee's session of an exercise and prints the review.",
+               "With --exercise, grades a trainee's session of an exercise, whose \"hint\" and\n"
+               "\"answer TEXT\" lines take a hint and answer a question, and prints the review;\n"
+               "other runs skip those lines.",
     .options = kOptions,
     .epilog = "Exit status: 0 when the whole scenario was played and every output written;\n"
               "1 when an output could not be written; 2 for a bad option, a bad line,\n"
