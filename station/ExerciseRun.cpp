@@ -72,9 +72,12 @@ void ExerciseRun::heard()
             QTimer::singleShot(0, this, [this, text] { emit breached(text); });
         }
     }
+    if (m_endTold)
+        return;
     QTimer::singleShot(0, this, &ExerciseRun::changed);
     if (m_monitor.over()) {
-        m_form.events().unsubscribe(*this);
+        // Still a listener, for the stream may not lose one while it tells them.
+        m_endTold = true;
         QTimer::singleShot(0, this, &ExerciseRun::ended);
     }
 }

@@ -63,6 +63,7 @@ private:
     ExerciseMonitor m_monitor;
     std::size_t m_told = 0;  // the monitor's entries already told of
     bool m_asked = false;    // questionAsked() sent for the open question
+    bool m_endTold = false;  // ended() sent
 };
 
 }  // namespace sekvar

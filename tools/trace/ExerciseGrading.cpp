@@ -6,6 +6,7 @@
 #include "exercises/BuiltinExercises.h"
 #include "exercises/ExerciseMonitor.h"
 #include "exercises/ExerciseReader.h"
+#include "scenario/ScenarioReader.h"
 #include "session/ReadyStates.h"
 #include "window/TForm1.h"
 
@@ -54,31 +55,6 @@ StateFileResult readStart(const ExerciseStart& start, const std::string& nameOrF
 
 // ---- The session ----
 
-// A session's line of its own, not the scenario language's.
-struct ExerciseLine {
-    enum class Kind { None, Hint, Answer } kind = Kind::None;
-    std::string answer;
-};
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-ExerciseLine exerciseLine(std::string_view line)
-{
-    const std::string_view text = trimmed(line);
-    const std::string_view word = text.substr(0, text.find_first_of(" \t"));
-    if (word == "hint" && text == word)
-        return {ExerciseLine::Kind::Hint, {}};
-    if (word == "answer" && text != word)
-        return {ExerciseLine::Kind::Answer, std::string(trimmed(text.substr(word.size())))};
-    return {};
-}
-
 TForm1& loaded(TForm1& form, const SavedState& start)
 {
     form.loadState(start.state, start.tick);
@@ -98,23 +74,20 @@ public:
 
     const ExerciseMonitor& monitor() const { return m_monitor; }
 
-    // Plays a line of the session; why it is refused, if it is.
+    // Plays a line of the session; why it is refused, if it is. A hint or
+    // an answer goes to the monitor, anything else to the window.
     std::optional<std::string> play(std::string_view line)
     {
-        const ExerciseLine own = exerciseLine(line);
-        switch (own.kind) {
-        case ExerciseLine::Kind::Hint:
+        const ScenarioLine read = readScenarioLine(line);
+        const auto* command = std::get_if<ScenarioCommand>(&read);
+        if (command && std::holds_alternative<HintCommand>(*command)) {
             if (!m_monitor.takeHint())
                 return std::string("no hint is left");
-            break;
-        case ExerciseLine::Kind::Answer:
-            if (!m_monitor.answer(own.answer))
+        } else if (const auto* answer = command ? std::get_if<AnswerCommand>(command) : nullptr) {
+            if (!m_monitor.answer(answer->text))
                 return std::string("no question is open");
-            break;
-        case ExerciseLine::Kind::None:
-            if (auto error = m_player.play(line))
-                return error;
-            break;
+        } else if (auto error = m_player.play(line)) {
+            return error;
         }
         return m_monitor.sessionProblem();
     }
