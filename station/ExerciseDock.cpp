@@ -2,6 +2,7 @@
 
 #include "ExerciseRun.h"
 #include "Instructor.h"
+#include "LiveDiagram.h"
 #include "StationTexts.h"
 #include "cli/OutputFile.h"
 #include "diagram/QtPainter.h"
@@ -31,11 +32,6 @@ namespace sekvar {
 namespace {
 
 const QUrl kDiagramImage(QStringLiteral("sekvar:diagram.png"));
-
-diagram::TimingDiagram wholeRun(const DiagramRecorder& recorder)
-{
-    return diagram::describeTimingDiagram(recorder.changes(), recorder.ticks(), recorder.switchings());
-}
 
 QImage diagramImage(const diagram::TimingDiagram& diagram)
 {
@@ -256,6 +252,9 @@ void ExerciseDock::ask()
     m_question->show();
     show();
     raise();
+    // Time stopped to ask: the answer box takes the keyboard, from the device window too.
+    window()->raise();
+    window()->activateWindow();
     m_answer->setFocus(Qt::OtherFocusReason);
 }
 
@@ -288,7 +287,7 @@ void ExerciseDock::ended()
     showProgress();
     m_question->hide();
     QTextDocument* document = m_review->document();
-    document->addResource(QTextDocument::ImageResource, kDiagramImage, diagramImage(wholeRun(m_instructor.recorder())));
+    document->addResource(QTextDocument::ImageResource, kDiagramImage, diagramImage(wholeRunDiagram(m_instructor.recorder())));
     m_review->setHtml(reviewForDocument(run->monitor()));
     m_pages->setCurrentIndex(1);
     show();
@@ -301,7 +300,7 @@ std::optional<QString> ExerciseDock::saveHtml(const QString& path) const
     const ExerciseRun* run = m_instructor.exercise();
     if (!run)
         return tr("Brak ćwiczenia.");
-    const std::string svg = diagram::timingDiagramSvg(wholeRun(m_instructor.recorder()));
+    const std::string svg = diagram::timingDiagramSvg(wholeRunDiagram(m_instructor.recorder()));
     if (const auto error = cli::writeOutputFile(path.toStdString(), reviewHtml(run->monitor(), svg)))
         return QString::fromStdString(*error);
     return std::nullopt;

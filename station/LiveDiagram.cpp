@@ -30,11 +30,6 @@ constexpr double kLeastScale = 0.6;     // below it the text is too small to rea
 constexpr int kWheelStep = 120;         // QWheelEvent's eighths of a degree in one notch
 constexpr qint64 kPaintShare = 20;      // following the run takes at most a twentieth of the time
 
-diagram::TimingDiagram wholeRun(const DiagramRecorder& recorder)
-{
-    return diagram::describeTimingDiagram(recorder.changes(), recorder.ticks(), recorder.switchings());
-}
-
 // Assistive technology hears the diagram as a chart rather than a bare pane.
 QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
 {
@@ -260,14 +255,19 @@ void LiveDiagram::exportAs(bool png)
             tr("Nie udało się zapisać wykresu do pliku %1.\n%2").arg(path, QString::fromStdString(*error)));
 }
 
+diagram::TimingDiagram wholeRunDiagram(const DiagramRecorder& recorder)
+{
+    return diagram::describeTimingDiagram(recorder.changes(), recorder.ticks(), recorder.switchings());
+}
+
 std::optional<std::string> saveDiagramSvg(const DiagramRecorder& recorder, const std::string& path)
 {
-    return cli::writeOutputFile(path, diagram::timingDiagramSvg(wholeRun(recorder)));
+    return cli::writeOutputFile(path, diagram::timingDiagramSvg(wholeRunDiagram(recorder)));
 }
 
 std::optional<std::string> saveDiagramPng(const DiagramRecorder& recorder, const std::string& path)
 {
-    return diagram::writeTimingDiagramPng(wholeRun(recorder), path);
+    return diagram::writeTimingDiagramPng(wholeRunDiagram(recorder), path);
 }
 
 }  // namespace sekvar

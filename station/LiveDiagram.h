@@ -92,6 +92,9 @@ private:
     QAction* m_exportPng;
 };
 
+// The diagram of the whole run the recorder kept, as sekvar-trace --svg draws it.
+diagram::TimingDiagram wholeRunDiagram(const DiagramRecorder& recorder);
+
 // The whole run's diagram as sekvar-trace --svg writes it, saved to `path`;
 // returns why it failed, or nothing.
 std::optional<std::string> saveDiagramSvg(const DiagramRecorder& recorder, const std::string& path);
