@@ -148,6 +148,10 @@ void Instructor::loadState(const SimulatorState& state, long long tick, const QS
     m_backtrack.restart(state, tick);
     m_startPage = m_form.shownPage();
     m_recorder = DiagramRecorder(state, tick);
+    // The faults were timed on the run that is gone: none of them belongs to this one.
+    m_faults.clear();
+    m_waiting.clear();
+    emit faultsChanged();
     emit stateLoaded();
 }
 
@@ -239,8 +243,6 @@ void Instructor::startExercise(const Exercise& exercise, const SimulatorState& s
         m_replay = nullptr;
     }
     loadState(start, tick, QStringLiteral("ćwiczenie \"%1\"").arg(QString::fromStdString(exercise.title)));
-    m_faults.clear();
-    m_waiting.clear();
     for (Fault fault : exercise.faults) {
         fault.tick += tick;
         m_faults.add(fault);

@@ -72,8 +72,8 @@ public:
     ScenarioReplay* replay() const { return m_replay; }
     // Puts a whole state in place as of `tick` and goes on from it: the
     // device window shows it at once, the log starts again with the line
-    // "wczytano stan: FROM" and the diagram with the state. Time keeps
-    // running or stays frozen as it was.
+    // "wczytano stan: FROM" and the diagram with the state, and the faults
+    // scheduled are forgotten. Time keeps running or stays frozen as it was.
     void loadState(const SimulatorState& state, long long tick, const QString& from);
 
     // Backtrack over the session, from its start or the last state loaded:

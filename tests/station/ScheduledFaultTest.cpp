@@ -121,6 +121,17 @@ TEST_F(ScheduledFault, ACancelledFaultNeverActs)
     EXPECT_FALSE(instructor.cancelFault(dip));  // it has acted
 }
 
+// A loaded state is another run, on ticks of its own: a fault timed on the
+// run before would act at once or never when it meant to.
+TEST_F(ScheduledFault, ALoadedStateForgetsTheFaults)
+{
+    instructor.scheduleFault({FaultKind::Loss, 1, 50});
+    instructor.loadState(form.state(), 1000, QStringLiteral("stan"));
+    EXPECT_TRUE(instructor.faults().pending().empty());
+    const std::vector<bool> on = stepTo(1010, 1);
+    EXPECT_EQ(on, std::vector<bool>(10, true));
+}
+
 // Under an information page the supply buttons cannot be clicked: the fault
 // waits for the page to close and then acts as its click, so that the saved
 // session replays it at the tick it acted.
