@@ -11,6 +11,7 @@
 
 #include "exercises/ExerciseReader.h"
 #include "session/StateFile.h"
+#include "tools/trace/ExerciseGrading.h"
 #include "window/TForm1.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace sekvar {
@@ -127,6 +129,37 @@ TEST_F(ExerciseInStation, TheSessionHoldsTheHintsAndAnswersForGrading)
     const std::string session = instructor.session().scenario();
     EXPECT_NE(session.find("\nhint\n"), std::string::npos) << session;
     EXPECT_NE(session.find("\nanswer brak\n"), std::string::npos) << session;
+}
+
+// What the trainee did in the station, saved as a session, is graded the
+// same without a window: the same entries at the same ticks, the same score.
+TEST_F(ExerciseInStation, ItsSavedSessionGradesTheSameWithoutAWindow)
+{
+    const std::string body = "time 20 s\nfault dip U2 at 1 s for 2 s\nlimit joined 30\nlimit hand W4 10\n"
+                             "hint 5 Patrz na W2.\npredict at 2 s breaker 20\ngoal breaker W4 closed\n";
+    start(body);
+    for (int i = 0; i < 21; ++i)
+        instructor.clock().step();
+    settle();
+    run().takeHint();
+    instructor.answerQuestion(QStringLiteral("W4"));
+    instructor.clock().freeze();
+    click("Button17");
+    instructor.clock().step();
+    click("Button7");
+    for (int i = 0; i < 3 && !run().monitor().over(); ++i)
+        instructor.clock().step();
+    ASSERT_TRUE(run().monitor().over());
+    ASSERT_GE(run().monitor().entries().size(), 6u);  // the fault, hint, answer, click, breaches, goal
+
+    SessionGrading grading(ExerciseToGrade{exerciseFrom(body), SavedState{normalOperation(), 500}});
+    std::istringstream session(instructor.session().scenario());
+    for (std::string line; std::getline(session, line) && !grading.monitor().over();)
+        ASSERT_FALSE(grading.play(line)) << line;
+    ASSERT_FALSE(grading.playToTheEnd());
+    EXPECT_EQ(grading.monitor().entries(), run().monitor().entries());
+    EXPECT_EQ(grading.monitor().score(), run().monitor().score());
+    EXPECT_EQ(grading.monitor().verdict(), run().monitor().verdict());
 }
 
 TEST_F(ExerciseInStation, EndsAtItsGoalWithTheReviewShownAndSaved)

@@ -61,63 +61,49 @@ TForm1& loaded(TForm1& form, const SavedState& start)
     return form;
 }
 
-// Plays one exercise on the window, the monitor listening from its start.
-class Grading {
-public:
-    explicit Grading(const ExerciseToGrade& exercise)
-        : m_player(loaded(m_form, exercise.start), m_ignored, false)
-        , m_monitor(exercise.exercise, m_form.events().ticks(), m_form.state())
-    {
-        m_form.events().subscribe(m_monitor);
-    }
-    ~Grading() { m_form.events().unsubscribe(m_monitor); }
-
-    const ExerciseMonitor& monitor() const { return m_monitor; }
-
-    // Plays a line of the session; why it is refused, if it is. A hint or
-    // an answer goes to the monitor, anything else to the window.
-    std::optional<std::string> play(std::string_view line)
-    {
-        const ScenarioLine read = readScenarioLine(line);
-        const auto* command = std::get_if<ScenarioCommand>(&read);
-        if (command && std::holds_alternative<HintCommand>(*command)) {
-            if (!m_monitor.takeHint())
-                return std::string("no hint is left");
-        } else if (const auto* answer = command ? std::get_if<AnswerCommand>(command) : nullptr) {
-            if (!m_monitor.answer(answer->text))
-                return std::string("no question is open");
-        } else if (auto error = m_player.play(line)) {
-            return error;
-        }
-        return m_monitor.sessionProblem();
-    }
-
-    // Plays on alone, the faults acting at their ticks, until the exercise
-    // is over; an open question left unanswered counts as no answer.
-    std::optional<std::string> playToTheEnd()
-    {
-        while (!m_monitor.over()) {
-            m_player.play("tick");
-            for (const Fault& fault : m_monitor.exercise().faults) {
-                for (const TimedSwitching& due : expandFault(fault)) {
-                    if (due.tick == m_monitor.ticks() && !m_monitor.over())
-                        m_player.play("click Button" + std::to_string(due.switching.button()));
-                }
-            }
-            if (m_monitor.sessionProblem())
-                return m_monitor.sessionProblem();
-        }
-        return std::nullopt;
-    }
-
-private:
-    TForm1 m_form;
-    std::ostringstream m_ignored;  // "state" prints nothing here
-    ScenarioPlayer m_player;
-    ExerciseMonitor m_monitor;
-};
-
 }  // namespace
+
+SessionGrading::SessionGrading(const ExerciseToGrade& exercise)
+    : m_form(std::make_unique<TForm1>())
+    , m_player(std::make_unique<ScenarioPlayer>(loaded(*m_form, exercise.start), m_ignored, false))
+    , m_monitor(exercise.exercise, m_form->events().ticks(), m_form->state())
+{
+    m_form->events().subscribe(m_monitor);
+}
+
+SessionGrading::~SessionGrading() { m_form->events().unsubscribe(m_monitor); }
+
+std::optional<std::string> SessionGrading::play(std::string_view line)
+{
+    const ScenarioLine read = readScenarioLine(line);
+    const auto* command = std::get_if<ScenarioCommand>(&read);
+    if (command && std::holds_alternative<HintCommand>(*command)) {
+        if (!m_monitor.takeHint())
+            return std::string("no hint is left");
+    } else if (const auto* answer = command ? std::get_if<AnswerCommand>(command) : nullptr) {
+        if (!m_monitor.answer(answer->text))
+            return std::string("no question is open");
+    } else if (auto error = m_player->play(line)) {
+        return error;
+    }
+    return m_monitor.sessionProblem();
+}
+
+std::optional<std::string> SessionGrading::playToTheEnd()
+{
+    while (!m_monitor.over()) {
+        m_player->play("tick");
+        for (const Fault& fault : m_monitor.exercise().faults) {
+            for (const TimedSwitching& due : expandFault(fault)) {
+                if (due.tick == m_monitor.ticks() && !m_monitor.over())
+                    m_player->play("click Button" + std::to_string(due.switching.button()));
+            }
+        }
+        if (m_monitor.sessionProblem())
+            return m_monitor.sessionProblem();
+    }
+    return std::nullopt;
+}
 
 std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& nameOrFile)
 {
@@ -133,7 +119,7 @@ std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& na
 
 int gradeSession(cli::Console& console, const ExerciseToGrade& exercise)
 {
-    Grading grading(exercise);
+    SessionGrading grading(exercise);
     cli::LineReader input(STDIN_FILENO);
     std::string line;
     long long number = 0;

@@ -6,9 +6,14 @@
 // and the monitor's review printed.
 
 #include "exercises/Exercise.h"
+#include "exercises/ExerciseMonitor.h"
 #include "session/StateFile.h"
 
+#include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace sekvar {
@@ -16,6 +21,8 @@ namespace sekvar {
 namespace cli {
 class Console;
 }
+class ScenarioPlayer;
+class TForm1;
 
 // An exercise ready to be played: what it asks and the state it starts in.
 struct ExerciseToGrade {
@@ -27,6 +34,29 @@ struct ExerciseToGrade {
 // path, with its starting state read: a ready state built into the program,
 // or a state file beside the exercise's. Or why it cannot be had.
 std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& nameOrFile);
+
+// A session played against an exercise, line by line, on a window of its
+// own (offscreen), the monitor listening from the exercise's start.
+class SessionGrading {
+public:
+    explicit SessionGrading(const ExerciseToGrade& exercise);
+    ~SessionGrading();
+
+    const ExerciseMonitor& monitor() const { return m_monitor; }
+
+    // Plays a line of the session; why it is refused, if it is. A hint or
+    // an answer goes to the monitor, anything else to the window.
+    std::optional<std::string> play(std::string_view line);
+    // Plays on alone, the faults acting at their ticks, until the exercise
+    // is over; an open question left unanswered counts as no answer.
+    std::optional<std::string> playToTheEnd();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+    std::ostringstream m_ignored;  // "state" prints nothing here
+    std::unique_ptr<ScenarioPlayer> m_player;
+    ExerciseMonitor m_monitor;
+};
 
 // Plays the session on standard input (the scenario language, with "hint"
 // and "answer TEXT") until the exercise is over; at the end of the input
