@@ -135,8 +135,9 @@ TEST_F(ExerciseInStation, TheSessionHoldsTheHintsAndAnswersForGrading)
 // same without a window: the same entries at the same ticks, the same score.
 TEST_F(ExerciseInStation, ItsSavedSessionGradesTheSameWithoutAWindow)
 {
-    const std::string body = "time 20 s\nfault dip U2 at 1 s for 2 s\nlimit joined 30\nlimit hand W4 10\n"
-                             "hint 5 Patrz na W2.\npredict at 2 s breaker 20\ngoal breaker W4 closed\n";
+    const std::string body =
+        "time 20 s\nfault dip U2 at 1 s for 2 s\nlimit joined 30\nlimit hand W5 10\n"
+        "hint 5 Patrz na W2.\npredict at 2 s breaker 20\ngoal mode manual\ngoal breaker W5 closed\n";
     start(body);
     for (int i = 0; i < 21; ++i)
         instructor.clock().step();
@@ -146,7 +147,7 @@ TEST_F(ExerciseInStation, ItsSavedSessionGradesTheSameWithoutAWindow)
     instructor.clock().freeze();
     click("Button17");
     instructor.clock().step();
-    click("Button7");
+    click("Button9");
     for (int i = 0; i < 3 && !run().monitor().over(); ++i)
         instructor.clock().step();
     ASSERT_TRUE(run().monitor().over());
