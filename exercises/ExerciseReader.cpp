@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <span>
 
 #include <fcntl.h>
@@ -525,6 +526,23 @@ std::variant<Exercise, std::string> readExerciseFile(const std::string& path)
     if (const auto* error = std::get_if<ExerciseError>(&read))
         return path + ": " + error->text();
     return std::get<Exercise>(std::move(read));
+}
+
+StateFileResult readExerciseStart(const ExerciseStart& start, const std::string& exerciseFile)
+{
+    if (start.kind == ExerciseStart::Kind::Ready) {
+        const ReadyState* ready = readyState(start.name);
+        if (!ready)
+            return "no ready state " + cli::quote(start.name);
+        return readStateFileText(ready->text);
+    }
+    if (exerciseFile.empty())
+        return "a built-in exercise cannot start from a state file";
+    const std::filesystem::path path = std::filesystem::path(exerciseFile).parent_path() / start.name;
+    StateFileResult read = readStateFile(path.string());
+    if (auto* error = std::get_if<std::string>(&read))
+        *error = path.string() + ": " + *error;
+    return read;
 }
 
 }  // namespace sekvar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Exercise.h"
+#include "session/StateFile.h"
 
 #include <string>
 #include <string_view>
@@ -27,5 +28,10 @@ std::variant<Exercise, ExerciseError> readExercise(std::string_view text);
 
 // Reads the exercise file at `path`: "PATH: line 7: …", or "cannot read PATH: …".
 std::variant<Exercise, std::string> readExerciseFile(const std::string& path);
+
+// The state `start` names: a ready state built into the program, or a state
+// file in the folder of the exercise file `exerciseFile`. A built-in
+// exercise (no file: `exerciseFile` empty) starts from ready states only.
+StateFileResult readExerciseStart(const ExerciseStart& start, const std::string& exerciseFile);
 
 }  // namespace sekvar

@@ -167,10 +167,10 @@ void Instructor::rewind(long long tick)
         return;
     }
     if (!m_rewoundTo) {
+        m_wasRunning = m_clock.running();
+        m_clock.freeze();  // first: it plays the ticks owed, which the end then holds
         m_end = m_form.state();
         m_endPage = m_form.shownPage();
-        m_wasRunning = m_clock.running();
-        m_clock.freeze();
         m_form.setViewOnly(true);
     }
     m_rewoundTo = tick;

@@ -21,7 +21,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -233,10 +232,10 @@ void StationWindow::openExercise()
     const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz ćwiczenie"), {}, tr("Ćwiczenie (*.txt)"));
     if (path.isEmpty())
         return;
-    startExercise(readExerciseFile(path.toStdString()), QFileInfo(path).absolutePath());
+    startExercise(readExerciseFile(path.toStdString()), path);
 }
 
-void StationWindow::startExercise(const std::variant<Exercise, std::string>& read, const QString& folder)
+void StationWindow::startExercise(const std::variant<Exercise, std::string>& read, const QString& file)
 {
     if (const auto* error = std::get_if<std::string>(&read)) {
         QMessageBox::warning(this, tr("Ćwiczenia"),
@@ -245,14 +244,7 @@ void StationWindow::startExercise(const std::variant<Exercise, std::string>& rea
     }
     const Exercise& exercise = std::get<Exercise>(read);
     const QString name = QString::fromStdString(exercise.start.name);
-    StateFileResult start;
-    if (exercise.start.kind == ExerciseStart::Kind::File) {
-        start = readStateFile(QDir(folder).filePath(name).toStdString());
-    } else {
-        const ReadyState* ready = readyState(exercise.start.name);
-        start = ready ? readStateFileText(ready->text)
-                      : StateFileResult(tr("brak stanu gotowego \"%1\"").arg(name).toStdString());
-    }
+    const StateFileResult start = readExerciseStart(exercise.start, file.toStdString());
     if (const auto* error = std::get_if<std::string>(&start)) {
         QMessageBox::warning(this, tr("Ćwiczenia"),
                              tr("Ćwiczenie nie zostało rozpoczęte: nie wczytano stanu %1:\n%2")

@@ -70,9 +70,9 @@ private:
     void load(const StateFileResult& read, const QString& from);
     void createExerciseMenu();
     void openExercise();
-    // Starts the exercise read from `read` (a file in `folder`, or built in
-    // when the folder is empty); a refused one is shown with its reason.
-    void startExercise(const std::variant<Exercise, std::string>& read, const QString& folder);
+    // Starts the exercise read from `read` (the file `file`, or built in
+    // when it is empty); a refused one is shown with its reason.
+    void startExercise(const std::variant<Exercise, std::string>& read, const QString& file);
     void createToolBar();
     void createStatusBar();
     void showTime();

@@ -8,7 +8,6 @@
 #include "exercises/BuiltinExercises.h"
 #include "exercises/ExerciseReader.h"
 #include "scenario/ScenarioReader.h"
-#include "session/ReadyStates.h"
 #include "session/StateFile.h"
 #include "station/ExerciseRun.h"
 #include "station/Instructor.h"
@@ -35,8 +34,9 @@ using namespace sekvar;
 
 constexpr cli::Option kOptions[] = {
     {"rewind", "TICK", "show the run taken back to tick TICK of the session, as the time line shows it"},
-    {"exercise", "NAME", "start the built-in exercise NAME first, and play the scenario as a trainee's session in "
-                         "the station: ticks by its clock, hints and answers to it"},
+    {"exercise", "NAME",
+     "start the built-in exercise NAME first, and play the scenario as a trainee's session in "
+     "the station: ticks by its clock, hints and answers to it"},
 };
 
 constexpr cli::Program kProgram{
@@ -82,10 +82,10 @@ std::optional<std::string> startExercise(Instructor& instructor, const std::stri
         return "no built-in exercise \"" + name + "\"";
     const auto read = readExercise(builtin->text);
     const Exercise& exercise = std::get<Exercise>(read);
-    const ReadyState* ready = readyState(exercise.start.name);
-    if (!ready)
-        return "the exercise starts from a state file: not shown here";
-    const SavedState start = std::get<SavedState>(readStateFileText(ready->text));
+    const StateFileResult startRead = readExerciseStart(exercise.start, {});
+    if (const auto* error = std::get_if<std::string>(&startRead))
+        return *error;
+    const SavedState& start = std::get<SavedState>(startRead);
     instructor.startExercise(exercise, start.state, start.tick);
     instructor.clock().freeze();
     return std::nullopt;

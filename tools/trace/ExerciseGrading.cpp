@@ -7,11 +7,9 @@
 #include "exercises/ExerciseMonitor.h"
 #include "exercises/ExerciseReader.h"
 #include "scenario/ScenarioReader.h"
-#include "session/ReadyStates.h"
 #include "window/TForm1.h"
 
 #include <cstring>
-#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -32,25 +30,6 @@ std::variant<Exercise, std::string> readNamedExercise(const std::string& nameOrF
     if (const auto* error = std::get_if<ExerciseError>(&read))
         return "built-in exercise " + cli::quote(nameOrFile) + ": " + error->text();
     return std::get<Exercise>(std::move(read));
-}
-
-// A state file's path is the exercise file's folder's; a built-in exercise
-// has no folder and so starts from ready states only.
-StateFileResult readStart(const ExerciseStart& start, const std::string& nameOrFile)
-{
-    if (start.kind == ExerciseStart::Kind::Ready) {
-        const ReadyState* ready = readyState(start.name);
-        if (!ready)
-            return "no ready state " + cli::quote(start.name);
-        return readStateFileText(ready->text);
-    }
-    if (builtinExercise(nameOrFile))
-        return "a built-in exercise cannot start from a state file";
-    const std::filesystem::path path = std::filesystem::path(nameOrFile).parent_path() / start.name;
-    StateFileResult read = readStateFile(path.string());
-    if (auto* error = std::get_if<std::string>(&read))
-        *error = path.string() + ": " + *error;
-    return read;
 }
 
 // ---- The session ----
@@ -111,7 +90,7 @@ std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& na
     if (auto* error = std::get_if<std::string>(&exercise))
         return std::move(*error);
     const Exercise& read = std::get<Exercise>(exercise);
-    auto start = readStart(read.start, nameOrFile);
+    auto start = readExerciseStart(read.start, builtinExercise(nameOrFile) ? std::string() : nameOrFile);
     if (auto* error = std::get_if<std::string>(&start))
         return std::move(*error);
     return ExerciseToGrade{std::get<Exercise>(std::move(exercise)), std::get<SavedState>(std::move(start))};
