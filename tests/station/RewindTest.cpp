@@ -172,6 +172,19 @@ TEST_F(Rewind, ReturningToTheEndShowsTheRunAsItStoodAndLetsTimeGoOn)
     EXPECT_FALSE(station.form.state().SupplyOn[1]);
 }
 
+// Ticks owed by the running clock are played as it freezes for the rewind:
+// the end returned to holds them.
+TEST_F(Rewind, TicksOwedWhenTakenBackBelongToTheEnd)
+{
+    instructor.clock().run();
+    station.now += 250'000'000;  // two ticks owed at ×1, the timer not yet expired
+    instructor.rewind(10);
+    EXPECT_EQ(instructor.backtrack().ticks(), 102);
+    instructor.returnToEnd();
+    EXPECT_EQ(station.form.state(), instructor.backtrack().stateAt(102));
+    EXPECT_EQ(instructor.clock().ticks(), 102);
+}
+
 TEST_F(Rewind, ATickAtTheEndOrBeyondIsTheRunAsItStands)
 {
     instructor.rewind(50);
