@@ -121,6 +121,7 @@ QWidget* ExerciseDock::makeRunPage()
     m_answer = new QComboBox;
     m_answer->setEditable(true);
     m_answer->setAccessibleName(tr("Odpowiedź"));
+    m_answer->lineEdit()->setAccessibleName(m_answer->accessibleName());  // where the answer is typed
     m_asked->setBuddy(m_answer);
     m_send = new QPushButton(tr("&Odpowiedz"));
     auto* answerRow = new QHBoxLayout;
@@ -287,7 +288,8 @@ void ExerciseDock::ended()
     showProgress();
     m_question->hide();
     QTextDocument* document = m_review->document();
-    document->addResource(QTextDocument::ImageResource, kDiagramImage, diagramImage(wholeRunDiagram(m_instructor.recorder())));
+    document->addResource(QTextDocument::ImageResource, kDiagramImage,
+                          diagramImage(wholeRunDiagram(m_instructor.recorder())));
     m_review->setHtml(reviewForDocument(run->monitor()));
     m_pages->setCurrentIndex(1);
     show();

@@ -15,6 +15,7 @@
 #include "window/TForm1.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
@@ -116,6 +117,29 @@ TEST_F(ExerciseInStation, TimeStandsAtAQuestionUntilItIsAnsweredAndThenRuns)
     EXPECT_EQ(instructor.answerQuestion(QString::fromStdString(right)), std::optional<bool>(true));
     EXPECT_TRUE(instructor.clock().running());
     EXPECT_EQ(run().monitor().score(), 80);
+}
+
+// Every control a trainee reaches with Tab in the dock, the question's
+// answer among them, is named to a screen reader.
+TEST_F(ExerciseInStation, TheDocksControlsAreNamed)
+{
+    instructor.openStation();
+    start("time 30 s\nhint 10 Przejdź na pracę ręczną.\npredict at 1 s breaker 20\n");
+    for (int i = 0; i < 11; ++i)
+        instructor.clock().step();
+    settle();
+    auto* dock = instructor.station()->findChild<ExerciseDock*>();
+    ASSERT_NE(dock, nullptr);
+    int named = 0;
+    for (QWidget* widget : dock->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(dock) || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << widget->metaObject()->className();
+        ++named;
+    }
+    EXPECT_GE(named, 4);  // the answer, its button, the hint, giving up
 }
 
 TEST_F(ExerciseInStation, TheSessionHoldsTheHintsAndAnswersForGrading)
