@@ -48,6 +48,7 @@ expect "fault not clicked" 2 "$data/zanik-u2.txt" $'tick 30' \
     "line 1: the session does not follow the exercise: \"Wył. U2\" (Button14) due at tick 10 was not clicked"
 expect "bad line" 2 "$data/zanik-u2.txt" $'tick 3\nclick Button99' "line 2: "
 expect "bad answer" 2 "$data/zanik-u2.txt" "$fault"$'\nanswer W2 W3' "answer takes one word"
+expect "bad line after the end" 2 "$data/zanik-u2.txt" "$fault"$'\nanswer W2\ntick 50\nclick Button99' "unknown control"
 expect "unknown exercise" 2 "$data/nie-ma.txt" "" "nie-ma.txt"
 "$trace" --exercise "$data/zanik-u2.txt" --timeline < /dev/null 2>/dev/null
 [ $? = 2 ] || { echo "FAIL --exercise with --timeline is not refused"; status=1; }

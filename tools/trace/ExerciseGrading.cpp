@@ -96,15 +96,29 @@ std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& na
     return ExerciseToGrade{std::get<Exercise>(std::move(exercise)), std::get<SavedState>(std::move(start))};
 }
 
+namespace {
+
+std::optional<std::string> lineError(std::string_view line)
+{
+    const ScenarioLine read = readScenarioLine(line);
+    if (const auto* error = std::get_if<ScenarioError>(&read))
+        return error->message;
+    return std::nullopt;
+}
+
+}  // namespace
+
 int gradeSession(cli::Console& console, const ExerciseToGrade& exercise)
 {
     SessionGrading grading(exercise);
     cli::LineReader input(STDIN_FILENO);
     std::string line;
     long long number = 0;
-    while (!grading.monitor().over() && input.next(line)) {
+    while (input.next(line)) {
         ++number;
-        if (const auto error = grading.play(line))
+        // After the end the session's lines are only read: a bad one is still bad input.
+        const auto error = grading.monitor().over() ? lineError(line) : grading.play(line);
+        if (error)
             return console.fail("line " + std::to_string(number) + ": " + *error, cli::kBadUsage);
     }
     if (input.error() != 0)

@@ -59,8 +59,9 @@ private:
 };
 
 // Plays the session on standard input (the scenario language, with "hint"
-// and "answer TEXT") until the exercise is over; at the end of the input
-// plays on, its faults acting, until it is. Prints the review. Returns the
+// and "answer TEXT") until the exercise is over, and reads the rest to its
+// end, each line checked; at the end of the input plays on, its faults
+// acting, until the exercise is over. Prints the review. Returns the
 // exit status: 0 passed, 1 failed, 2 for a bad line or a session that does
 // not follow the exercise.
 int gradeSession(cli::Console& console, const ExerciseToGrade& exercise);
