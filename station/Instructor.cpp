@@ -137,6 +137,14 @@ void Instructor::play(ScenarioScript script)
     m_replay->start();
 }
 
+void Instructor::stopReplay()
+{
+    if (m_replay && m_replay->playing()) {
+        delete m_replay;
+        m_replay = nullptr;
+    }
+}
+
 void Instructor::loadState(const SimulatorState& state, long long tick, const QString& from)
 {
     if (m_rewoundTo)
@@ -198,10 +206,7 @@ void Instructor::continueFromHere()
         return;
     const long long tick = *m_rewoundTo;
     const long long at = m_session.start() + tick;
-    if (m_replay && m_replay->playing()) {
-        delete m_replay;  // what it would play next belongs to the future forgotten
-        m_replay = nullptr;
-    }
+    stopReplay();  // what it would play next belongs to the future forgotten
     m_backtrack.truncate(tick);
     m_session.truncate(tick);
     m_log.truncate(at);
@@ -238,10 +243,7 @@ void Instructor::endRewind()
 
 void Instructor::startExercise(const Exercise& exercise, const SimulatorState& start, long long tick)
 {
-    if (m_replay && m_replay->playing()) {
-        delete m_replay;
-        m_replay = nullptr;
-    }
+    stopReplay();
     loadState(start, tick, QStringLiteral("ćwiczenie \"%1\"").arg(QString::fromStdString(exercise.title)));
     for (Fault fault : exercise.faults) {
         fault.tick += tick;

@@ -147,6 +147,8 @@ private:
     // Before each tick: the faults due act, and an exercise may hold the tick.
     bool beforeTick();
     void endRewind();
+    // A replay still playing stops where it is; one over stays, its last click shown.
+    void stopReplay();
     // The information page open at `tick` of the session, from its clicks.
     int pageAt(long long tick) const;
 
