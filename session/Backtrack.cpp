@@ -1,6 +1,6 @@
 #include "Backtrack.h"
 
-#include "ApplyClick.h"
+#include "simulation/Simulation.h"
 #include "automation/Tick.h"
 
 #include <algorithm>
@@ -19,20 +19,14 @@ void Backtrack::restart(const SimulatorState& start, long long startTick)
     m_ticks = 0;
     m_checkpoints.assign(1, start);
     m_clicks.clear();
-    m_names.clear();
 }
 
-// The window has some thirty buttons, so the list stays short and a linear search is the cheapest.
-std::uint16_t Backtrack::indexOf(std::string_view control)
+// Only the device's buttons are ever clicked, and each makes an input.
+void Backtrack::onClick(std::string_view control)
 {
-    const auto found = std::find(m_names.begin(), m_names.end(), control);
-    if (found != m_names.end())
-        return static_cast<std::uint16_t>(found - m_names.begin());
-    m_names.emplace_back(control);
-    return static_cast<std::uint16_t>(m_names.size() - 1);
+    if (const std::optional<Input> input = inputNamed(control))
+        m_clicks.push_back({m_ticks, *input});
 }
-
-void Backtrack::onClick(std::string_view control) { m_clicks.push_back({m_ticks, indexOf(control)}); }
 
 void Backtrack::onTick(const SimulatorState& after, long long tick)
 {
@@ -46,7 +40,7 @@ std::vector<Backtrack::Click>::const_iterator Backtrack::playClicks(SimulatorSta
                                                                     std::vector<Click>::const_iterator next) const
 {
     for (; next != m_clicks.end() && next->tick == tick; ++next)
-        applyClick(state, m_names[next->control]);
+        applyInput(state, next->input);
     return next;
 }
 
@@ -100,11 +94,9 @@ std::size_t heapBytes(const SimulatorState& s)
 std::size_t Backtrack::bytes() const
 {
     std::size_t bytes = sizeof(*this) + m_clicks.capacity() * sizeof(Click)
-                        + m_checkpoints.capacity() * sizeof(SimulatorState) + m_names.capacity() * sizeof(std::string);
+                        + m_checkpoints.capacity() * sizeof(SimulatorState);
     for (const SimulatorState& state : m_checkpoints)
         bytes += heapBytes(state);
-    for (const std::string& name : m_names)
-        bytes += heapBytes(name);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "automation/SimulatorState.h"
 #include "events/Events.h"
+#include "simulation/Input.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace sekvar {
 // recomputed from the session's clicks, not kept per tick. It saves the state
 // every `interval` ticks as the run goes (a checkpoint); the state at a tick is
 // the nearest checkpoint at or before it, then the core played forward, the
-// ticks by Tick() and the clicks by applyClick() in their order.
+// ticks by Tick() and the clicks by applyInput() in their order.
 //
 // Ticks count from the session's start: tick 0 is the starting state. The
 // state "at tick T" is the one after T ticks and every click made before tick
@@ -56,7 +57,7 @@ public:
     std::size_t clickCount() const { return m_clicks.size(); }
     std::size_t checkpointCount() const { return m_checkpoints.size(); }
     long long interval() const { return m_interval; }
-    // The memory the clicks and the checkpoints take, their texts included.
+    // The memory the clicks and the checkpoints take, the states' texts included.
     std::size_t bytes() const;
 
     void clicked(const ClickEvent& event) override { onClick(event.control); }
@@ -64,13 +65,12 @@ public:
     void ticked(const TickEvent& event) override { onTick(event.after, event.tick - m_start); }
 
 private:
-    // A click as kept: its control is an index into m_names.
+    // A click as kept: the input its control makes.
     struct Click {
         long long tick;
-        std::uint16_t control;
+        Input input;
     };
 
-    std::uint16_t indexOf(std::string_view control);
     // Plays the clicks from `next` that come at `tick`; returns the first after them.
     std::vector<Click>::const_iterator playClicks(SimulatorState& state, long long tick,
                                                   std::vector<Click>::const_iterator next) const;
@@ -81,7 +81,6 @@ private:
     // Checkpoint i is the state after i * m_interval ticks, before that tick's clicks.
     std::vector<SimulatorState> m_checkpoints;
     std::vector<Click> m_clicks;
-    std::vector<std::string> m_names;
 };
 
 }  // namespace sekvar

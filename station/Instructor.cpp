@@ -22,7 +22,7 @@ namespace sekvar {
 
 Instructor::Instructor(TForm1& form, SimulationClock::Now now)
     : m_form(form)
-    , m_clock(form, std::move(now))
+    , m_clock(form.simulation(), std::move(now))
     , m_recorder(form.state())
     , m_session(form.events().ticks())
     , m_backtrack(form.state(), form.events().ticks())
@@ -298,8 +298,7 @@ bool Instructor::cancelFault(int id)
 }
 
 // A fault acts as the operator would: by a click on the supply button, which
-// the window passes to its handler and the event stream tells the log and the
-// session. A button under an information page is not reachable; its switching
+// the event stream tells the log and the session. A button under an information page is not reachable; its switching
 // waits until the page is closed, so that a saved session replays the click
 // at the tick it acted.
 void Instructor::applyFaults()
@@ -310,10 +309,11 @@ void Instructor::applyFaults()
     due.insert(due.end(), now.begin(), now.end());
     if (due.empty())
         return;
+    Simulation& simulation = m_form.simulation();
     for (const SupplySwitching& switching : due) {
-        QAbstractButton* button = m_form.button(switching.button());
-        if (isReachable(button))
-            button->click();
+        const Input input = Input::supply(switching.supply, switching.on);
+        if (simulation.reachable(input))
+            simulation.apply(input);
         else
             m_waiting.push_back(switching);
     }

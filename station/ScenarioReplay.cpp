@@ -48,24 +48,19 @@ void ScenarioReplay::afterTick()
     }
 }
 
-// The same checks as sekvar-trace's: a control the scenario names may be
-// hidden at the moment, which only playing can tell.
+// A control the scenario names may be hidden at the moment, which only
+// playing can tell; the simulation checks, as in sekvar-trace.
 bool ScenarioReplay::playDue()
 {
     const long long played = m_form.events().ticks() - m_start;
     for (; m_next < m_script.clicks.size() && m_script.clicks[m_next].tick <= played; ++m_next) {
         const ScriptClick& click = m_script.clicks[m_next];
-        auto* button = m_form.findChild<QAbstractButton*>(QString::fromStdString(click.control));
-        const std::string problem = !button                ? "unknown control " + cli::quote(click.control)
-                                    : !isReachable(button) ? "control " + cli::quote(click.control) + " is hidden"
-                                                           : std::string();
-        if (!problem.empty()) {
+        if (const auto problem = m_form.simulation().click(click.control)) {
             stop();
-            emit failed(QString::fromStdString(ScriptError{click.line, problem}.text()));
+            emit failed(QString::fromStdString(ScriptError{click.line, *problem}.text()));
             return false;
         }
-        button->click();
-        highlight(button);
+        highlight(m_form.findChild<QAbstractButton*>(QString::fromStdString(click.control)));
     }
     return true;
 }

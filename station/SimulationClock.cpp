@@ -1,6 +1,6 @@
 #include "SimulationClock.h"
 
-#include "window/TForm1.h"
+#include "simulation/Simulation.h"
 
 #include <QTimer>
 
@@ -23,18 +23,25 @@ TickPacer::Nanoseconds steadyNow()
 
 }  // namespace
 
-SimulationClock::SimulationClock(TForm1& form, Now now)
-    : m_form(form)
-    , m_timer(*form.timer())
+SimulationClock::SimulationClock(Simulation& simulation, Now now)
+    : m_simulation(simulation)
+    , m_timer(*new QTimer(this))
     , m_now(now ? std::move(now) : Now(steadyNow))
 {
-    m_timer.stop();
-    disconnect(&m_timer, &QTimer::timeout, &m_form, &TForm1::Timer1Timer);
+    m_timer.setObjectName(QStringLiteral("Timer1"));
+    m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &SimulationClock::expire);
+    m_simulation.setTimeRunning(false);
 }
 
-long long SimulationClock::ticks() const { return m_form.events().ticks(); }
+long long SimulationClock::ticks() const { return m_simulation.ticks(); }
+
+void SimulationClock::announce()
+{
+    m_simulation.setTimeRunning(running());
+    emit changed();
+}
 
 void SimulationClock::run()
 {
@@ -42,7 +49,7 @@ void SimulationClock::run()
         return;
     m_pacer.run(m_now());
     schedule();
-    emit changed();
+    announce();
 }
 
 void SimulationClock::freeze()
@@ -55,7 +62,7 @@ void SimulationClock::freeze()
         playOwed();
     m_pacer.freeze(m_now());
     m_timer.stop();
-    emit changed();
+    announce();
 }
 
 void SimulationClock::toggle() { running() ? freeze() : run(); }
@@ -76,7 +83,7 @@ void SimulationClock::setSpeed(int index)
     m_pacer.setSpeed(index, m_now());
     if (running())
         schedule();
-    emit changed();
+    announce();
 }
 
 void SimulationClock::faster() { setSpeed(speed() + 1); }
@@ -95,7 +102,7 @@ void SimulationClock::setFlatOut(bool on)
     m_pacer.takeOwed(m_now());
     if (running())
         schedule();
-    emit changed();
+    announce();
 }
 
 void SimulationClock::expire()
@@ -119,7 +126,7 @@ bool SimulationClock::playTick()
             return false;
         }
     }
-    m_form.Timer1Timer();
+    m_simulation.tick();
     if (m_afterTick) {
         // A copy: the call may remove or replace the hook.
         const std::function<void()> afterTick = m_afterTick;
@@ -136,7 +143,7 @@ void SimulationClock::halt()
     m_pacer.takeOwed(m_now());
     m_pacer.freeze(m_now());
     m_timer.stop();
-    emit changed();
+    announce();
 }
 
 // The owed ticks are a member, so that a freeze heard after a tick (from

@@ -10,14 +10,15 @@ class QTimer;
 
 namespace sekvar {
 
-class TForm1;
+class Simulation;
 
 // The shell's clock of the simulation: it runs and freezes time, steps one
-// tick at a time while frozen, and sets the speed. It takes over the
-// window's Timer1, which from then on wakes the clock when the next tick is
-// due; each expiry plays the ticks owed by then through Timer1Timer, so a
-// late timer is caught up and none is played twice. Clicks on the window
-// act at once whether time runs or not, as they do between two ticks.
+// tick at a time while frozen, and sets the speed. Its timer, Timer1, wakes
+// it when the next tick is due; each expiry plays the ticks owed by then, so
+// a late timer is caught up and none is played twice. Clicks on the window
+// act at once whether time runs or not, as they do between two ticks. It
+// tells the simulation whether time runs, so that a window shows the present
+// state whenever time stands still.
 //
 // Flat out, time runs as fast as the window can play it: ticks back to back,
 // in batches between which the event loop runs, so the windows stay
@@ -30,7 +31,7 @@ public:
     using Now = std::function<TickPacer::Nanoseconds()>;
 
     // Time starts frozen.
-    explicit SimulationClock(TForm1& form, Now now = {});
+    explicit SimulationClock(Simulation& simulation, Now now = {});
 
     bool running() const { return m_pacer.running(); }
     int speed() const { return m_pacer.speed(); }  // an index into kSpeeds
@@ -72,8 +73,10 @@ private:
     void playOwed();
     void playBatch();
     void schedule();
+    // Tells the listeners and the simulation that time started or stopped, or changed speed.
+    void announce();
 
-    TForm1& m_form;
+    Simulation& m_simulation;
     QTimer& m_timer;
     Now m_now;
     TickPacer m_pacer;

@@ -5,6 +5,7 @@
 #include "TForm1.h"
 
 #include "ShapeTable.h"
+#include "simulation/Input.h"
 #include "window/widgets/BitmapButton.h"
 #include "window/widgets/Label.h"
 #include "window/widgets/LcdImage.h"
@@ -33,28 +34,35 @@ constexpr QRect kPageRect(152, 8, 553, 228);
 struct ButtonRow {
     int n;
     QRect geometry;
-    const char* caption;
 };
+
+// The caption of the control of this name, as the simulation's inputs name it.
+QString captionOf(const QString& name)
+{
+    const std::optional<Input> input = inputNamed(name.toStdString());
+    const std::string_view caption = controlOf(*input).caption;
+    return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+}
 
 // The operator buttons that are children of the window, in creation order.
 const ButtonRow kOperatorButtons[] = {
-    {1, {184, 118, 49, 17}, "Zał. W1"},
-    {2, {280, 118, 49, 17}, "Wył. W1"},
-    {3, {360, 118, 49, 17}, "Zał. W2"},
-    {4, {456, 118, 49, 17}, "Wył. W2"},
-    {5, {544, 118, 49, 17}, "Zał. W3"},
-    {6, {640, 118, 49, 17}, "Wył. W3"},
-    {7, {320, 224, 49, 17}, "Zał. W4"},
-    {8, {320, 248, 49, 17}, "Wył. W4"},
-    {9, {496, 224, 49, 17}, "Zał. W5"},
-    {10, {496, 248, 49, 17}, "Wył. W5"},
-    {11, {184, 56, 49, 17}, "Zał. U1"},
-    {12, {280, 56, 49, 17}, "Wył. U1"},
-    {13, {360, 56, 49, 17}, "Zał. U2"},
-    {14, {456, 56, 49, 17}, "Wył. U2"},
-    {15, {544, 56, 49, 17}, "Zał. U3"},
-    {17, {32, 281, 145, 17}, " Blokada SZR. Praca ręczna"},
-    {18, {240, 281, 145, 17}, "Praca automatyczna"},
+    {1, {184, 118, 49, 17}},
+    {2, {280, 118, 49, 17}},
+    {3, {360, 118, 49, 17}},
+    {4, {456, 118, 49, 17}},
+    {5, {544, 118, 49, 17}},
+    {6, {640, 118, 49, 17}},
+    {7, {320, 224, 49, 17}},
+    {8, {320, 248, 49, 17}},
+    {9, {496, 224, 49, 17}},
+    {10, {496, 248, 49, 17}},
+    {11, {184, 56, 49, 17}},
+    {12, {280, 56, 49, 17}},
+    {13, {360, 56, 49, 17}},
+    {14, {456, 56, 49, 17}},
+    {15, {544, 56, 49, 17}},
+    {17, {32, 281, 145, 17}},
+    {18, {240, 281, 145, 17}},
 };
 
 }  // namespace
@@ -64,7 +72,7 @@ void TForm1::addShapes(QWidget* parent, ShapeGroup group)
     for (const ShapeRow& row : shapeRows()) {
         if (row.group == group)
             m_shape.at(static_cast<std::size_t>(row.n)) =
-                new Shape(parent, numbered("Shape", row.n), row.geometry, row.form, row.fill);
+                new Shape(parent, numbered("Shape", row.n), row.geometry, row.form, shapeLookRow(row.n)->fill);
     }
 }
 
@@ -73,7 +81,6 @@ void TForm1::createMimic()
     auto* panel1 = m_panel[1] = new Panel(this, "Panel1", {0, 30, 865, 241}, clSilver, Panel::Bevel::Raised);
 
     addShapes(panel1, ShapeGroup::MimicSymbols);
-    setShown(shape(24), false);  // W1's open symbol starts hidden
     // Breaker names.
     m_label[4] = new Label(panel1, "Label4", {228, 108, 17, 13}, "W1", clSilver);
     m_label[5] = new Label(panel1, "Label5", {404, 108, 17, 13}, "W2", clSilver);
@@ -81,14 +88,12 @@ void TForm1::createMimic()
     m_label[7] = new Label(panel1, "Label7", {320, 176, 17, 13}, "W4", clSilver);
     m_label[8] = new Label(panel1, "Label8", {496, 176, 17, 13}, "W5", clSilver);
     addShapes(panel1, ShapeGroup::MimicLines);
-    // The information pages, hidden until the toolbar asks for one.
+    // The information pages, which the look hides until the toolbar asks for one.
     m_richEdit[1] = new TextPage(panel1, "RichEdit1", kPageRect, clYellow);
     m_richEdit[2] = new TextPage(panel1, "RichEdit2", kPageRect, clAqua);
     m_richEdit[3] = new TextPage(panel1, "RichEdit3", kPageRect, clLime);
-    for (int n = 1; n <= 3; ++n)
-        setShown(m_richEdit[n], false);
     // The one operator button that belongs to the mimic panel.
-    m_button[16] = new PushButton(panel1, "Button16", {640, 26, 49, 17}, "Wył. U3");
+    m_button[16] = new PushButton(panel1, "Button16", {640, 26, 49, 17}, captionOf(QStringLiteral("Button16")));
 }
 
 void TForm1::createSignalling()
@@ -105,7 +110,7 @@ void TForm1::createOperatorButtons()
 {
     for (const ButtonRow& row : kOperatorButtons)
         m_button[static_cast<std::size_t>(row.n)] =
-            new PushButton(this, numbered("Button", row.n), row.geometry, QString::fromUtf8(row.caption));
+            new PushButton(this, numbered("Button", row.n), row.geometry, captionOf(numbered("Button", row.n)));
 }
 
 void TForm1::createFrontPanel()
@@ -119,13 +124,10 @@ void TForm1::createFrontPanel()
     addShapes(panel5, ShapeGroup::Leds);
     // The keys have pictures, no captions: their names say what they do.
     m_bitBtn[1] =
-        new BitmapButton(panel5, "BitBtn1", {496, 72, 60, 60}, picture("key-up"), QString::fromUtf8("Zwiększ nastawę"));
-    m_bitBtn[2] = new BitmapButton(panel5, "BitBtn2", {560, 136, 60, 60}, picture("key-right"),
-                                   QString::fromUtf8("Następna strona"));
-    m_bitBtn[3] = new BitmapButton(panel5, "BitBtn3", {496, 200, 60, 60}, picture("key-down"),
-                                   QString::fromUtf8("Zmniejsz nastawę"));
-    m_bitBtn[4] = new BitmapButton(panel5, "BitBtn4", {432, 136, 60, 60}, picture("key-left"),
-                                   QString::fromUtf8("Poprzednia strona"));
+        new BitmapButton(panel5, "BitBtn1", {496, 72, 60, 60}, picture("key-up"), captionOf(QStringLiteral("BitBtn1")));
+    m_bitBtn[2] = new BitmapButton(panel5, "BitBtn2", {560, 136, 60, 60}, picture("key-right"), captionOf(QStringLiteral("BitBtn2")));
+    m_bitBtn[3] = new BitmapButton(panel5, "BitBtn3", {496, 200, 60, 60}, picture("key-down"), captionOf(QStringLiteral("BitBtn3")));
+    m_bitBtn[4] = new BitmapButton(panel5, "BitBtn4", {432, 136, 60, 60}, picture("key-left"), captionOf(QStringLiteral("BitBtn4")));
     createLcd(panel5);
 }
 
@@ -147,11 +149,11 @@ void TForm1::createLcd(QWidget* parent)
 void TForm1::createToolBar()
 {
     m_toolBar1 = new ToolBar(this, "ToolBar1", {0, 0, 866, 28});
-    m_speedButton[1] = m_toolBar1->addButton("SpeedButton1", {0, 2, 145, 25}, "O firmie");
-    m_speedButton[2] = m_toolBar1->addButton("SpeedButton2", {145, 2, 144, 25}, "Opis programu symulatora");
-    m_speedButton[3] = m_toolBar1->addButton("SpeedButton3", {289, 2, 145, 25}, "Opis Sekvar");
+    m_speedButton[1] = m_toolBar1->addButton("SpeedButton1", {0, 2, 145, 25}, captionOf(QStringLiteral("SpeedButton1")));
+    m_speedButton[2] = m_toolBar1->addButton("SpeedButton2", {145, 2, 144, 25}, captionOf(QStringLiteral("SpeedButton2")));
+    m_speedButton[3] = m_toolBar1->addButton("SpeedButton3", {289, 2, 145, 25}, captionOf(QStringLiteral("SpeedButton3")));
     m_speedButton[4] =
-        m_toolBar1->addButton("SpeedButton4", {434, 2, 145, 25}, QString::fromUtf8("Powrót do symulacji"));
+        m_toolBar1->addButton("SpeedButton4", {434, 2, 145, 25}, captionOf(QStringLiteral("SpeedButton4")));
 }
 
 void TForm1::setFocusOrder()
@@ -163,42 +165,6 @@ void TForm1::setFocusOrder()
                         m_richEdit[3], m_bitBtn[1],  m_bitBtn[2],  m_bitBtn[3],   m_bitBtn[4]};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-}
-
-void TForm1::connectHandlers()
-{
-    void (TForm1::*const buttonHandlers[])() = {
-        nullptr,
-        &TForm1::Button1Click,
-        &TForm1::Button2Click,
-        &TForm1::Button3Click,
-        &TForm1::Button4Click,
-        &TForm1::Button5Click,
-        &TForm1::Button6Click,
-        &TForm1::Button7Click,
-        &TForm1::Button8Click,
-        &TForm1::Button9Click,
-        &TForm1::Button10Click,
-        &TForm1::Button11Click,
-        &TForm1::Button12Click,
-        &TForm1::Button13Click,
-        &TForm1::Button14Click,
-        &TForm1::Button15Click,
-        &TForm1::Button16Click,
-        &TForm1::Button17Click,
-        &TForm1::Button18Click,
-    };
-    for (int n = 1; n <= 18; ++n)
-        connectClick(m_button[static_cast<std::size_t>(n)], buttonHandlers[n]);
-
-    connectClick(m_bitBtn[1], &TForm1::BitBtn1Click);
-    connectClick(m_bitBtn[2], &TForm1::BitBtn2Click);
-    connectClick(m_bitBtn[3], &TForm1::BitBtn3Click);
-    connectClick(m_bitBtn[4], &TForm1::BitBtn4Click);
-    connectClick(m_speedButton[1], &TForm1::SpeedButton1Click);
-    connectClick(m_speedButton[2], &TForm1::SpeedButton2Click);
-    connectClick(m_speedButton[3], &TForm1::SpeedButton3Click);
-    connectClick(m_speedButton[4], &TForm1::SpeedButton4Click);
 }
 
 }  // namespace sekvar

@@ -7,7 +7,7 @@
 #include "exercises/ExerciseMonitor.h"
 #include "exercises/ExerciseReader.h"
 #include "scenario/ScenarioReader.h"
-#include "window/TForm1.h"
+#include "simulation/Simulation.h"
 
 #include <cstring>
 #include <optional>
@@ -34,23 +34,23 @@ std::variant<Exercise, std::string> readNamedExercise(const std::string& nameOrF
 
 // ---- The session ----
 
-TForm1& loaded(TForm1& form, const SavedState& start)
+Simulation& loaded(Simulation& simulation, const SavedState& start)
 {
-    form.loadState(start.state, start.tick);
-    return form;
+    simulation.loadState(start.state, start.tick);
+    return simulation;
 }
 
 }  // namespace
 
 SessionGrading::SessionGrading(const ExerciseToGrade& exercise)
-    : m_form(std::make_unique<TForm1>())
-    , m_player(std::make_unique<ScenarioPlayer>(loaded(*m_form, exercise.start), m_ignored, false))
-    , m_monitor(exercise.exercise, m_form->events().ticks(), m_form->state())
+    : m_simulation(std::make_unique<Simulation>())
+    , m_player(std::make_unique<ScenarioPlayer>(loaded(*m_simulation, exercise.start), m_ignored, false))
+    , m_monitor(exercise.exercise, m_simulation->ticks(), m_simulation->state())
 {
-    m_form->events().subscribe(m_monitor);
+    m_simulation->events().subscribe(m_monitor);
 }
 
-SessionGrading::~SessionGrading() { m_form->events().unsubscribe(m_monitor); }
+SessionGrading::~SessionGrading() { m_simulation->events().unsubscribe(m_monitor); }
 
 std::optional<std::string> SessionGrading::play(std::string_view line)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-// sekvar-trace --exercise: a trainee's session graded without a window on
-// screen. The exercise's state is loaded into the window, offscreen, the
-// session played on it line by line with the exercise monitor listening,
-// and the monitor's review printed.
+// sekvar-trace --exercise: a trainee's session graded without a window. The
+// exercise's state is loaded into a simulation, the session played on it
+// line by line with the exercise monitor listening, and the monitor's review
+// printed.
 
 #include "exercises/Exercise.h"
 #include "exercises/ExerciseMonitor.h"
@@ -22,7 +22,7 @@ namespace cli {
 class Console;
 }
 class ScenarioPlayer;
-class TForm1;
+class Simulation;
 
 // An exercise ready to be played: what it asks and the state it starts in.
 struct ExerciseToGrade {
@@ -35,8 +35,8 @@ struct ExerciseToGrade {
 // or a state file beside the exercise's. Or why it cannot be had.
 std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& nameOrFile);
 
-// A session played against an exercise, line by line, on a window of its
-// own (offscreen), the monitor listening from the exercise's start.
+// A session played against an exercise, line by line, on a simulation of
+// its own, the monitor listening from the exercise's start.
 class SessionGrading {
 public:
     explicit SessionGrading(const ExerciseToGrade& exercise);
@@ -45,14 +45,14 @@ public:
     const ExerciseMonitor& monitor() const { return m_monitor; }
 
     // Plays a line of the session; why it is refused, if it is. A hint or
-    // an answer goes to the monitor, anything else to the window.
+    // an answer goes to the monitor, anything else to the simulation.
     std::optional<std::string> play(std::string_view line);
     // Plays on alone, the faults acting at their ticks, until the exercise
     // is over; an open question left unanswered counts as no answer.
     std::optional<std::string> playToTheEnd();
 
 private:
-    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<Simulation> m_simulation;
     std::ostringstream m_ignored;  // "state" prints nothing here
     std::unique_ptr<ScenarioPlayer> m_player;
     ExerciseMonitor m_monitor;

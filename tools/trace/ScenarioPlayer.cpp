@@ -1,22 +1,18 @@
 #include "ScenarioPlayer.h"
 
 #include "TraceJson.h"
-#include "cli/Quote.h"
 #include "scenario/ScenarioReader.h"
-#include "window/TForm1.h"
-#include "window/widgets/Visibility.h"
-
-#include <QAbstractButton>
+#include "simulation/Simulation.h"
 
 #include <ostream>
 
 namespace sekvar {
 
-ScenarioPlayer::ScenarioPlayer(TForm1& form, std::ostream& out, bool printState)
-    : m_form(form)
+ScenarioPlayer::ScenarioPlayer(Simulation& simulation, std::ostream& out, bool printState)
+    : m_simulation(simulation)
     , m_out(out)
     , m_printState(printState)
-    , m_ticks(form.events().ticks())
+    , m_ticks(simulation.ticks())
 {}
 
 std::optional<std::string> ScenarioPlayer::play(std::string_view line)
@@ -30,22 +26,16 @@ std::optional<std::string> ScenarioPlayer::play(std::string_view line)
 }
 
 // The language names the controls a scenario may click; whether one can be
-// reached now is the window's to say.
+// reached now is the simulation's to say.
 std::optional<std::string> ScenarioPlayer::apply(const ClickCommand& click)
 {
-    auto* control = m_form.findChild<QAbstractButton*>(QString::fromStdString(click.control));
-    if (!control)
-        return "unknown control " + cli::quote(click.control);
-    if (!isReachable(control))
-        return "control " + cli::quote(click.control) + " is hidden";
-    control->click();
-    return std::nullopt;
+    return m_simulation.click(click.control);
 }
 
 std::optional<std::string> ScenarioPlayer::apply(const TickCommand& tick)
 {
     for (long long i = 0; i < tick.count; ++i)
-        m_form.Timer1Timer();
+        m_simulation.tick();
     m_ticks += tick.count;
     return std::nullopt;
 }
@@ -53,7 +43,7 @@ std::optional<std::string> ScenarioPlayer::apply(const TickCommand& tick)
 std::optional<std::string> ScenarioPlayer::apply(const StateCommand&)
 {
     if (m_printState)
-        m_out << traceJson(m_form, m_ticks) << '\n';
+        m_out << traceJson(m_simulation, m_ticks) << '\n';
     return std::nullopt;
 }
 

@@ -9,24 +9,24 @@
 
 namespace sekvar {
 
-class TForm1;
+class Simulation;
 
-// Plays a scenario (scenario/Scenario.h) on the window, one line at a time.
-// A line that is refused is not played at all; play() then returns why.
+// Plays a scenario (scenario/Scenario.h) on the simulation, one line at a
+// time. A line that is refused is not played at all; play() then returns why.
 //
-// It clicks the control itself and plays a tick as the window's timer does,
-// by Timer1Timer, so whoever listens to the window's events hears the run.
+// It clicks a control by its name and plays a tick as the clock does, so
+// whoever listens to the simulation's events hears the run.
 // With `printState` false the "state" command prints nothing. An exercise's
 // "hint" and "answer" lines are read, so that a bad one is refused, and then
 // skipped: they play nothing and print nothing.
 class ScenarioPlayer {
 public:
-    ScenarioPlayer(TForm1& form, std::ostream& out, bool printState = true);
+    ScenarioPlayer(Simulation& simulation, std::ostream& out, bool printState = true);
 
     // Plays one line; returns the error message if the line is refused.
     std::optional<std::string> play(std::string_view line);
 
-    // The window's tick: those played before the scenario (a loaded state's), then its own.
+    // The simulation's tick: those played before the scenario (a loaded state's), then its own.
     long long ticks() const { return m_ticks; }
 
 private:
@@ -36,7 +36,7 @@ private:
     std::optional<std::string> apply(const HintCommand&) { return std::nullopt; }
     std::optional<std::string> apply(const AnswerCommand&) { return std::nullopt; }
 
-    TForm1& m_form;
+    Simulation& m_simulation;
     std::ostream& m_out;
     bool m_printState;
     long long m_ticks = 0;

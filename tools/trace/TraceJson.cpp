@@ -1,9 +1,7 @@
 #include "TraceJson.h"
 
-#include "window/ControlNames.h"
-
-#include "window/TForm1.h"
-#include "window/widgets/LcdImage.h"
+#include "simulation/ControlNames.h"
+#include "simulation/Simulation.h"
 
 #include <cstdio>
 
@@ -136,31 +134,31 @@ void writeState(JsonWriter& json, const SimulatorState& s)
     json.close('}');
 }
 
-void writeControl(JsonWriter& json, const QWidget& control)
+void writeControl(JsonWriter& json, const DeviceLook& look, const std::string& name)
 {
-    json.key(control.objectName().toStdString());
+    json.key(name);
     json.open('{');
-    member(json, "visible", !control.isHidden());
-    if (const auto* shape = qobject_cast<const Shape*>(&control))
-        member(json, "fill", std::string(colourName(shape->fill())));
+    member(json, "visible", look.shown(name));
+    if (name.starts_with("Shape"))
+        member(json, "fill", std::string(colourName(look.shape.at(std::stoul(name.substr(5))).fill)));
     json.close('}');
 }
 
-void writeControls(JsonWriter& json, const TForm1& form)
+void writeControls(JsonWriter& json, const DeviceLook& look)
 {
     json.open('{');
     // Every named control but the toolbar, which shows nothing of the state.
     for (const std::string& name : controlNames()) {
         if (!name.starts_with("ToolBar"))
-            writeControl(json, *form.findChild<const QWidget*>(QString::fromStdString(name)));
+            writeControl(json, look, name);
     }
     json.close('}');
 }
 
-void writeLcd(JsonWriter& json, const LcdImage& lcd)
+void writeLcd(JsonWriter& json, const DeviceLook& look)
 {
     json.open('[');
-    for (const LcdText& text : lcd.texts()) {
+    for (const LcdText& text : look.lcdTexts) {
         json.open('{');
         member(json, "x", static_cast<long long>(text.x));
         member(json, "y", static_cast<long long>(text.y));
@@ -172,17 +170,17 @@ void writeLcd(JsonWriter& json, const LcdImage& lcd)
 
 }  // namespace
 
-std::string traceJson(const TForm1& form, long long ticks)
+std::string traceJson(const Simulation& simulation, long long ticks)
 {
     JsonWriter json;
     json.open('{');
     member(json, "ticks", ticks);
     json.key("state");
-    writeState(json, form.state());
+    writeState(json, simulation.state());
     json.key("controls");
-    writeControls(json, form);
+    writeControls(json, simulation.look());
     json.key("lcd");
-    writeLcd(json, *form.lcdImage());
+    writeLcd(json, simulation.look());
     json.close('}');
     return json.text;
 }

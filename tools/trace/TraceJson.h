@@ -4,10 +4,10 @@
 
 namespace sekvar {
 
-class TForm1;
+class Simulation;
 
-// The state and the look of the window as one line of JSON:
+// The state and the look of the device as one line of JSON:
 // {"ticks":N,"state":{...},"controls":{...},"lcd":[...]}
-std::string traceJson(const TForm1& form, long long ticks);
+std::string traceJson(const Simulation& simulation, long long ticks);
 
 }  // namespace sekvar

@@ -1,7 +1,7 @@
-// sekvar-trace: replays a scenario from standard input on the real window,
-// offscreen, and prints the state and look of the window on request, or the
-// timeline of the run; it can also draw the run's timing diagram as SVG,
-// and grade a trainee's session of an exercise.
+// sekvar-trace: replays a scenario from standard input on the simulation the
+// window paints, with no window, and prints the state and look of the device
+// on request, or the timeline of the run; it can also draw the run's timing
+// diagram as SVG, and grade a trainee's session of an exercise.
 
 #include "ExerciseGrading.h"
 #include "ScenarioPlayer.h"
@@ -12,9 +12,7 @@
 #include "events/TimelineWriter.h"
 #include "exercises/BuiltinExercises.h"
 #include "session/StateFile.h"
-#include "window/TForm1.h"
-
-#include <QApplication>
+#include "simulation/Simulation.h"
 
 #include <cstring>
 #include <optional>
@@ -39,7 +37,7 @@ constexpr cli::Program kProgram{
     .name = "sekvar-trace",
     .synopsis = "[--timeline] [--svg FILE] [--state FILE] < SCENARIO",
     .summary = "Plays a scenario from standard input (click NAME, tick [N], state; one a line) on the\n"
-               "simulator's window, offscreen, and prints the state and look as JSON on each \"state\".\n"
+               "simulated device, with no window, and prints the state and look as JSON on each \"state\".\n"
                "With --exercise, grades a trainee's session of an exercise, whose \"hint\" and\n"
                "\"answer TEXT\" lines take a hint and answer a question, and prints the review;\n"
                "other runs skip those lines.",
@@ -56,17 +54,17 @@ constexpr cli::Program kProgram{
 int play(cli::Console& console, bool timeline, const std::optional<std::string>& svgPath,
          const std::optional<SavedState>& start)
 {
-    // The event loop never runs, so Timer1 expires only when the scenario says "tick".
-    TForm1 form;
+    // Nothing ticks but the scenario's "tick".
+    Simulation simulation;
     if (start)
-        form.loadState(start->state, start->tick);
+        simulation.loadState(start->state, start->tick);
     TimelineWriter timelineWriter(&console.out());
-    DiagramRecorder diagramRecorder(form.state(), form.events().ticks());
+    DiagramRecorder diagramRecorder(simulation.state(), simulation.ticks());
     if (timeline)
-        form.events().subscribe(timelineWriter);
+        simulation.events().subscribe(timelineWriter);
     if (svgPath)
-        form.events().subscribe(diagramRecorder);
-    ScenarioPlayer player(form, console.out(), !timeline);
+        simulation.events().subscribe(diagramRecorder);
+    ScenarioPlayer player(simulation, console.out(), !timeline);
     cli::LineReader input(STDIN_FILENO);
     std::string line;
     for (long long number = 1; console.out().error() == 0 && input.next(line); ++number) {
@@ -97,19 +95,7 @@ int listExercises(cli::Console& console)
     return console.finish(0);
 }
 
-// The window runs offscreen, started only once the command line and the files it names are read.
-template <typename Run>
-int onOffscreenWindow(char* argv[], Run&& run)
-{
-    cli::PrivateRuntimeFolder runtime;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    runtime.remove();
-    return run();
-}
-
-int gradeExercise(cli::Console& console, const cli::Arguments& arguments, char* argv[])
+int gradeExercise(cli::Console& console, const cli::Arguments& arguments)
 {
     for (const char* other : {"timeline", "svg", "state", "list-exercises"}) {
         if (arguments.has(other))
@@ -118,7 +104,7 @@ int gradeExercise(cli::Console& console, const cli::Arguments& arguments, char* 
     auto exercise = exerciseToGrade(*arguments.value("exercise"));
     if (const auto* error = std::get_if<std::string>(&exercise))
         return console.fail(*error, cli::kBadUsage);
-    return onOffscreenWindow(argv, [&] { return gradeSession(console, std::get<ExerciseToGrade>(exercise)); });
+    return gradeSession(console, std::get<ExerciseToGrade>(exercise));
 }
 
 int main(int argc, char* argv[])
@@ -128,7 +114,7 @@ int main(int argc, char* argv[])
     if (!arguments)
         return console.exitStatus();
     if (arguments->has("exercise"))
-        return gradeExercise(console, *arguments, argv);
+        return gradeExercise(console, *arguments);
     if (arguments->has("list-exercises"))
         return listExercises(console);
     const bool timeline = arguments->has("timeline");
@@ -142,5 +128,5 @@ int main(int argc, char* argv[])
             return console.fail(*path + ": " + *error, cli::kBadUsage);
         start = std::get<SavedState>(std::move(read));
     }
-    return onOffscreenWindow(argv, [&] { return play(console, timeline, svgPath, start); });
+    return play(console, timeline, svgPath, start);
 }

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "simulation/NamedColour.h"
+
 #include <QColor>
 #include <QPalette>
 
 namespace sekvar {
 
-// The colours the window's controls are described with. All but clBtnFace
-// are fixed RGB values; clBtnFace follows the platform's button face.
-enum class NamedColour { clRed, clLime, clGreen, clBlack, clSilver, clYellow, clAqua, clBtnFace, white };
-
 // The RGB value of a colour; clBtnFace is read from the palette's Button role.
 QColor toQColor(NamedColour colour, const QPalette& palette);
-
-// The colour's name as the window's description spells it, e.g. "clLime".
-const char* colourName(NamedColour colour);
 
 }  // namespace sekvar

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "NamedColour.h"
+#include "ShapeLooks.h"
+#include "panel/LcdText.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sekvar {
+
+// What a shape that shows state says of it, in words, to assistive technology.
+enum class ShapeWords : unsigned char { None, Lit, Unlit, Closed, Open, VoltagePresent, NoVoltage };
+
+struct ShapeLook {
+    bool shown = true;
+    NamedColour fill = NamedColour::white;
+    ShapeWords words = ShapeWords::None;
+    bool operator==(const ShapeLook&) const = default;
+};
+
+// The look of every control of the device that can change: what the window
+// paints. Controls it does not list (the keys, the toolbar and its buttons,
+// the captions, the front panel's picture, Panel4 and Panel5) are always
+// shown and never change. Arrays are indexed by the control's number; 0 is
+// unused.
+struct DeviceLook {
+    std::array<ShapeLook, kShapeNumbers> shape;  // Shape1..Shape49
+    std::array<bool, 19> buttonShown{};          // Button1..Button18
+    std::array<bool, 6> panelShown{};            // Panel1..Panel5
+    std::array<bool, 4> pageShown{};             // RichEdit1..RichEdit3, the information pages
+    std::array<bool, 6> lcdLabelShown{};         // StaticText1..StaticText5, W1..W5 on the LCD
+    bool lcdShown = true;                        // Image2, the LCD's text layer
+    // The LCD's text layer as its last redraw drew it; nothing before the first.
+    std::vector<LcdText> lcdTexts;
+    bool lcdDrawn = false;
+    // Counts the redraws, so that a painter knows a new one without
+    // comparing the texts. Not part of the look.
+    std::uint64_t lcdRedraws = 0;
+    // The LCD in words as a screen reader reads it (panel/LcdReading.h).
+    std::string lcdWords;
+
+    // Whether the control of this name is shown; a control the look does not
+    // list is. For a name that is no control's, true.
+    bool shown(std::string_view name) const;
+
+    bool operator==(const DeviceLook& other) const;
+};
+
+// The device as the window opens, before the first tick.
+DeviceLook initialLook();
+
+// The words a shape says of `state`.
+ShapeWords shapeWords(int shapeNumber, const struct SimulatorState& state);
+
+}  // namespace sekvar

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "DeviceLook.h"
+#include "automation/TickView.h"
+
+namespace sekvar {
+
+class EventStream;
+
+// Draws the device into a look, as the tick and the inputs tell it: the
+// looks the tick keeps in line with the state, step by step, and the
+// buttons and pages that the mode and the information pages show or hide.
+// The rules that act are told to the event stream, if one is given.
+class LookView : public TickView {
+public:
+    explicit LookView(DeviceLook& look, EventStream* events = nullptr)
+        : m_look(&look)
+        , m_events(events)
+    {}
+
+    void setLook(DeviceLook& look) { m_look = &look; }
+
+    void ShowLcdPage(const SimulatorState&) override;
+    void DrawLcdText(const SimulatorState&) override;
+    void ShowVoltageLamp(const SimulatorState&, int k) override;
+    void ShowLcdSupply(const SimulatorState&, int k) override;
+    void ShowModeLamps(const SimulatorState&) override;
+    void ShowBlockingLed(const SimulatorState&) override;
+    void ShowLcdBlockStatus(const SimulatorState&) override;
+    void ShowBlockLamp(const SimulatorState&) override;
+    void ShowBreakerSymbols(const SimulatorState&, int j) override;
+    void ShowLcdBreaker(const SimulatorState&, int j) override;
+    void RuleActed(const SimulatorState&, int rule) override;
+
+    // The operator's breaker buttons, shown in manual operation.
+    void showBreakerButtons(bool shown);
+    // The information page `page` (1..3) laid over the mimic, hiding the
+    // operator station; or, for 0, the operator station again with the
+    // breaker buttons as the mode says.
+    void showPage(int page, const SimulatorState& state);
+
+private:
+    void setFill(int shape, NamedColour fill) { m_look->shape[static_cast<std::size_t>(shape)].fill = fill; }
+    void setShown(int shape, bool shown) { m_look->shape[static_cast<std::size_t>(shape)].shown = shown; }
+    void describe(const SimulatorState& s, int shape);
+
+    DeviceLook* m_look;
+    EventStream* m_events;
+};
+
+}  // namespace sekvar
