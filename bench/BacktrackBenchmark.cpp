@@ -4,7 +4,7 @@
 // and the worst call) and the memory the clicks and saved states take.
 
 #include "automation/Tick.h"
-#include "session/ApplyClick.h"
+#include "simulation/Simulation.h"
 #include "session/Backtrack.h"
 
 #include <benchmark/benchmark.h>

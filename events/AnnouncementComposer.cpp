@@ -3,7 +3,7 @@
 #include "RuleCondition.h"
 #include "automation/SettingPages.h"
 #include "automation/Switchboard.h"
-#include "window/OperatorSwitches.h"
+#include "simulation/OperatorSwitches.h"
 
 #include <string_view>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "ScenarioReader.h"
 
 #include "cli/Quote.h"
-#include "window/ControlNames.h"
+#include "simulation/ControlNames.h"
 
 #include <charconv>
 #include <cstdint>

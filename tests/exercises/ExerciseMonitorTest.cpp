@@ -7,7 +7,7 @@
 
 #include "automation/Tick.h"
 #include "insight/NextSwitching.h"
-#include "session/ApplyClick.h"
+#include "simulation/Simulation.h"
 #include "tests/automation/PreparedState.h"
 #include "tests/support/CaseName.h"
 

@@ -5,7 +5,7 @@
 // heard, so the core is not given it either. A backtrack listening to the
 // window then rewinds to the state the window had at every tick.
 
-#include "session/ApplyClick.h"
+#include "simulation/Simulation.h"
 
 #include "RandomSession.h"
 #include "automation/Tick.h"

@@ -7,7 +7,7 @@
 
 #include "RandomSession.h"
 #include "automation/Tick.h"
-#include "session/ApplyClick.h"
+#include "simulation/Simulation.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
