@@ -60,7 +60,6 @@ BENCHMARK(BM_ApplyTransferRules);
 void BM_WindowTickIdle(benchmark::State& bench)
 {
     sekvar::TForm1 form;
-    form.timer()->stop();
     for (int i = 0; i < 3; ++i)
         form.Timer1Timer();
     for (auto _ : bench)
@@ -72,7 +71,6 @@ BENCHMARK(BM_WindowTickIdle);
 void BM_WindowTickWithRedraw(benchmark::State& bench)
 {
     sekvar::TForm1 form;
-    form.timer()->stop();
     form.Timer1Timer();
     for (auto _ : bench) {
         form.BitBtn4Click();

@@ -37,6 +37,8 @@ public:
     int speed() const { return m_pacer.speed(); }  // an index into kSpeeds
     long long ticks() const;                       // the ticks played so far
     bool flatOut() const { return m_flatOut; }
+    // Timer1, which wakes the clock when a tick is due.
+    QTimer* timer() const { return &m_timer; }
 
     // Called after every tick the clock plays, before the next: a replay
     // plays the clicks due then. Only one; an empty function removes it.

@@ -51,7 +51,7 @@ private:
 
 class WindowEvents : public testing::Test {
 protected:
-    WindowEvents() { form.timer()->stop(); }
+    WindowEvents() = default;
 
     void click(const char* name)
     {
@@ -105,7 +105,6 @@ TEST_F(WindowEvents, ArriveInTheOrderOfTheRun)
 TEST_F(WindowEvents, WindowTicksTheSameWithoutListeners)
 {
     TForm1 heard;
-    heard.timer()->stop();
     EventLog log;
     heard.events().subscribe(log);
     for (TForm1* f : {&form, &heard}) {

@@ -222,7 +222,6 @@ private:
 int run(const Options& options, cli::Console& console)
 {
     TForm1 form;
-    form.timer()->stop();  // only the monkey ticks
     Monkey monkey(form, options.seed);
     Tally tally;
     const auto start = std::chrono::steady_clock::now();

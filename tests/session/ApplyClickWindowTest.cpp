@@ -36,7 +36,7 @@ TEST_P(CoreAndWindow, PlayTheSameSessionToTheSameStateAtEveryStep)
 {
     TForm1 form;
     std::ostringstream out;
-    ScenarioPlayer player(form, out, false);
+    ScenarioPlayer player(form.simulation(), out, false);
     SimulatorState core = form.state();
     Backtrack backtrack(core, form.events().ticks(), 50);
     ClickCounter counter;

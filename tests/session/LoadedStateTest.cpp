@@ -37,7 +37,7 @@ std::string scenarioOf(std::string_view file)
 void play(TForm1& form, const std::string& scenario)
 {
     std::ostringstream out;
-    ScenarioPlayer player(form, out, false);
+    ScenarioPlayer player(form.simulation(), out, false);
     std::istringstream lines(scenario);
     for (std::string line; std::getline(lines, line);)
         ASSERT_FALSE(player.play(line)) << line;

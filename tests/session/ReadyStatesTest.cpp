@@ -72,7 +72,7 @@ SavedState played(std::string_view file)
 {
     TForm1 form;
     std::ostringstream out;
-    ScenarioPlayer player(form, out, false);
+    ScenarioPlayer player(form.simulation(), out, false);
     std::istringstream scenario(fileText(statePath(file, ".in")));
     std::string line;
     for (int number = 1; std::getline(scenario, line); ++number) {

@@ -44,7 +44,7 @@ struct RecordedRun {
     TimelineWriter log;
     SessionRecording recording;
     std::ostringstream out;
-    ScenarioPlayer player{form, out, false};
+    ScenarioPlayer player{form.simulation(), out, false};
 };
 
 struct SessionCase {
@@ -64,7 +64,7 @@ TEST_P(RecordedSession, PlaysAgainToTheSameStateLookAndTimeline)
     replayed.play(session);
     EXPECT_EQ(replayed.player.ticks(), original.player.ticks()) << session;
     EXPECT_TRUE(replayed.form.state() == original.form.state()) << session;
-    EXPECT_EQ(traceJson(replayed.form, replayed.player.ticks()), traceJson(original.form, original.player.ticks()));
+    EXPECT_EQ(traceJson(replayed.form.simulation(), replayed.player.ticks()), traceJson(original.form.simulation(), original.player.ticks()));
     EXPECT_EQ(timelineText(replayed.log.entries()), timelineText(original.log.entries())) << session;
     // The replay's own recording is the session again, word for word.
     EXPECT_EQ(replayed.recording.scenario(), session);
@@ -167,7 +167,7 @@ TEST(SessionRecording, PlayerSkipsHintsAndAnswers)
     std::ostringstream out;
     TimelineWriter timeline(&out);
     form.events().subscribe(timeline);
-    ScenarioPlayer player(form, out);
+    ScenarioPlayer player(form.simulation(), out);
     for (const char* line : {"hint", "answer W4", "answer 16", "answer 300", "answer brak"})
         EXPECT_EQ(player.play(line), std::nullopt) << line;
     EXPECT_EQ(player.play("answer W7").value_or(""),

@@ -58,7 +58,7 @@ std::vector<std::string> linesOf(const std::string& text)
 class LoggedRun {
 public:
     LoggedRun()
-        : player(form, out, false)
+        : player(form.simulation(), out, false)
         , dock(timeline)
     {
         form.events().subscribe(timeline);

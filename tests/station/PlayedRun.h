@@ -18,7 +18,7 @@ namespace sekvar::test {
 struct PlayedRun {
     PlayedRun()
         : recorder(form.state())
-        , player(form, out, false)
+        , player(form.simulation(), out, false)
     {
         form.events().subscribe(recorder);
     }

@@ -94,7 +94,7 @@ TEST_P(ReplayExample, FlatOutEndsAsSekvarTraceEnds)
     std::optional<RunAtTheEnd> end;
     QObject::connect(&instructor, &Instructor::replayFinished, [&] {
         const DiagramRecorder& recorder = instructor.recorder();
-        end = RunAtTheEnd{form.state(), traceJson(form, form.events().ticks()), instructor.logText(),
+        end = RunAtTheEnd{form.state(), traceJson(form.simulation(), form.events().ticks()), instructor.logText(),
                           diagram::timingDiagramSvg(diagram::describeTimingDiagram(recorder.changes(), recorder.ticks(),
                                                                                    recorder.switchings()))};
     });
@@ -110,7 +110,7 @@ TEST_P(ReplayExample, FlatOutEndsAsSekvarTraceEnds)
     std::ifstream in(example + ".in");
     traced.play(in);
     EXPECT_TRUE(end->state == traced.form.state());
-    EXPECT_EQ(end->json, traceJson(traced.form, traced.player.ticks()));
+    EXPECT_EQ(end->json, traceJson(traced.form.simulation(), traced.player.ticks()));
     EXPECT_EQ(end->log, fileText(example + ".txt"));
     EXPECT_EQ(end->svg, fileText(example + ".svg"));
 }

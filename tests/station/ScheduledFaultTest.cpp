@@ -89,7 +89,7 @@ TEST_F(ScheduledFault, ADipActsAtItsExactTicksAndIsRecordedAsClicks)
     // The saved session replays the fault's clicks to the same state.
     TForm1 fresh;
     std::ostringstream out;
-    ScenarioPlayer player{fresh, out, false};
+    ScenarioPlayer player{fresh.simulation(), out, false};
     std::istringstream lines(instructor.session().scenario());
     for (std::string line; std::getline(lines, line);) {
         const auto error = player.play(line);
@@ -97,7 +97,7 @@ TEST_F(ScheduledFault, ADipActsAtItsExactTicksAndIsRecordedAsClicks)
     }
     EXPECT_EQ(player.ticks(), instructor.clock().ticks());
     EXPECT_TRUE(fresh.state() == form.state());
-    EXPECT_EQ(traceJson(fresh, player.ticks()), traceJson(form, instructor.clock().ticks()));
+    EXPECT_EQ(traceJson(fresh.simulation(), player.ticks()), traceJson(form.simulation(), instructor.clock().ticks()));
 }
 
 TEST_F(ScheduledFault, AFlickerSwitchesEachDipAndTheAutomatSeesTheLoss)

@@ -24,7 +24,7 @@ class ClockTest : public testing::Test {
 protected:
     Ns now = 0;
     TForm1 form;
-    SimulationClock clock{form, [this] { return now; }};
+    SimulationClock clock{form.simulation(), [this] { return now; }};
 
     void expireAt(Ns ms)
     {
@@ -33,14 +33,14 @@ protected:
     }
 };
 
-TEST_F(ClockTest, TakesOverTheWindowsTimer)
+TEST_F(ClockTest, WakesByItsTimer)
 {
-    EXPECT_FALSE(form.timer()->isActive());  // time starts frozen
+    EXPECT_FALSE(clock.timer()->isActive());  // time starts frozen
     clock.run();
-    EXPECT_TRUE(form.timer()->isActive());
-    EXPECT_TRUE(form.timer()->isSingleShot());
+    EXPECT_TRUE(clock.timer()->isActive());
+    EXPECT_TRUE(clock.timer()->isSingleShot());
     clock.freeze();
-    EXPECT_FALSE(form.timer()->isActive());
+    EXPECT_FALSE(clock.timer()->isActive());
 }
 
 TEST_F(ClockTest, FreezeStopsTicksOverManyExpiries)
@@ -51,7 +51,7 @@ TEST_F(ClockTest, FreezeStopsTicksOverManyExpiries)
     for (Ns ms = 400; ms <= 60'000; ms += 100)
         expireAt(ms);
     EXPECT_EQ(clock.ticks(), 3);
-    EXPECT_FALSE(form.timer()->isActive());
+    EXPECT_FALSE(clock.timer()->isActive());
 }
 
 TEST_F(ClockTest, StepPlaysExactlyOneTickWhileFrozen)
@@ -61,7 +61,7 @@ TEST_F(ClockTest, StepPlaysExactlyOneTickWhileFrozen)
     clock.step();
     clock.step();
     EXPECT_EQ(clock.ticks(), 3);
-    EXPECT_FALSE(form.timer()->isActive());
+    EXPECT_FALSE(clock.timer()->isActive());
 
     clock.run();
     clock.step();  // time runs: the step is the clock's
@@ -88,14 +88,14 @@ TEST_P(ClockSpeed, SetsTheIntervalAndCatchesUpALateTimer)
     const IntervalCase& c = GetParam();
     clock.setSpeed(c.speed);
     clock.run();
-    EXPECT_EQ(form.timer()->interval(), c.intervalMs);
+    EXPECT_EQ(clock.timer()->interval(), c.intervalMs);
     expireAt(c.intervalMs);
     EXPECT_EQ(clock.ticks(), 1);
-    EXPECT_EQ(form.timer()->interval(), c.intervalMs);
+    EXPECT_EQ(clock.timer()->interval(), c.intervalMs);
 
     expireAt(c.intervalMs * 7 + c.intervalMs / 2);  // late by five and a half ticks
     EXPECT_EQ(clock.ticks(), 7);
-    EXPECT_EQ(form.timer()->interval(), c.intervalMs - c.intervalMs / 2);
+    EXPECT_EQ(clock.timer()->interval(), c.intervalMs - c.intervalMs / 2);
     expireAt(c.intervalMs * 7 + c.intervalMs * 3 / 4);  // early: nothing is due
     EXPECT_EQ(clock.ticks(), 7);
 }
@@ -134,8 +134,8 @@ TEST_F(ClockTest, FlatOutPlaysInBatchesAndYieldsBetween)
     expireAt(0);  // no real time passes on the test's clock
     const long long batch = clock.ticks();
     EXPECT_GT(batch, 100);
-    EXPECT_TRUE(form.timer()->isActive());
-    EXPECT_EQ(form.timer()->interval(), 0);
+    EXPECT_TRUE(clock.timer()->isActive());
+    EXPECT_EQ(clock.timer()->interval(), 0);
     expireAt(0);
     EXPECT_EQ(clock.ticks(), 2 * batch);
 
@@ -154,7 +154,7 @@ TEST_F(ClockTest, FlatOutFreezesAndSteps)
     expireAt(0);
     const long long played = clock.ticks();
     clock.freeze();
-    EXPECT_FALSE(form.timer()->isActive());
+    EXPECT_FALSE(clock.timer()->isActive());
     expireAt(1000);
     clock.step();
     EXPECT_EQ(clock.ticks(), played + 1);

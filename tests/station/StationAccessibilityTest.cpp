@@ -37,7 +37,7 @@ class OpenStation {
 public:
     OpenStation()
     {
-        ScenarioPlayer player(form, out, false);
+        ScenarioPlayer player(form.simulation(), out, false);
         for (const char* line : {"click BitBtn2", "click BitBtn1"}) {
             const auto error = player.play(line);
             EXPECT_FALSE(error) << line << ": " << *error;

@@ -37,7 +37,7 @@ std::string played(const std::string& script, std::ostream* recording = nullptr)
     ScenarioRecording recorder(recorded);
     if (recording)
         form.events().subscribe(recorder);
-    ScenarioPlayer player(form, out, false);
+    ScenarioPlayer player(form.simulation(), out, false);
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {
         const auto error = player.play(line);
@@ -46,7 +46,7 @@ std::string played(const std::string& script, std::ostream* recording = nullptr)
     recorder.writer.finish();
     if (recording)
         *recording << recorded.str();
-    return traceJson(form, player.ticks());
+    return traceJson(form.simulation(), player.ticks());
 }
 
 TEST(RecordedScenario, PlaysAgainToTheSameWindow)

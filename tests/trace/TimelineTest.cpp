@@ -35,7 +35,7 @@ public:
     RecordedRun()
         : timeline(&out)
         , recorder(form.state())
-        , player(form, out, false)
+        , player(form.simulation(), out, false)
     {
         form.events().subscribe(timeline);
         form.events().subscribe(recorder);
@@ -248,12 +248,12 @@ TEST(TimelineListeners, LeaveTheWindowAsItIsWithoutThem)
 
     TForm1 plain;
     std::ostringstream out;
-    ScenarioPlayer player(plain, out);
+    ScenarioPlayer player(plain.simulation(), out);
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);)
         ASSERT_FALSE(player.play(line)) << line;
 
-    EXPECT_EQ(traceJson(recorded.form, recorded.recorder.ticks()), traceJson(plain, player.ticks()));
+    EXPECT_EQ(traceJson(recorded.form.simulation(), recorded.recorder.ticks()), traceJson(plain.simulation(), player.ticks()));
     EXPECT_TRUE(out.str().empty());
 }
 

@@ -264,7 +264,6 @@ TEST_P(FormKeyClick, DoesWhatAClickDoes)
 {
     const KeyCase& c = GetParam();
     TForm1 clicked;
-    clicked.timer()->stop();
     runOn(clicked, c.steps);
     clickOn(clicked, QString::fromUtf8(c.control));
     run(c.steps);

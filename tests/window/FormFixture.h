@@ -1,7 +1,7 @@
 #pragma once
 
 // The whole window under test, driven by hand: clicks through the real
-// buttons, ticks by calling Timer1Timer. The form's timer is stopped so that
+// buttons, ticks by calling Timer1Timer. The window has no timer of its own:
 // no tick happens behind the test's back, even where a test lets the event
 // loop run to paint. The application is the one of the Qt test main
 // (tests/support/QtTestMain.cpp), which a program using this fixture links.
@@ -142,7 +142,7 @@ inline void runOn(TForm1& form, const std::vector<const char*>& steps)
 
 class FormTest : public ::testing::Test {
 protected:
-    FormTest() { form.timer()->stop(); }
+    FormTest() = default;
 
     template <typename W = QWidget>
     W* control(const QString& name) const

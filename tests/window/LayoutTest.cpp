@@ -138,7 +138,6 @@ TEST_F(FormLayout, TimerTicksEvery100MsFromCreation)
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 100);
-    fresh.timer()->stop();
 }
 
 // Later siblings lie above earlier ones.

@@ -217,7 +217,6 @@ TEST_P(FormIgnoredClick, ChangesNothingButTheRedrawRequest)
     EXPECT_EQ(changedLooks(beforeClick, looks()), Looks{});
 
     TForm1 twin;
-    twin.timer()->stop();
     runOn(twin, c.scene);
     twin.Timer1Timer();
     tick();

@@ -1,5 +1,5 @@
 // Fuzz target: arbitrary bytes as a scenario for sekvar-trace, played on a
-// fresh window line by line, exactly as the tool reads its standard input,
+// fresh simulation line by line, exactly as the tool reads its standard input,
 // until the first line it refuses, with everything the tool can make of it:
 // the state lines, the timeline and, at the end, the timing diagram, all
 // written into memory. Nothing may crash, hang or trip a sanitizer; refusing
@@ -9,9 +9,7 @@
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
 #include "tools/trace/ScenarioPlayer.h"
-#include "window/TForm1.h"
-
-#include <QApplication>
+#include "simulation/Simulation.h"
 
 #include <charconv>
 #include <cstddef>
@@ -42,29 +40,17 @@ long long ticksAskedFor(const std::string& line)
     return n;
 }
 
-void ensureApplication()
-{
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "trace-fuzzer";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);  // lives as long as the fuzzer
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    ensureApplication();
-    sekvar::TForm1 form;
+    sekvar::Simulation simulation;
     std::ostringstream out;
     sekvar::TimelineWriter timeline(&out);
-    sekvar::DiagramRecorder recorder(form.state());
-    form.events().subscribe(timeline);
-    form.events().subscribe(recorder);
-    sekvar::ScenarioPlayer player(form, out);
+    sekvar::DiagramRecorder recorder(simulation.state());
+    simulation.events().subscribe(timeline);
+    simulation.events().subscribe(recorder);
+    sekvar::ScenarioPlayer player(simulation, out);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     for (std::string line; std::getline(in, line);) {
         if (player.ticks() + ticksAskedFor(line) > kTickBudget || player.play(line))

@@ -158,7 +158,7 @@ int main(int argc, char* argv[])
     form.show();
     instructor.openStation();
     std::ostringstream ignored;
-    ScenarioPlayer player(form, ignored, false);
+    ScenarioPlayer player(form.simulation(), ignored, false);
     const auto exercise = arguments->value("exercise");
     if (exercise) {
         const std::optional<std::string> problem = startExercise(instructor, *exercise);
