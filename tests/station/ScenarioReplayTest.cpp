@@ -189,6 +189,7 @@ TEST_F(ReplayTest, ClickShownPressedForAMoment)
     EXPECT_EQ(replay->highlighted(), nullptr);
 
     TForm1 twin;
+    twin.simulation().setTimeRunning(false);  // as the replay's, whose time stands still
     for (const char* name : {"Button11", "Button13"})
         twin.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
     EXPECT_EQ(form.grab().toImage(), twin.grab().toImage());

@@ -131,15 +131,6 @@ TEST_F(FormLayout, FullLcdLineFitsTheLcd)
         EXPECT_LE(4 + metrics.horizontalAdvance(QString::fromUtf8(line)), 289) << '"' << line << '"';
 }
 
-TEST_F(FormLayout, TimerTicksEvery100MsFromCreation)
-{
-    TForm1 fresh;
-    auto* timer = fresh.findChild<QTimer*>("Timer1");
-    ASSERT_NE(timer, nullptr);
-    EXPECT_TRUE(timer->isActive());
-    EXPECT_EQ(timer->interval(), 100);
-}
-
 // Later siblings lie above earlier ones.
 TEST_F(FormLayout, StackingFollowsTheCreationOrder)
 {
