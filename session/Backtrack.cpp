@@ -7,25 +7,17 @@
 
 namespace sekvar {
 
-Backtrack::Backtrack(const SimulatorState& start, long long startTick, long long interval)
-    : m_interval(std::max(interval, 1LL))
+Backtrack::Backtrack(const SessionRecording& session, const SimulatorState& start, long long interval)
+    : m_session(session)
+    , m_interval(std::max(interval, 1LL))
 {
-    restart(start, startTick);
+    restart(start);
 }
 
-void Backtrack::restart(const SimulatorState& start, long long startTick)
+void Backtrack::restart(const SimulatorState& start)
 {
-    m_start = startTick;
     m_ticks = 0;
     m_checkpoints.assign(1, start);
-    m_clicks.clear();
-}
-
-// Only the device's buttons are ever clicked, and each makes an input.
-void Backtrack::onClick(std::string_view control)
-{
-    if (const std::optional<Input> input = inputNamed(control))
-        m_clicks.push_back({m_ticks, *input});
 }
 
 void Backtrack::onTick(const SimulatorState& after, long long tick)
@@ -36,10 +28,11 @@ void Backtrack::onTick(const SimulatorState& after, long long tick)
         m_checkpoints.push_back(after);
 }
 
-std::vector<Backtrack::Click>::const_iterator Backtrack::playClicks(SimulatorState& state, long long tick,
-                                                                    std::vector<Click>::const_iterator next) const
+Backtrack::Clicks::const_iterator Backtrack::playClicks(SimulatorState& state, long long tick,
+                                                       Clicks::const_iterator next) const
 {
-    for (; next != m_clicks.end() && next->tick == tick; ++next)
+    const Clicks& clicks = m_session.clicks();
+    for (; next != clicks.end() && next->tick == tick; ++next)
         applyInput(state, next->input);
     return next;
 }
@@ -50,7 +43,8 @@ SimulatorState Backtrack::stateAt(long long tick) const
     const auto saved = static_cast<std::size_t>(tick / m_interval);
     const long long from = static_cast<long long>(saved) * m_interval;
     SimulatorState state = m_checkpoints[saved];
-    auto next = std::lower_bound(m_clicks.begin(), m_clicks.end(), from,
+    const Clicks& clicks = m_session.clicks();
+    auto next = std::lower_bound(clicks.begin(), clicks.end(), from,
                                  [](const Click& click, long long t) { return click.tick < t; });
     next = playClicks(state, from, next);
     for (long long t = from + 1; t <= tick; ++t) {
@@ -63,9 +57,6 @@ SimulatorState Backtrack::stateAt(long long tick) const
 void Backtrack::truncate(long long tick)
 {
     tick = std::clamp(tick, 0LL, m_ticks);
-    const auto after = std::upper_bound(m_clicks.begin(), m_clicks.end(), tick,
-                                        [](long long t, const Click& click) { return t < click.tick; });
-    m_clicks.erase(after, m_clicks.end());
     m_checkpoints.resize(static_cast<std::size_t>(tick / m_interval) + 1);
     m_ticks = tick;
 }
@@ -93,8 +84,7 @@ std::size_t heapBytes(const SimulatorState& s)
 
 std::size_t Backtrack::bytes() const
 {
-    std::size_t bytes = sizeof(*this) + m_clicks.capacity() * sizeof(Click)
-                        + m_checkpoints.capacity() * sizeof(SimulatorState);
+    std::size_t bytes = sizeof(*this) + m_checkpoints.capacity() * sizeof(SimulatorState);
     for (const SimulatorState& state : m_checkpoints)
         bytes += heapBytes(state);
     return bytes;

@@ -17,8 +17,6 @@ void SessionRecording::restart(long long start)
     m_ticks = 0;
     m_clicks.clear();
     m_inputs.clear();
-    m_names.clear();
-    m_captions.clear();
 }
 
 void SessionRecording::truncate(long long tick)
@@ -29,20 +27,11 @@ void SessionRecording::truncate(long long tick)
     m_ticks = std::min(m_ticks, tick);
 }
 
-// The window has a few dozen controls and each a caption or two, so the
-// lists stay short and a linear search is the cheapest.
-std::uint16_t SessionRecording::indexOf(std::vector<std::string>& texts, std::string_view text)
-{
-    const auto found = std::find(texts.begin(), texts.end(), text);
-    if (found != texts.end())
-        return static_cast<std::uint16_t>(found - texts.begin());
-    texts.emplace_back(text);
-    return static_cast<std::uint16_t>(texts.size() - 1);
-}
-
+// Only the device's buttons are ever clicked, and each makes an input.
 void SessionRecording::clicked(const ClickEvent& event)
 {
-    m_clicks.push_back({event.tick - m_start, indexOf(m_names, event.control), indexOf(m_captions, event.caption)});
+    if (const std::optional<Input> input = inputNamed(event.control))
+        m_clicks.push_back({event.tick - m_start, *input});
 }
 
 void SessionRecording::hint() { m_inputs.push_back({ExerciseInput::Kind::Hint, m_ticks, m_clicks.size(), {}}); }
@@ -75,7 +64,8 @@ std::string SessionRecording::scenario() const
         const Click& click = m_clicks[i];
         writer.tick(click.tick - played);
         played = click.tick;
-        writer.click(m_names[click.control], m_captions[click.caption]);
+        const InputControl& control = controlOf(click.input);
+        writer.click(control.name, trimmedCaption(control.caption));
     }
     writeInputs(m_clicks.size());
     writer.tick(m_ticks - played);

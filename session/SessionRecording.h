@@ -1,8 +1,8 @@
 #pragma once
 
 #include "events/Events.h"
+#include "simulation/Input.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,10 +10,10 @@
 namespace sekvar {
 
 // The session as it is played, always on and in memory: every click with
-// the tick it came after, and how many ticks have been played. It keeps no
-// state and nothing per tick, so it grows with the clicks, not with time: a
-// click costs a tick number and two small indices into the names and
-// captions seen, each of which is kept once.
+// the tick it came after, as the input its control made, and how many ticks
+// have been played. It keeps no state and nothing per tick, so it grows with
+// the clicks, not with time. It is the run's one log of clicks: the
+// backtrack plays them again from its saved states.
 //
 // Written out, the session is a scenario (scenario/Scenario.h) that plays the
 // same run again from the same start, in sekvar-trace or in the window. In an
@@ -22,11 +22,10 @@ namespace sekvar {
 // hears.
 class SessionRecording : public EventListener {
 public:
-    // A click as kept: its control and caption are indices into names() and captions().
+    // A click as kept.
     struct Click {
         long long tick;  // ticks of the session played before it
-        std::uint16_t control;
-        std::uint16_t caption;
+        Input input;
     };
 
     // A hint taken or an answer given in an exercise, at the tick it came at.
@@ -55,8 +54,6 @@ public:
 
     const std::vector<Click>& clicks() const { return m_clicks; }
     const std::vector<ExerciseInput>& exerciseInputs() const { return m_inputs; }
-    const std::vector<std::string>& names() const { return m_names; }
-    const std::vector<std::string>& captions() const { return m_captions; }
     // The ticks of the session played so far.
     long long ticks() const { return m_ticks; }
     // The tick of the window's event stream the session started at.
@@ -74,14 +71,10 @@ public:
     void ticked(const TickEvent& event) override { m_ticks = event.tick - m_start; }
 
 private:
-    static std::uint16_t indexOf(std::vector<std::string>& texts, std::string_view text);
-
     long long m_start;
     long long m_ticks = 0;
     std::vector<Click> m_clicks;
     std::vector<ExerciseInput> m_inputs;  // in the order they came
-    std::vector<std::string> m_names;
-    std::vector<std::string> m_captions;
 };
 
 }  // namespace sekvar

@@ -25,7 +25,7 @@ Instructor::Instructor(TForm1& form, SimulationClock::Now now)
     , m_clock(form.simulation(), std::move(now))
     , m_recorder(form.state())
     , m_session(form.events().ticks())
-    , m_backtrack(form.state(), form.events().ticks())
+    , m_backtrack(m_session, form.state())
 {
     m_form.events().subscribe(m_log);
     m_form.events().subscribe(m_recorder);
@@ -153,7 +153,7 @@ void Instructor::loadState(const SimulatorState& state, long long tick, const QS
     m_form.loadState(state, tick);
     m_log.restart(tick, from.toStdString());
     m_session.restart(tick);  // the session goes on from the loaded state, which sekvar-trace --state gives
-    m_backtrack.restart(state, tick);
+    m_backtrack.restart(state);
     m_startPage = m_form.shownPage();
     m_recorder = DiagramRecorder(state, tick);
     // The faults were timed on the run that is gone: none of them belongs to this one.
@@ -223,9 +223,8 @@ int Instructor::pageAt(long long tick) const
 {
     const auto& clicks = m_session.clicks();
     for (auto click = clicks.rbegin(); click != clicks.rend(); ++click) {
-        const std::string& name = m_session.names()[click->control];
-        if (click->tick <= tick && name.starts_with("SpeedButton"))
-            return name == "SpeedButton4" ? 0 : name.back() - '0';
+        if (click->tick <= tick && click->input.kind == Input::Kind::Page)
+            return click->input.index;
     }
     return m_startPage;
 }

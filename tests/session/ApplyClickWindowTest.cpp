@@ -2,8 +2,9 @@
 // played on the window by sekvar-trace's player and on a bare state by
 // applyClick() and Tick() give the same state after every step, for many
 // seeds. A click on a hidden control does nothing in the window and is never
-// heard, so the core is not given it either. A backtrack listening to the
-// window then rewinds to the state the window had at every tick.
+// heard, so the core is not given it either. A session and its backtrack
+// listening to the window then rewind to the state the window had at every
+// tick.
 
 #include "simulation/Simulation.h"
 
@@ -38,8 +39,10 @@ TEST_P(CoreAndWindow, PlayTheSameSessionToTheSameStateAtEveryStep)
     std::ostringstream out;
     ScenarioPlayer player(form.simulation(), out, false);
     SimulatorState core = form.state();
-    Backtrack backtrack(core, form.events().ticks(), 50);
+    SessionRecording recording(form.events().ticks());
+    Backtrack backtrack(recording, core, 50);
     ClickCounter counter;
+    form.events().subscribe(recording);
     form.events().subscribe(backtrack);
     form.events().subscribe(counter);
     std::vector<SimulatorState> seen{core};  // the window's state at each tick
@@ -67,7 +70,7 @@ TEST_P(CoreAndWindow, PlayTheSameSessionToTheSameStateAtEveryStep)
 
     // The recording holds exactly the clicks that were played.
     EXPECT_EQ(counter.clicks, played);
-    EXPECT_EQ(backtrack.clickCount(), played);
+    EXPECT_EQ(recording.clicks().size(), played);
     ASSERT_EQ(backtrack.ticks(), static_cast<long long>(seen.size()) - 1);
     for (std::size_t t = 0; t < seen.size(); ++t)
         ASSERT_TRUE(backtrack.stateAt(static_cast<long long>(t)) == seen[t]) << "tick " << t;

@@ -2,6 +2,7 @@
 // kept, and every tick asked of the backtrack again, with the checkpoints
 // close and far apart; cutting the session and going on; the ends clamped.
 // That the core plays a click as the window does is ApplyClickWindowTest's.
+// The session's clicks are the backtrack's: it keeps only its saved states.
 
 #include "session/Backtrack.h"
 
@@ -20,26 +21,29 @@ namespace {
 using test::PrintTo;
 
 // A session played live on the core, with the state the run had at each tick
-// (after that tick's clicks) and a backtrack fed as it goes.
+// (after that tick's clicks), and the session and a backtrack fed as it goes.
 struct LiveRun {
     LiveRun(long long interval, const SimulatorState& start = {})
         : state(start)
-        , backtrack(start, 0, interval)
+        , backtrack(session, start, interval)
         , seen{start}
     {}
 
     void click(const std::string& control)
     {
+        const SimulatorState before = state;
         applyClick(state, control);
-        backtrack.onClick(control);
+        session.clicked(ClickEvent{control, "", ticks(), before, state});
         seen.back() = state;
         clickTicks.push_back(ticks());
     }
 
     void tick()
     {
+        const SimulatorState before = state;
         Tick(state);
         seen.push_back(state);
+        session.ticked(TickEvent{ticks(), before, state});
         backtrack.onTick(state, ticks());
     }
 
@@ -71,6 +75,7 @@ struct LiveRun {
     }
 
     SimulatorState state;
+    SessionRecording session;
     Backtrack backtrack;
     std::vector<SimulatorState> seen;  // seen[t] the state at tick t
     std::vector<long long> clickTicks;
@@ -95,7 +100,7 @@ TEST_P(BacktrackRun, EveryTickRewindsToTheStateTheRunHadThere)
     LiveRun run(GetParam().interval);
     run.playRandom(GetParam().seed, 5000);
     run.expectEveryTickRewinds();
-    EXPECT_EQ(run.backtrack.clickCount(), run.clickTicks.size());
+    EXPECT_EQ(run.session.clicks().size(), run.clickTicks.size());
     EXPECT_EQ(run.backtrack.checkpointCount(), static_cast<std::size_t>(5000 / GetParam().interval + 1));
 }
 
@@ -135,10 +140,11 @@ TEST_P(BacktrackCut, GoesOnFromTheCutAsIfTheRestHadNeverBeen)
     const long long cut = std::clamp(GetParam().cut, 0LL, 3000LL);
     const SimulatorState there = run.backtrack.stateAt(cut);
 
+    run.session.truncate(cut);
     run.backtrack.truncate(GetParam().cut);
     EXPECT_EQ(run.backtrack.ticks(), cut);
     EXPECT_EQ(run.backtrack.checkpointCount(), static_cast<std::size_t>(cut / 100 + 1));
-    EXPECT_EQ(run.backtrack.clickCount(),
+    EXPECT_EQ(run.session.clicks().size(),
               static_cast<std::size_t>(std::count_if(run.clickTicks.begin(), run.clickTicks.end(),
                                                      [cut](long long t) { return t <= cut; })));
     EXPECT_TRUE(run.backtrack.stateAt(cut) == there);

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -70,20 +69,17 @@ TEST_P(RecordedSession, PlaysAgainToTheSameStateLookAndTimeline)
     EXPECT_EQ(replayed.recording.scenario(), session);
 }
 
-// The recording holds a click per click and each name and caption once, however long the run.
+// The recording holds a click per click and nothing per tick, however long the run.
 TEST_P(RecordedSession, KeepsTheClicksAndNothingPerTick)
 {
     RecordedRun run;
     run.play(GetParam().script);
     std::istringstream lines(GetParam().script);
     std::size_t clicks = 0;
-    std::set<std::string> controls;
     for (std::string word; lines >> word;)
         if (word == "click" && lines >> word)
-            ++clicks, controls.insert(word);
+            ++clicks;
     EXPECT_EQ(run.recording.clicks().size(), clicks);
-    EXPECT_EQ(run.recording.names().size(), controls.size());
-    EXPECT_LE(run.recording.captions().size(), 2 * controls.size());
     EXPECT_EQ(run.recording.ticks(), run.player.ticks());
 }
 

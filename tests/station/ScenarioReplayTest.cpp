@@ -71,7 +71,7 @@ protected:
         std::vector<std::string> heard;
         const SessionRecording& session = instructor.session();
         for (const SessionRecording::Click& click : session.clicks())
-            heard.push_back(session.names()[click.control] + "@" + std::to_string(click.tick));
+            heard.push_back(std::string(controlOf(click.input).name) + "@" + std::to_string(click.tick));
         return heard;
     }
 };

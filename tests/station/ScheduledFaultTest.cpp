@@ -55,7 +55,7 @@ protected:
         const SessionRecording& session = instructor.session();
         std::vector<long long> ticks;
         for (const SessionRecording::Click& click : session.clicks())
-            if (session.names()[click.control] == name)
+            if (std::string(controlOf(click.input).name) == name)
                 ticks.push_back(click.tick);
         return ticks;
     }
