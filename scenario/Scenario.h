@@ -16,6 +16,17 @@ namespace sekvar {
 //   answer TEXT  the trainee answered an exercise's open question: a breaker
 //                W1..W5, a rule number, a time in whole ms from 0 to
 //                kMaxAnswerMs, or "brak" when the automat will switch nothing
+//   start ready NAME
+//                the run starts from the ready state NAME (the name of its
+//                file, "praca-normalna")
+//   start state "LABEL" JSON
+//                the run starts from this state: JSON is a state file's
+//                whole text on one line, LABEL (in double quotes, with \"
+//                and \\ for a quote and a backslash) what the log calls it
+//
+// A start line comes before the first click and tick, once; a scenario with
+// none starts from the state the player has (the power-on state, or one
+// given on the command line).
 //
 // The last two are an exercise's session's own: every player of the
 // window's run (sekvar-trace, the station's replay) skips them, and only
@@ -25,6 +36,9 @@ namespace sekvar {
 // word starts with '#', is a comment and says nothing.
 
 constexpr long long kMaxTickCount = 1000000;
+
+// Why a start line is refused where it stands.
+inline constexpr std::string_view kStartMisplaced = "start comes before the first click and tick, once";
 constexpr long long kMaxAnswerMs = 1000000;
 
 struct ClickCommand {
@@ -50,7 +64,15 @@ struct AnswerCommand {
     bool operator==(const AnswerCommand&) const = default;
 };
 
-using ScenarioCommand = std::variant<ClickCommand, TickCommand, StateCommand, HintCommand, AnswerCommand>;
+struct StartCommand {
+    enum class From { Ready, State } from;
+    std::string label;  // a state's, as the log calls it; empty for a ready state
+    std::string text;   // the ready state's name, or the state file's text
+    bool operator==(const StartCommand&) const = default;
+};
+
+using ScenarioCommand =
+    std::variant<ClickCommand, TickCommand, StateCommand, HintCommand, AnswerCommand, StartCommand>;
 
 // Whether `text` is an answer the language accepts: W1..W5, "brak", or a
 // whole number from 0 to kMaxAnswerMs in decimal digits with no leading zero.

@@ -37,6 +37,35 @@ ScenarioLine tickLine(std::string_view count)
     return TickCommand{static_cast<long long>(n)};
 }
 
+// "start ready NAME" or "start state "LABEL" JSON"; `rest` is what follows "start".
+ScenarioLine startLine(const std::vector<std::string_view>& w, std::string_view rest)
+{
+    constexpr std::string_view usage = "start takes \"ready NAME\" or \"state\", a quoted label and a state's JSON";
+    if (w.size() == 3 && w[1] == "ready")
+        return StartCommand{StartCommand::From::Ready, {}, std::string(w[2])};
+    if (w.size() < 2 || w[1] != "state")
+        return refused(std::string(usage));
+    rest.remove_prefix(std::min(rest.size(), rest.find("state") + 5));
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t")));
+    if (rest.empty() || rest.front() != '"')
+        return refused(std::string(usage));
+    std::string label;
+    std::size_t at = 1;
+    for (; at < rest.size() && rest[at] != '"'; ++at) {
+        if (rest[at] == '\\' && at + 1 < rest.size() && (rest[at + 1] == '"' || rest[at + 1] == '\\'))
+            ++at;
+        label += rest[at];
+    }
+    if (at >= rest.size())
+        return refused("start state: the label's closing quote is missing");
+    std::string_view json = rest.substr(at + 1);
+    json.remove_prefix(std::min(json.size(), json.find_first_not_of(" \t")));
+    json = json.substr(0, json.find_last_not_of(" \t\r") + 1);
+    if (json.empty() || json.front() != '{')
+        return refused("start state: the state's JSON is missing after the label");
+    return StartCommand{StartCommand::From::State, std::move(label), std::string(json)};
+}
+
 }  // namespace
 
 bool isScenarioControl(std::string_view name) { return isClickableName(name); }
@@ -89,6 +118,8 @@ ScenarioLine readScenarioLine(std::string_view line)
                            + ": expected W1 to W5, a rule number, ms from 0 to 1000000 or \"brak\"");
         return AnswerCommand{std::string(w[1])};
     }
+    if (command == "start")
+        return startLine(w, line.substr(line.find("start") + 5));
     return refused("unknown command " + cli::quote(command));
 }
 

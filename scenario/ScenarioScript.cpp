@@ -14,17 +14,34 @@ namespace sekvar {
 
 namespace {
 
-// Adds one line's command to the script; a "state" line adds nothing, nor do
-// an exercise's "hint" and "answer", which the run does not hear.
+// Adds one line's command to the script, or says why it cannot; a "state"
+// line adds nothing, nor do an exercise's "hint" and "answer", which the run
+// does not hear.
 struct Adding {
     ScenarioScript& script;
     long long line;
+    using Refusal = std::optional<std::string>;
 
-    void operator()(const ClickCommand& click) const { script.clicks.push_back({script.ticks, click.control, line}); }
-    void operator()(const TickCommand& tick) const { script.ticks += tick.count; }
-    void operator()(const StateCommand&) const {}
-    void operator()(const HintCommand&) const {}
-    void operator()(const AnswerCommand&) const {}
+    Refusal operator()(const ClickCommand& click) const
+    {
+        script.clicks.push_back({script.ticks, click.control, line});
+        return {};
+    }
+    Refusal operator()(const TickCommand& tick) const
+    {
+        script.ticks += tick.count;
+        return {};
+    }
+    Refusal operator()(const StartCommand& start) const
+    {
+        if (script.start || !script.clicks.empty() || script.ticks != 0)
+            return std::string(kStartMisplaced);
+        script.start = ScriptStart{start, line};
+        return {};
+    }
+    Refusal operator()(const StateCommand&) const { return {}; }
+    Refusal operator()(const HintCommand&) const { return {}; }
+    Refusal operator()(const AnswerCommand&) const { return {}; }
 };
 
 }  // namespace
@@ -38,8 +55,10 @@ std::variant<ScenarioScript, ScriptError> readScenarioScript(std::string_view te
         const ScenarioLine reading = readScenarioLine(text.substr(start, end - start));
         if (const auto* error = std::get_if<ScenarioError>(&reading))
             return ScriptError{number, error->message};
-        if (const auto* command = std::get_if<ScenarioCommand>(&reading))
-            std::visit(Adding{script, number}, *command);
+        if (const auto* command = std::get_if<ScenarioCommand>(&reading)) {
+            if (auto refusal = std::visit(Adding{script, number}, *command))
+                return ScriptError{number, std::move(*refusal)};
+        }
         start = end + 1;
     }
     return script;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Scenario.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,12 +18,21 @@ struct ScriptClick {
     bool operator==(const ScriptClick&) const = default;
 };
 
-// A whole scenario read and checked before any of it plays: its clicks in
-// order and the ticks it plays in all. "state" lines say nothing here, nor
-// do an exercise's "hint" and "answer" lines.
+// A scenario's start line and the line it stands on.
+struct ScriptStart {
+    StartCommand command;
+    long long line;
+    bool operator==(const ScriptStart&) const = default;
+};
+
+// A whole scenario read and checked before any of it plays: the state it
+// starts from if it names one, its clicks in order and the ticks it plays in
+// all. "state" lines say nothing here, nor do an exercise's "hint" and
+// "answer" lines.
 struct ScenarioScript {
     std::vector<ScriptClick> clicks;
     long long ticks = 0;
+    std::optional<ScriptStart> start;
     bool operator==(const ScenarioScript&) const = default;
 };
 
@@ -33,7 +45,9 @@ struct ScriptError {
     bool operator==(const ScriptError&) const = default;
 };
 
-// Reads every line of `text` (lines end in '\n'); the first bad line refuses the whole.
+// Reads every line of `text` (lines end in '\n'); the first bad line refuses
+// the whole. A start line after a click or a tick, or a second one, is bad:
+// "start comes before the first click and tick, once".
 std::variant<ScenarioScript, ScriptError> readScenarioScript(std::string_view text);
 
 // Reads the scenario file at `path`. A file that cannot be read, or has a bad

@@ -12,6 +12,22 @@ ScenarioWriter::ScenarioWriter(std::ostream& out)
     : m_out(out)
 {}
 
+void ScenarioWriter::start(const StartCommand& start)
+{
+    finish();
+    if (start.from == StartCommand::From::Ready) {
+        m_out << "start ready " << start.text << '\n';
+        return;
+    }
+    std::string label;
+    for (char c : start.label) {
+        if (c == '"' || c == '\\')
+            label += '\\';
+        label += c == '\n' ? ' ' : c;
+    }
+    m_out << "start state \"" << label << "\" " << start.text << '\n';
+}
+
 void ScenarioWriter::click(std::string_view control, std::string_view caption)
 {
     finish();

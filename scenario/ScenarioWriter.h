@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scenario.h"
+
 #include <iosfwd>
 #include <string_view>
 
@@ -19,6 +21,8 @@ class ScenarioWriter {
 public:
     explicit ScenarioWriter(std::ostream& out);
 
+    // The state the run starts from; before any other command.
+    void start(const StartCommand& start);
     // `control` is one that a scenario may click (isScenarioControl).
     void click(std::string_view control, std::string_view caption);
     void tick(long long count = 1);

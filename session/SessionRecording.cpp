@@ -11,9 +11,10 @@ SessionRecording::SessionRecording(long long start)
     : m_start(start)
 {}
 
-void SessionRecording::restart(long long start)
+void SessionRecording::restart(long long start, std::optional<StartCommand> from)
 {
     m_start = start;
+    m_from = std::move(from);
     m_ticks = 0;
     m_clicks.clear();
     m_inputs.clear();
@@ -46,6 +47,8 @@ std::string SessionRecording::scenario() const
     std::ostringstream out;
     out << "# Sesja symulatora (kliknięcia: " << m_clicks.size() << ", takty: " << m_ticks << ")\n";
     ScenarioWriter writer(out);
+    if (m_from)
+        writer.start(*m_from);
     long long played = 0;
     auto input = m_inputs.begin();
     // The hints and answers that came before the click numbered `clicks`.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "events/Events.h"
+#include "scenario/Scenario.h"
 #include "simulation/Input.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,8 +42,10 @@ public:
     // one it listens to.
     explicit SessionRecording(long long start = 0);
 
-    // Forgets everything and starts again at tick `start` of the stream.
-    void restart(long long start);
+    // Forgets everything and starts again at tick `start` of the stream,
+    // from the state `from` names: the ready state or the whole state put in
+    // place there. A session with none starts from the power-on state.
+    void restart(long long start, std::optional<StartCommand> from = std::nullopt);
     // Forgets the session after `tick` ticks of it: the clicks, hints and
     // answers after them (those made before that tick's successor stay) and
     // the ticks beyond.
@@ -58,8 +62,11 @@ public:
     long long ticks() const { return m_ticks; }
     // The tick of the window's event stream the session started at.
     long long start() const { return m_start; }
+    // The start line of the state the session started from, if one was put in place.
+    const std::optional<StartCommand>& startsFrom() const { return m_from; }
 
     // The session in the scenario language: a comment with what it holds,
+    // the start line of the state it started from if one was put in place,
     // each click by its control's name after its caption as a comment, each
     // hint and answer as a "hint" or "answer TEXT" line in its place, the
     // ticks between as "tick N", the ticks after the last of them, and
@@ -72,6 +79,7 @@ public:
 
 private:
     long long m_start;
+    std::optional<StartCommand> m_from;
     long long m_ticks = 0;
     std::vector<Click> m_clicks;
     std::vector<ExerciseInput> m_inputs;  // in the order they came

@@ -5,6 +5,7 @@
 #include "StationWindow.h"
 #include "cli/OutputFile.h"
 #include "events/TimelineExport.h"
+#include "session/ScenarioStart.h"
 #include "window/TForm1.h"
 #include "window/widgets/PushButton.h"
 #include "window/widgets/Visibility.h"
@@ -129,6 +130,15 @@ std::optional<std::string> Instructor::saveSession(const std::string& path) cons
 
 void Instructor::play(ScenarioScript script)
 {
+    if (script.start) {
+        const auto start = startingState(script.start->command);
+        if (const auto* error = std::get_if<std::string>(&start)) {
+            emit replayFailed(QString::fromStdString(ScriptError{script.start->line, *error}.text()));
+            return;
+        }
+        const StartingState& from = std::get<StartingState>(start);
+        loadState(from.saved.state, from.saved.tick, QString::fromStdString(from.label), script.start->command);
+    }
     // The last replay stays until the next, so that its last click is shown to the end.
     delete m_replay;
     m_replay = new ScenarioReplay(m_form, m_clock, std::move(script), this);
@@ -145,14 +155,15 @@ void Instructor::stopReplay()
     }
 }
 
-void Instructor::loadState(const SimulatorState& state, long long tick, const QString& from)
+void Instructor::loadState(const SimulatorState& state, long long tick, const QString& from,
+                           std::optional<StartCommand> start)
 {
     if (m_rewoundTo)
         endRewind();
     closeExercise();
     m_form.loadState(state, tick);
     m_log.restart(tick, from.toStdString());
-    m_session.restart(tick);  // the session goes on from the loaded state, which sekvar-trace --state gives
+    m_session.restart(tick, start ? std::move(start) : stateStart(state, tick, from.toStdString()));
     m_backtrack.restart(state);
     m_startPage = m_form.shownPage();
     m_recorder = DiagramRecorder(state, tick);

@@ -65,16 +65,20 @@ public:
 
     // Writes the session as a scenario to `path`; returns why it could not.
     std::optional<std::string> saveSession(const std::string& path) const;
-    // Replays `script` from the present tick, at the clock's pace; a replay
-    // still playing stops where it is.
+    // Replays `script` at the clock's pace: from the state its start line
+    // names, put in place as loadState() does, or else from the present
+    // tick. A replay still playing stops where it is.
     void play(ScenarioScript script);
     // The last replay, playing or over, or null.
     ScenarioReplay* replay() const { return m_replay; }
     // Puts a whole state in place as of `tick` and goes on from it: the
     // device window shows it at once, the log starts again with the line
-    // "wczytano stan: FROM" and the diagram with the state, and the faults
-    // scheduled are forgotten. Time keeps running or stays frozen as it was.
-    void loadState(const SimulatorState& state, long long tick, const QString& from);
+    // "wczytano stan: FROM" and the diagram with the state, the session
+    // starts from `start` (the whole state if none is given), and the
+    // faults scheduled are forgotten. Time keeps running or stays frozen as
+    // it was.
+    void loadState(const SimulatorState& state, long long tick, const QString& from,
+                   std::optional<StartCommand> start = std::nullopt);
 
     // Backtrack over the session, from its start or the last state loaded:
     // its ticks count from there.

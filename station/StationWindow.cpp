@@ -14,6 +14,7 @@
 #include "exercises/ExerciseReader.h"
 #include "scenario/ScenarioScript.h"
 #include "session/ReadyStates.h"
+#include "session/ScenarioStart.h"
 #include "session/StateFile.h"
 #include "window/ApplicationIcon.h"
 #include "window/TForm1.h"
@@ -173,7 +174,7 @@ void StationWindow::openScenario()
     const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz scenariusz"), {}, scenarioFilter());
     if (path.isEmpty())
         return;
-    auto script = readScenarioFile(path.toStdString());
+    auto script = readPlayableScenario(path.toStdString());
     if (const auto* error = std::get_if<std::string>(&script)) {
         QMessageBox::warning(this, tr("Otwórz scenariusz"),
                              tr("Scenariusz nie został odtworzony.\n%1").arg(QString::fromStdString(*error)));
@@ -199,8 +200,9 @@ void StationWindow::createStateMenu()
     states->setObjectName(QStringLiteral("ReadyStatesMenu"));
     for (const ReadyState& ready : readyStates()) {
         const QString title = QString::fromUtf8(ready.title.data(), static_cast<qsizetype>(ready.title.size()));
-        const std::string_view text = ready.text;
-        states->addAction(title, this, [this, title, text] { load(readStateFileText(text), title); });
+        states->addAction(title, this, [this, title, &ready] {
+            load(readStateFileText(ready.text), title, readyStart(ready.file));
+        });
     }
 }
 
@@ -275,7 +277,7 @@ void StationWindow::openState()
     load(readStateFile(path.toStdString()), QFileInfo(path).fileName());
 }
 
-void StationWindow::load(const StateFileResult& read, const QString& from)
+void StationWindow::load(const StateFileResult& read, const QString& from, std::optional<StartCommand> start)
 {
     if (const auto* error = std::get_if<std::string>(&read)) {
         QMessageBox::warning(this, tr("Wczytaj stan"),
@@ -283,7 +285,7 @@ void StationWindow::load(const StateFileResult& read, const QString& from)
         return;
     }
     const SavedState& saved = std::get<SavedState>(read);
-    m_instructor.loadState(saved.state, saved.tick, from);
+    m_instructor.loadState(saved.state, saved.tick, from, std::move(start));
 }
 
 void StationWindow::createToolBar()

@@ -2,10 +2,12 @@
 
 #include "events/Events.h"
 #include "exercises/Exercise.h"
+#include "scenario/Scenario.h"
 #include "session/StateFile.h"
 
 #include <QMainWindow>
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -65,9 +67,10 @@ private:
     void createStateMenu();
     void saveState();
     void openState();
-    // Loads a state file that was read, named `from` in the log; a refused
-    // file is shown with its reason and changes nothing.
-    void load(const StateFileResult& read, const QString& from);
+    // Loads a state file that was read, named `from` in the log and `start`
+    // in the session (the whole state if none); a refused file is shown with
+    // its reason and changes nothing.
+    void load(const StateFileResult& read, const QString& from, std::optional<StartCommand> start = std::nullopt);
     void createExerciseMenu();
     void openExercise();
     // Starts the exercise read from `read` (the file `file`, or built in

@@ -3,6 +3,7 @@
 #include "cli/OutputFile.h"
 #include "cli/Quote.h"
 #include "scenario/ScenarioScript.h"
+#include "session/ScenarioStart.h"
 #include "session/StateFile.h"
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
@@ -55,13 +56,14 @@ constexpr cli::Option kOptions[] = {
      "or max: as fast as the window can"},
     {"play", "FILE", "replay the scenario FILE in the window, then go on live"},
     {"save-log", "FILE", "when the scenario is over, save the event log (as sekvar-trace --timeline) to FILE"},
+    {"save-session", "FILE", "when the scenario is over, save the session (as \"Zapisz sesję...\" does) to FILE"},
     {"quit", "", "end the program when the scenario is over"},
     {"state", "FILE", "start from the state saved in FILE (\"Zapisz stan...\" of the station)"},
 };
 
 constexpr cli::Program kProgram{
     .name = "sekvar-simulator",
-    .synopsis = "[--instructor] [--paused] [--speed X] [--state FILE] [--play FILE [--save-log FILE] [--quit]] "
+    .synopsis = "[--instructor] [--paused] [--speed X] [--state FILE] [--play FILE [--save-log FILE] [--save-session FILE] [--quit]] "
                 "[-platform NAME] [other options of Qt]",
     .summary = "The training simulator of an automatic transfer controller for a 0.4 kV switchboard:\n"
                "its front panel, the switchboard's mimic and the supplies, in one window,\n"
@@ -69,7 +71,7 @@ constexpr cli::Program kProgram{
     .options = kOptions,
     .epilog = "Qt's own options (-platform, -style, -geometry, -reverse, ...) are passed on to Qt.\n"
               "Exit status: 0 when the window was closed or the scenario played with --quit;\n"
-              "1 when the log could not be saved; 2 for a bad option, a bad scenario file or a state\n"
+              "1 when the log or the session could not be saved; 2 for a bad option, a bad scenario file or a state\n"
               "file that cannot be read or is refused, before any window opens.",
     .platformOptions = kPlatformOptions,
 };
@@ -83,6 +85,7 @@ struct Start {
     std::string playPath;
     std::optional<ScenarioScript> script;
     std::optional<std::string> logPath;
+    std::optional<std::string> sessionPath;
     bool quit = false;
     std::optional<SavedState> state;  // read and checked before the platform starts
     std::string stateName;            // the state file's name, for the log
@@ -100,6 +103,7 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
     start.paused = arguments->has("paused");
     start.quit = arguments->has("quit");
     start.logPath = arguments->value("save-log");
+    start.sessionPath = arguments->value("save-session");
     if (const auto speed = arguments->value("speed")) {
         const std::optional<int> index = speedNamed(*speed);
         start.flatOut = *speed == "max";
@@ -116,26 +120,33 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
         start.stateName = std::filesystem::path(*path).filename().string();
     }
     const std::optional<std::string> play = arguments->value("play");
-    if (!play && (start.logPath || start.quit))
-        return console.usageError("--save-log and --quit need --play");
+    if (!play && (start.logPath || start.sessionPath || start.quit))
+        return console.usageError("--save-log, --save-session and --quit need --play");
     if (play) {
         // The whole file is checked before any window opens.
-        auto script = readScenarioFile(*play);
+        auto script = readPlayableScenario(*play);
         if (const auto* error = std::get_if<std::string>(&script))
             return console.fail(*error, cli::kBadUsage);
         start.script = std::get<ScenarioScript>(std::move(script));
         start.playPath = *play;
+        if (start.state && start.script->start)
+            return console.usageError("--state cannot be given for a scenario with a start line: "
+                                      + cli::quote(*play) + " starts from a state of its own");
     }
     return start;
 }
 
-// When the replay is over: the log saved if asked for, and the program
-// ended if asked to. Returns the status the program is to end with.
+// When the replay is over: the log and the session saved if asked for, and
+// the program ended if asked to. Returns the status the program is to end with.
 int replayOver(cli::Console& console, const Instructor& instructor, const Start& start)
 {
     int status = 0;
     if (start.logPath) {
         if (const auto error = cli::writeOutputFile(*start.logPath, instructor.logText()))
+            status = console.fail(*error, cli::kFailed);
+    }
+    if (start.sessionPath) {
+        if (const auto error = instructor.saveSession(*start.sessionPath))
             status = console.fail(*error, cli::kFailed);
     }
     if (start.quit)

@@ -7,6 +7,7 @@
 #include "exercises/ExerciseMonitor.h"
 #include "exercises/ExerciseReader.h"
 #include "scenario/ScenarioReader.h"
+#include "session/ScenarioStart.h"
 #include "simulation/Simulation.h"
 
 #include <cstring>
@@ -46,6 +47,7 @@ SessionGrading::SessionGrading(const ExerciseToGrade& exercise)
     : m_simulation(std::make_unique<Simulation>())
     , m_player(std::make_unique<ScenarioPlayer>(loaded(*m_simulation, exercise.start), m_ignored, false))
     , m_monitor(exercise.exercise, m_simulation->ticks(), m_simulation->state())
+    , m_start(exercise.start)
 {
     m_simulation->events().subscribe(m_monitor);
 }
@@ -56,16 +58,36 @@ std::optional<std::string> SessionGrading::play(std::string_view line)
 {
     const ScenarioLine read = readScenarioLine(line);
     const auto* command = std::get_if<ScenarioCommand>(&read);
+    if (command && (std::holds_alternative<ClickCommand>(*command) || std::holds_alternative<TickCommand>(*command)))
+        m_played = true;
     if (command && std::holds_alternative<HintCommand>(*command)) {
         if (!m_monitor.takeHint())
             return std::string("no hint is left");
     } else if (const auto* answer = command ? std::get_if<AnswerCommand>(command) : nullptr) {
         if (!m_monitor.answer(answer->text))
             return std::string("no question is open");
+    } else if (const auto* start = command ? std::get_if<StartCommand>(command) : nullptr) {
+        if (auto error = checkStart(*start))
+            return error;
     } else if (auto error = m_player->play(line)) {
         return error;
     }
     return m_monitor.sessionProblem();
+}
+
+// A session saved in the station starts from the exercise's own state, and
+// may say so; a session cannot choose another.
+std::optional<std::string> SessionGrading::checkStart(const StartCommand& start)
+{
+    if (m_played)
+        return std::string(kStartMisplaced);
+    m_played = true;
+    const auto from = startingState(start);
+    if (const auto* error = std::get_if<std::string>(&from))
+        return *error;
+    if (!(std::get<StartingState>(from).saved == m_start))
+        return std::string("the session starts from another state than the exercise's");
+    return std::nullopt;
 }
 
 std::optional<std::string> SessionGrading::playToTheEnd()

@@ -7,6 +7,7 @@
 
 #include "exercises/Exercise.h"
 #include "exercises/ExerciseMonitor.h"
+#include "scenario/Scenario.h"
 #include "session/StateFile.h"
 
 #include <memory>
@@ -52,10 +53,14 @@ public:
     std::optional<std::string> playToTheEnd();
 
 private:
+    std::optional<std::string> checkStart(const StartCommand& start);
+
     std::unique_ptr<Simulation> m_simulation;
     std::ostringstream m_ignored;  // "state" prints nothing here
     std::unique_ptr<ScenarioPlayer> m_player;
     ExerciseMonitor m_monitor;
+    SavedState m_start;
+    bool m_played = false;  // a click, a tick or the start
 };
 
 // Plays the session on standard input (the scenario language, with "hint"

@@ -29,11 +29,31 @@ std::optional<std::string> ScenarioPlayer::play(std::string_view line)
 // reached now is the simulation's to say.
 std::optional<std::string> ScenarioPlayer::apply(const ClickCommand& click)
 {
+    m_played = true;
     return m_simulation.click(click.control);
+}
+
+std::optional<std::string> ScenarioPlayer::apply(const StartCommand& start)
+{
+    if (m_played)
+        return std::string(kStartMisplaced);
+    if (!m_startRefused.empty())
+        return m_startRefused;
+    auto read = startingState(start);
+    if (auto* error = std::get_if<std::string>(&read))
+        return std::move(*error);
+    const StartingState& from = std::get<StartingState>(read);
+    m_simulation.loadState(from.saved.state, from.saved.tick);
+    m_ticks = from.saved.tick;
+    m_played = true;  // once
+    if (m_started)
+        m_started(from);
+    return std::nullopt;
 }
 
 std::optional<std::string> ScenarioPlayer::apply(const TickCommand& tick)
 {
+    m_played = true;
     for (long long i = 0; i < tick.count; ++i)
         m_simulation.tick();
     m_ticks += tick.count;

@@ -65,6 +65,13 @@ int play(cli::Console& console, bool timeline, const std::optional<std::string>&
     if (svgPath)
         simulation.events().subscribe(diagramRecorder);
     ScenarioPlayer player(simulation, console.out(), !timeline);
+    if (start)
+        player.refuseStart("the state to start from is given by --state already");
+    // A start line puts a state in place as the station does: the log and the diagram start from it.
+    player.setStarted([&](const StartingState& from) {
+        timelineWriter.restart(from.saved.tick, from.label);
+        diagramRecorder = DiagramRecorder(from.saved.state, from.saved.tick);
+    });
     cli::LineReader input(STDIN_FILENO);
     std::string line;
     for (long long number = 1; console.out().error() == 0 && input.next(line); ++number) {
