@@ -13,6 +13,7 @@ inline void PrintTo(const TickCommand& c, std::ostream* out) { *out << "tick " <
 inline void PrintTo(const StateCommand&, std::ostream* out) { *out << "state"; }
 inline void PrintTo(const HintCommand&, std::ostream* out) { *out << "hint"; }
 inline void PrintTo(const AnswerCommand& c, std::ostream* out) { *out << "answer " << c.text; }
+inline void PrintTo(const StartCommand& c, std::ostream* out) { *out << "start [" << c.label << "] " << c.text; }
 inline void PrintTo(const ScenarioError& e, std::ostream* out) { *out << "error: " << e.message; }
 
 }  // namespace sekvar

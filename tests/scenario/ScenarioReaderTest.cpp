@@ -52,7 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodLine{"AnswerLastRule", "answer 42", AnswerCommand{"42"}},
                     GoodLine{"AnswerNoMs", "answer 0", AnswerCommand{"0"}},
                     GoodLine{"AnswerMostMs", "answer 1000000", AnswerCommand{"1000000"}},
-                    GoodLine{"AnswerNothingSwitches", "answer\tbrak ", AnswerCommand{"brak"}}),
+                    GoodLine{"AnswerNothingSwitches", "answer\tbrak ", AnswerCommand{"brak"}},
+                    GoodLine{"StartReady", "start ready praca-normalna",
+                             StartCommand{StartCommand::From::Ready, "", "praca-normalna"}},
+                    GoodLine{"StartStateKeepsTheJsonAsWritten", "start state \"stan.json\"  {\"a\": [1, 2]} \r",
+                             StartCommand{StartCommand::From::State, "stan.json", "{\"a\": [1, 2]}"}},
+                    GoodLine{"StartStateLabelWithEscapesAndBlanks",
+                             "start\tstate \"ćwiczenie \\\"Zanik U2\\\" \\\\ \"{}",
+                             StartCommand{StartCommand::From::State, "ćwiczenie \"Zanik U2\" \\ ", "{}"}}),
     test::caseName);
 
 struct BadLine {
@@ -69,6 +76,7 @@ TEST_P(ReadBadLine, IsRefusedWithItsMessage)
 }
 
 const std::string kTickRange = ": expected a whole number from 1 to 1000000";
+const std::string kStartUsage = "start takes \"ready NAME\" or \"state\", a quoted label and a state's JSON";
 const std::string kAnswers = ": expected W1 to W5, a rule number, ms from 0 to 1000000 or \"brak\"";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"AnswerLeadingZero", "answer 016", "bad answer \"016\"" + kAnswers},
                     BadLine{"AnswerNegative", "answer -100", "bad answer \"-100\"" + kAnswers},
                     BadLine{"AnswerWithUnit", "answer 300ms", "bad answer \"300ms\"" + kAnswers},
-                    BadLine{"AnswerRuleWord", "answer R16", "bad answer \"R16\"" + kAnswers}),
+                    BadLine{"AnswerRuleWord", "answer R16", "bad answer \"R16\"" + kAnswers},
+                    BadLine{"StartAlone", "start", kStartUsage},
+                    BadLine{"StartReadyWithoutName", "start ready", kStartUsage},
+                    BadLine{"StartReadyTwoNames", "start ready a b", kStartUsage},
+                    BadLine{"StartFromElsewhere", "start file stan.json", kStartUsage},
+                    BadLine{"StartStateWithoutLabel", "start state {}", kStartUsage},
+                    BadLine{"StartStateLabelNotClosed", "start state \"stan {}",
+                            "start state: the label's closing quote is missing"},
+                    BadLine{"StartStateWithoutJson", "start state \"stan\"  ",
+                            "start state: the state's JSON is missing after the label"},
+                    BadLine{"StartStateJsonNotAnObject", "start state \"stan\" [1]",
+                            "start state: the state's JSON is missing after the label"}),
     test::caseName);
 
 TEST(ScenarioControls, AreTheButtonsKeysAndToolBarButtons)

@@ -32,12 +32,13 @@ struct GoodScript {
 
 class ReadGoodScript : public testing::TestWithParam<GoodScript> {};
 
-TEST_P(ReadGoodScript, GivesItsClicksAndTicks)
+TEST_P(ReadGoodScript, GivesItsStartClicksAndTicks)
 {
     const auto read = readScenarioScript(GetParam().text);
     ASSERT_TRUE(std::holds_alternative<ScenarioScript>(read)) << std::get<ScriptError>(read).text();
     EXPECT_EQ(std::get<ScenarioScript>(read).clicks, GetParam().script.clicks);
     EXPECT_EQ(std::get<ScenarioScript>(read).ticks, GetParam().script.ticks);
+    EXPECT_TRUE(std::get<ScenarioScript>(read).start == GetParam().script.start);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodScript{"HintsAndAnswersSayNothing",
                                "tick 2\nhint\nclick BitBtn1\nanswer W4\ntick\nanswer brak\n",
                                {{{2, "BitBtn1", 3}}, 3}},
-                    GoodScript{"WindowsLineEnds", "click Button12\r\ntick 4\r\n", {{{0, "Button12", 1}}, 4}}),
+                    GoodScript{"WindowsLineEnds", "click Button12\r\ntick 4\r\n", {{{0, "Button12", 1}}, 4}},
+                    GoodScript{"StartAfterCommentsAndState",
+                               "# sesja\nstate\nstart ready tylko-u3\ntick 2\n",
+                               {{}, 2, ScriptStart{{StartCommand::From::Ready, "", "tylko-u3"}, 3}}}),
     test::caseName);
 
 struct BadScript {
@@ -82,7 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"FirstOfTwoBadLines",
                   "# c\n\ntick 0\nfly\n",
                   {3, "bad tick count \"0\": expected a whole number from 1 to 1000000"}},
-        BadScript{"LastLineWithoutLineEnd", "tick\ntick 2 3", {2, "tick takes at most one count"}}),
+        BadScript{"LastLineWithoutLineEnd", "tick\ntick 2 3", {2, "tick takes at most one count"}},
+        BadScript{"StartAfterATick", "tick\nstart ready tylko-u3\n", {2, std::string(kStartMisplaced)}},
+        BadScript{"StartAfterAClick", "click Button11\nstart ready tylko-u3\n", {2, std::string(kStartMisplaced)}},
+        BadScript{"SecondStart", "start ready tylko-u3\nstart ready praca-normalna\n",
+                  {2, std::string(kStartMisplaced)}}),
     test::caseName);
 
 TEST(ScenarioFile, NamesItselfAndTheLineWhenRefused)

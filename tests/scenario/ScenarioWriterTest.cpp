@@ -99,6 +99,19 @@ INSTANTIATE_TEST_SUITE_P(Scenario, WrittenScenario,
                                                        w.click("BitBtn1", "");
                                                    },
                                                    {ClickCommand{"Button12"}, ClickCommand{"BitBtn1"}}},
+                                         RoundTrip{"StartReady",
+                                                   [](ScenarioWriter& w) {
+                                                       w.start({StartCommand::From::Ready, "", "tylko-u3"});
+                                                       w.tick(2);
+                                                   },
+                                                   {StartCommand{StartCommand::From::Ready, "", "tylko-u3"},
+                                                    TickCommand{2}}},
+                                         // A label with quotes, backslashes and a line break stays one label.
+                                         RoundTrip{"StartStateLabelStaysOneLabel",
+                                                   [](ScenarioWriter& w) {
+                                                       w.start({StartCommand::From::State, "a \"b\"\\\nc", "{}"});
+                                                   },
+                                                   {StartCommand{StartCommand::From::State, "a \"b\"\\ c", "{}"}}},
                                          RoundTrip{"HintsAndAnswersAfterTheTicksBeforeThem",
                                                    [](ScenarioWriter& w) {
                                                        w.tick(3);
