@@ -72,10 +72,14 @@ void Simulation::changed()
         m_lookChanged();
 }
 
+// From the state and the page alone, so that a moment shows alike however the
+// run came to it: what no step draws (the fill of a hidden LCD circle) is
+// as the window opens.
 DeviceLook Simulation::presentLook() const
 {
-    DeviceLook look = m_look;
+    DeviceLook look = initialLook();
     LookView view(look);
+    view.showPage(m_page, m_state);
     ShowState(m_state, view);
     SimulatorState next = m_state;
     Tick(next, view);

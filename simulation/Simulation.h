@@ -43,7 +43,7 @@ public:
 
     // The look as the device draws it while time runs.
     const DeviceLook& look() const { return m_look; }
-    // The look as the next tick would draw it, from the state and page alone.
+    // The look as the next tick would draw it, from the state and the page alone.
     DeviceLook presentLook() const;
     // The look a window shows now: look() while time runs, else presentLook().
     const DeviceLook& shownLook() const;

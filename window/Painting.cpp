@@ -131,8 +131,9 @@ void TForm1::moveFocus(const DeviceLook& look, const std::array<bool, 4>& pagesB
 
 void TForm1::paintLcd(const DeviceLook& look)
 {
-    if (look.lcdDrawn != m_painted.lcdDrawn
-        || (look.lcdRedraws != m_painted.lcdRedraws && look.lcdTexts != m_painted.lcdTexts)) {
+    // The look shown may be another one than the last painted (the present
+    // one and the device's own), so a redraw is known by its texts.
+    if (look.lcdDrawn != m_painted.lcdDrawn || look.lcdTexts != m_painted.lcdTexts) {
         m_image2->draw(look.lcdTexts);
         m_painted.lcdTexts = look.lcdTexts;
         m_painted.lcdDrawn = true;

@@ -1,5 +1,6 @@
 // Backtrack in the window: a random session taken back to a random tick
-// shows the state a fresh run of the same session had there, and going on
+// shows the state a fresh run of the same session had there, and its look,
+// pixel for pixel, and going on
 // from it leaves the session, the log and the diagram as if the run had
 // stopped there; the run then goes on as a fresh one would. While the run is
 // shown back, the device's buttons and time do nothing, and returning to the
@@ -14,6 +15,7 @@
 #include "window/TForm1.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -108,6 +110,9 @@ TEST_P(RewindRandomSession, ShowsAndGoesOnAsAFreshRunToThatTick)
     ASSERT_EQ(whole.instructor.rewoundTo(), tick);
     EXPECT_EQ(whole.form.state(), fresh.form.state()) << "shown back to tick " << tick << " of " << end;
     EXPECT_EQ(whole.form.shownPage(), fresh.form.shownPage());
+    // The window shows what the fresh run, stopped there, shows: pixel for pixel.
+    EXPECT_TRUE(whole.form.simulation().shownLook() == fresh.form.simulation().shownLook());
+    EXPECT_EQ(whole.form.grab().toImage(), fresh.form.grab().toImage()) << "shown back to tick " << tick;
     EXPECT_EQ(whole.instructor.shownRecorder().changes().size(), fresh.instructor.recorder().changes().size());
 
     whole.instructor.continueFromHere();
