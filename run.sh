@@ -6,4 +6,4 @@ source tools/setup.sh
 sekvar_install_packages
 sekvar_configure
 cmake --build build -j"$(nproc)" --target sekvar-simulator
-exec build/window/sekvar-simulator
+exec build/app/sekvar-simulator

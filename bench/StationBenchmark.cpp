@@ -49,7 +49,7 @@ BENCHMARK(BM_OpenStation)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_RewindDayInStation(benchmark::State& bench)
 {
     TForm1 form;
-    Instructor instructor(form);
+    Instructor instructor(form.simulation(), form);
     form.show();
     constexpr long long kDayTicks = 864'000;
     const char* const controls[] = {"Button11", "Button12", "Button13", "Button14", "Button15", "Button16",
@@ -87,7 +87,7 @@ BENCHMARK(BM_RewindDayInStation)->Unit(benchmark::kMillisecond)->Iterations(200)
 void BM_StationRefreshAt10x(benchmark::State& bench)
 {
     TForm1 form;
-    Instructor instructor(form);
+    Instructor instructor(form.simulation(), form);
     form.show();
     instructor.openStation();
     QApplication::processEvents();

@@ -126,11 +126,11 @@ idle() {
 
 program() {
     case $1 in
-        simulator) echo build-bench/window/sekvar-simulator ;;
+        simulator) echo build-bench/app/sekvar-simulator ;;
         empty) echo build-bench/bench/sekvar-empty-window ;;
         text) echo build-bench/bench/sekvar-empty-window --text ;;
-        paused) echo build-bench/window/sekvar-simulator --paused ;;
-        station10) echo build-bench/window/sekvar-simulator --instructor --speed 10 ;;
+        paused) echo build-bench/app/sekvar-simulator --paused ;;
+        station10) echo build-bench/app/sekvar-simulator --instructor --speed 10 ;;
     esac
 }
 

@@ -74,6 +74,11 @@ public:
     // anyone: a moment of the run shown back.
     void showPage(int page);
 
+    // While inputs are held (a moment of the run shown back), the device
+    // window passes no click on: the state shown stays as it was.
+    void holdInputs(bool held) { m_inputsHeld = held; }
+    bool inputsHeld() const { return m_inputsHeld; }
+
     // Called after every change of the look shown. Only one; an empty
     // function removes it.
     void setLookChanged(std::function<void()> changed) { m_lookChanged = std::move(changed); }
@@ -87,6 +92,7 @@ private:
     LookView m_view;
     int m_page = 0;
     bool m_timeRunning = true;
+    bool m_inputsHeld = false;
     mutable bool m_presentStale = true;
     mutable DeviceLook m_present;
     std::function<void()> m_lookChanged;

@@ -1,27 +1,27 @@
 #include "ExerciseRun.h"
 
 #include "session/SessionRecording.h"
-#include "window/TForm1.h"
+#include "simulation/Simulation.h"
 
 #include <QTimer>
 
 namespace sekvar {
 
-ExerciseRun::ExerciseRun(TForm1& form, SessionRecording& session, Exercise exercise, QObject* parent)
+ExerciseRun::ExerciseRun(Simulation& simulation, SessionRecording& session, Exercise exercise, QObject* parent)
     : QObject(parent)
-    , m_form(form)
+    , m_simulation(simulation)
     , m_session(session)
-    , m_monitor(std::move(exercise), form.events().ticks(), form.state())
+    , m_monitor(std::move(exercise), simulation.ticks(), simulation.state())
 {
     // The monitor first, so that this hears what it made of each event.
-    m_form.events().subscribe(m_monitor);
-    m_form.events().subscribe(*this);
+    m_simulation.events().subscribe(m_monitor);
+    m_simulation.events().subscribe(*this);
 }
 
 ExerciseRun::~ExerciseRun()
 {
-    m_form.events().unsubscribe(*this);
-    m_form.events().unsubscribe(m_monitor);
+    m_simulation.events().unsubscribe(*this);
+    m_simulation.events().unsubscribe(m_monitor);
 }
 
 bool ExerciseRun::mayTick()

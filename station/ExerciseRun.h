@@ -12,9 +12,9 @@
 namespace sekvar {
 
 class SessionRecording;
-class TForm1;
+class Simulation;
 
-// An exercise under way in the window: the monitor that judges it, heard
+// An exercise under way on the simulation: the monitor that judges it, heard
 // after every click and tick, and what the trainee asks of it (a hint, an
 // answer), recorded in the session so that the saved session grades the
 // same in sekvar-trace. It tells whoever shows the exercise what changed,
@@ -24,8 +24,8 @@ class ExerciseRun : public QObject, private EventListener {
     Q_OBJECT
 
 public:
-    // The exercise starts now, at the window's present tick and state.
-    ExerciseRun(TForm1& form, SessionRecording& session, Exercise exercise, QObject* parent = nullptr);
+    // The exercise starts now, at the simulation's present tick and state.
+    ExerciseRun(Simulation& simulation, SessionRecording& session, Exercise exercise, QObject* parent = nullptr);
     ~ExerciseRun() override;
 
     const ExerciseMonitor& monitor() const { return m_monitor; }
@@ -58,7 +58,7 @@ private:
     // After the monitor heard an event: tells of what it added.
     void heard();
 
-    TForm1& m_form;
+    Simulation& m_simulation;
     SessionRecording& m_session;
     ExerciseMonitor m_monitor;
     std::size_t m_told = 0;  // the monitor's entries already told of

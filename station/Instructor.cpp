@@ -6,9 +6,7 @@
 #include "cli/OutputFile.h"
 #include "events/TimelineExport.h"
 #include "session/ScenarioStart.h"
-#include "window/TForm1.h"
-#include "window/widgets/PushButton.h"
-#include "window/widgets/Visibility.h"
+#include "simulation/Simulation.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,22 +19,23 @@
 
 namespace sekvar {
 
-Instructor::Instructor(TForm1& form, SimulationClock::Now now)
-    : m_form(form)
-    , m_clock(form.simulation(), std::move(now))
-    , m_recorder(form.state())
-    , m_session(form.events().ticks())
-    , m_backtrack(m_session, form.state())
+Instructor::Instructor(Simulation& simulation, QWidget& device, SimulationClock::Now now)
+    : m_simulation(simulation)
+    , m_device(device)
+    , m_clock(simulation, std::move(now))
+    , m_recorder(simulation.state())
+    , m_session(simulation.ticks())
+    , m_backtrack(m_session, simulation.state())
 {
-    m_form.events().subscribe(m_log);
-    m_form.events().subscribe(m_recorder);
-    m_form.events().subscribe(m_session);
-    m_form.events().subscribe(m_backtrack);
+    m_simulation.events().subscribe(m_log);
+    m_simulation.events().subscribe(m_recorder);
+    m_simulation.events().subscribe(m_session);
+    m_simulation.events().subscribe(m_backtrack);
     createActions();
     createContextMenu();
     connect(&m_clock, &SimulationClock::changed, this, &Instructor::showTime);
     m_clock.setBeforeTick([this] { return beforeTick(); });
-    m_startPage = m_form.shownPage();
+    m_startPage = m_simulation.page();
     showTime();
 }
 
@@ -44,17 +43,17 @@ Instructor::~Instructor()
 {
     m_station.reset();
     delete m_replay;
-    m_form.events().unsubscribe(m_backtrack);
-    m_form.events().unsubscribe(m_session);
-    m_form.events().unsubscribe(m_recorder);
-    m_form.events().unsubscribe(m_log);
+    m_simulation.events().unsubscribe(m_backtrack);
+    m_simulation.events().unsubscribe(m_session);
+    m_simulation.events().unsubscribe(m_recorder);
+    m_simulation.events().unsubscribe(m_log);
 }
 
 QAction* Instructor::addAction(const QString& text, const QList<QKeySequence>& shortcuts)
 {
     auto* action = new QAction(text, this);
     action->setShortcuts(shortcuts);
-    m_form.addAction(action);  // the shortcut works in the device window too
+    m_device.addAction(action);  // the shortcut works in the device window too
     return action;
 }
 
@@ -82,9 +81,9 @@ void Instructor::createContextMenu()
     m_contextMenu = std::make_unique<QMenu>();
     QAction* open = m_contextMenu->addAction(QStringLiteral("Stanowisko instruktora (F2)"));
     connect(open, &QAction::triggered, this, &Instructor::openStation);
-    m_form.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&m_form, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_contextMenu->popup(m_form.mapToGlobal(at)); });
+    m_device.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_device, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_contextMenu->popup(m_device.mapToGlobal(at)); });
 }
 
 // The actions on time say what they would do now.
@@ -106,11 +105,11 @@ void Instructor::showTime()
 // the screen's right edge, covering as little of the device as it can.
 void Instructor::placeStation()
 {
-    const QScreen* screen = m_form.screen();
+    const QScreen* screen = m_device.screen();
     if (!screen)
         return;
     const QRect room = screen->availableGeometry();
-    const QRect device = m_form.frameGeometry();
+    const QRect device = m_device.frameGeometry();
     const int width = m_station->frameGeometry().width();
     const int top = std::max(room.top(), device.top());
     if (device.right() + width < room.right())
@@ -141,7 +140,7 @@ void Instructor::play(ScenarioScript script)
     }
     // The last replay stays until the next, so that its last click is shown to the end.
     delete m_replay;
-    m_replay = new ScenarioReplay(m_form, m_clock, std::move(script), this);
+    m_replay = new ScenarioReplay(m_simulation, m_device, m_clock, std::move(script), this);
     connect(m_replay, &ScenarioReplay::finished, this, &Instructor::replayFinished);
     connect(m_replay, &ScenarioReplay::failed, this, &Instructor::replayFailed);
     m_replay->start();
@@ -161,11 +160,11 @@ void Instructor::loadState(const SimulatorState& state, long long tick, const QS
     if (m_rewoundTo)
         endRewind();
     closeExercise();
-    m_form.loadState(state, tick);
+    m_simulation.loadState(state, tick);
     m_log.restart(tick, from.toStdString());
     m_session.restart(tick, start ? std::move(start) : stateStart(state, tick, from.toStdString()));
     m_backtrack.restart(state);
-    m_startPage = m_form.shownPage();
+    m_startPage = m_simulation.page();
     m_recorder = DiagramRecorder(state, tick);
     // The faults were timed on the run that is gone: none of them belongs to this one.
     m_faults.clear();
@@ -188,15 +187,15 @@ void Instructor::rewind(long long tick)
     if (!m_rewoundTo) {
         m_wasRunning = m_clock.running();
         m_clock.freeze();  // first: it plays the ticks owed, which the end then holds
-        m_end = m_form.state();
-        m_endPage = m_form.shownPage();
-        m_form.setViewOnly(true);
+        m_end = m_simulation.state();
+        m_endPage = m_simulation.page();
+        m_simulation.holdInputs(true);
     }
     m_rewoundTo = tick;
     const SimulatorState state = m_backtrack.stateAt(tick);
     const long long at = m_session.start() + tick;
-    m_form.loadState(state, at);
-    m_form.showInformationPage(pageAt(tick));
+    m_simulation.loadState(state, at);
+    m_simulation.showPage(pageAt(tick));
     m_earlier = m_recorder.until(at, state);
     showTime();
     emit rewound();
@@ -206,8 +205,8 @@ void Instructor::returnToEnd()
 {
     if (!m_rewoundTo)
         return;
-    m_form.loadState(m_end, m_session.start() + m_backtrack.ticks());
-    m_form.showInformationPage(m_endPage);
+    m_simulation.loadState(m_end, m_session.start() + m_backtrack.ticks());
+    m_simulation.showPage(m_endPage);
     endRewind();
 }
 
@@ -244,7 +243,7 @@ void Instructor::endRewind()
 {
     m_rewoundTo.reset();
     m_earlier.reset();
-    m_form.setViewOnly(false);
+    m_simulation.holdInputs(false);
     if (m_wasRunning)
         m_clock.run();
     showTime();
@@ -259,7 +258,7 @@ void Instructor::startExercise(const Exercise& exercise, const SimulatorState& s
         fault.tick += tick;
         m_faults.add(fault);
     }
-    m_exercise = new ExerciseRun(m_form, m_session, exercise, this);
+    m_exercise = new ExerciseRun(m_simulation, m_session, exercise, this);
     emit faultsChanged();
     emit exerciseChanged();
     m_clock.run();
@@ -319,11 +318,10 @@ void Instructor::applyFaults()
     due.insert(due.end(), now.begin(), now.end());
     if (due.empty())
         return;
-    Simulation& simulation = m_form.simulation();
     for (const SupplySwitching& switching : due) {
         const Input input = Input::supply(switching.supply, switching.on);
-        if (simulation.reachable(input))
-            simulation.apply(input);
+        if (m_simulation.reachable(input))
+            m_simulation.apply(input);
         else
             m_waiting.push_back(switching);
     }

@@ -18,6 +18,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace sekvar {
 
@@ -25,7 +26,7 @@ class ExerciseRun;
 struct Exercise;
 class ScenarioReplay;
 class StationWindow;
-class TForm1;
+class Simulation;
 
 // The actions on time and on the station, shared by the device window and
 // the station so that their shortcuts work from either.
@@ -38,9 +39,12 @@ struct StationActions {
 };
 
 // The instructor's side of the simulator, beside the device window: the
-// clock that paces its ticks, the log and the diagram that follow its run
-// from the start, and the station's window, opened on request. The device
-// window gains only the shortcuts and a context menu that opens the station.
+// clock that paces the simulation's ticks, the log and the diagram that
+// follow its run from the start, and the station's window, opened on
+// request. It works on the simulation; of the device window (`device`, any
+// widget) it knows only that it is a window: it gains the shortcuts and a
+// context menu that opens the station, the station opens beside it, and a
+// replayed click shows on its button of the same name.
 //
 // The session is recorded from the start, always; it can be saved as a
 // scenario, and a scenario can be replayed in the window as time goes.
@@ -49,10 +53,11 @@ class Instructor : public QObject {
 
 public:
     // Time starts frozen; call clock().run() to let it run.
-    explicit Instructor(TForm1& form, SimulationClock::Now now = {});
+    Instructor(Simulation& simulation, QWidget& device, SimulationClock::Now now = {});
     ~Instructor() override;
 
-    TForm1& form() { return m_form; }
+    Simulation& simulation() { return m_simulation; }
+    QWidget& device() { return m_device; }
     SimulationClock& clock() { return m_clock; }
     const TimelineWriter& log() const { return m_log; }
     const DiagramRecorder& recorder() const { return m_recorder; }
@@ -156,7 +161,8 @@ private:
     // The information page open at `tick` of the session, from its clicks.
     int pageAt(long long tick) const;
 
-    TForm1& m_form;
+    Simulation& m_simulation;
+    QWidget& m_device;
     SimulationClock m_clock;
     TimelineWriter m_log;
     DiagramRecorder m_recorder;

@@ -1,18 +1,18 @@
 #include "ScenarioReplay.h"
 
 #include "SimulationClock.h"
-#include "cli/Quote.h"
-#include "window/TForm1.h"
-#include "window/widgets/Visibility.h"
+#include "simulation/Simulation.h"
 
 #include <QAbstractButton>
 #include <QTimer>
 
 namespace sekvar {
 
-ScenarioReplay::ScenarioReplay(TForm1& form, SimulationClock& clock, ScenarioScript script, QObject* parent)
+ScenarioReplay::ScenarioReplay(Simulation& simulation, QWidget& device, SimulationClock& clock, ScenarioScript script,
+                               QObject* parent)
     : QObject(parent)
-    , m_form(form)
+    , m_simulation(simulation)
+    , m_device(device)
     , m_clock(clock)
     , m_script(std::move(script))
     , m_highlight(new QTimer(this))
@@ -31,7 +31,7 @@ ScenarioReplay::~ScenarioReplay()
 
 void ScenarioReplay::start()
 {
-    m_start = m_form.events().ticks();
+    m_start = m_simulation.ticks();
     m_next = 0;
     m_playing = true;
     m_clock.setAfterTick([this] { afterTick(); });
@@ -42,7 +42,7 @@ void ScenarioReplay::afterTick()
 {
     if (!playDue())
         return;
-    if (m_next == m_script.clicks.size() && m_form.events().ticks() - m_start >= m_script.ticks) {
+    if (m_next == m_script.clicks.size() && m_simulation.ticks() - m_start >= m_script.ticks) {
         stop();
         emit finished();
     }
@@ -52,15 +52,15 @@ void ScenarioReplay::afterTick()
 // playing can tell; the simulation checks, as in sekvar-trace.
 bool ScenarioReplay::playDue()
 {
-    const long long played = m_form.events().ticks() - m_start;
+    const long long played = m_simulation.ticks() - m_start;
     for (; m_next < m_script.clicks.size() && m_script.clicks[m_next].tick <= played; ++m_next) {
         const ScriptClick& click = m_script.clicks[m_next];
-        if (const auto problem = m_form.simulation().click(click.control)) {
+        if (const auto problem = m_simulation.click(click.control)) {
             stop();
             emit failed(QString::fromStdString(ScriptError{click.line, *problem}.text()));
             return false;
         }
-        highlight(m_form.findChild<QAbstractButton*>(QString::fromStdString(click.control)));
+        highlight(m_device.findChild<QAbstractButton*>(QString::fromStdString(click.control)));
     }
     return true;
 }

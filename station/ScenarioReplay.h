@@ -13,14 +13,14 @@ class QTimer;
 namespace sekvar {
 
 class SimulationClock;
-class TForm1;
+class Simulation;
 
-// Plays a scenario, read and checked whole beforehand, in the window as time
-// goes: the clock plays its ticks at its pace (frozen, stepped, at any
+// Plays a scenario, read and checked whole beforehand, on the simulation as
+// time goes: the clock plays its ticks at its pace (frozen, stepped, at any
 // speed or flat out), and after each tick the replay clicks what is due
-// then. Each click goes through the button, so every listener hears it as
-// a user's click, and the button is shown pressed for a moment so that
-// viewers see what was pressed. Once the scenario's last tick and click
+// then. Each click is the simulation's, so every listener hears it as a
+// user's click, and its button in the device window is shown pressed for a
+// moment so that viewers see what was pressed. Once the scenario's last tick and click
 // are played the replay is over and the run goes on live.
 class ScenarioReplay : public QObject {
     Q_OBJECT
@@ -29,8 +29,10 @@ public:
     // How long a replayed click shows its button pressed, in real time.
     static constexpr int kHighlightMs = 300;
 
-    // The replay starts at the window's present tick; nothing plays until start().
-    ScenarioReplay(TForm1& form, SimulationClock& clock, ScenarioScript script, QObject* parent = nullptr);
+    // The replay starts at the simulation's present tick; nothing plays
+    // until start(). `device` is the window whose buttons show the clicks.
+    ScenarioReplay(Simulation& simulation, QWidget& device, SimulationClock& clock, ScenarioScript script,
+                   QObject* parent = nullptr);
     ~ScenarioReplay() override;
 
     // Plays the clicks before the first tick and takes the clock's ticks from then on.
@@ -54,7 +56,8 @@ private:
     void highlight(QAbstractButton* button);
     void endHighlight();
 
-    TForm1& m_form;
+    Simulation& m_simulation;
+    QWidget& m_device;
     SimulationClock& m_clock;
     ScenarioScript m_script;
     long long m_start = 0;   // the window's tick where the scenario starts

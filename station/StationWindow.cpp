@@ -16,8 +16,7 @@
 #include "session/ReadyStates.h"
 #include "session/ScenarioStart.h"
 #include "session/StateFile.h"
-#include "window/ApplicationIcon.h"
-#include "window/TForm1.h"
+#include "simulation/Simulation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,11 +55,11 @@ QString scenarioFilter() { return StationWindow::tr("Scenariusz (*.txt *.in)"); 
 StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     : QMainWindow(parent)
     , m_instructor(instructor)
-    , m_state(instructor.form().state())
+    , m_state(instructor.simulation().state())
 {
     setObjectName(QStringLiteral("InstructorStation"));
     setWindowTitle(tr("Stanowisko instruktora"));
-    setWindowIcon(applicationIcon());
+    setWindowIcon(instructor.device().windowIcon());
     // Closing the station leaves the simulator running; closing the device window ends it.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -114,7 +113,7 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
 StationWindow::~StationWindow()
 {
     if (m_following)
-        m_instructor.form().events().unsubscribe(*this);
+        m_instructor.simulation().events().unsubscribe(*this);
 }
 
 void StationWindow::askRefresh()
@@ -263,7 +262,7 @@ void StationWindow::saveState()
         QFileDialog::getSaveFileName(this, tr("Zapisz stan"), QString(), tr("Stan symulatora (*.json)"));
     if (path.isEmpty())
         return;
-    const std::string text = stateFileText(m_state, m_instructor.form().events().ticks());
+    const std::string text = stateFileText(m_state, m_instructor.simulation().events().ticks());
     if (const auto error = cli::writeOutputFile(path.toStdString(), text))
         QMessageBox::warning(this, tr("Zapisz stan"), QString::fromStdString(*error));
 }
@@ -356,7 +355,7 @@ void StationWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_following)
-        m_instructor.form().events().subscribe(*this);
+        m_instructor.simulation().events().subscribe(*this);
     m_following = true;
     refresh();
 }
@@ -365,7 +364,7 @@ void StationWindow::hideEvent(QHideEvent* event)
 {
     m_refresh->stop();
     if (m_following)
-        m_instructor.form().events().unsubscribe(*this);
+        m_instructor.simulation().events().unsubscribe(*this);
     m_following = false;
     QMainWindow::hideEvent(event);
 }

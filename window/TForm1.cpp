@@ -72,7 +72,7 @@ TForm1::~TForm1()
 void TForm1::connectClick(QAbstractButton* control, Input input)
 {
     connect(control, &QAbstractButton::clicked, this, [this, input] {
-        if (!m_viewOnly && m_sim.reachable(input))
+        if (!m_sim.inputsHeld() && m_sim.reachable(input))
             m_sim.apply(input);
     });
 }

@@ -57,10 +57,6 @@ public:
     // returns with 0) as its button's click does, telling no listener.
     int shownPage() const { return m_sim.page(); }
     void showInformationPage(int page) { m_sim.showPage(page); }
-    // While the window only shows a state (a moment of the run shown back),
-    // its buttons pass no click to their handlers: the state shown stays as it was.
-    void setViewOnly(bool viewOnly) { m_viewOnly = viewOnly; }
-    bool viewOnly() const { return m_viewOnly; }
 
     // The controls by their number in the layout (Shape12 is shape(12)).
     Shape* shape(int n) const { return m_shape.at(static_cast<std::size_t>(n)); }
@@ -134,7 +130,6 @@ private:
     std::unique_ptr<Simulation> m_own;  // for the window of a simulation of its own
     Simulation& m_sim;
     DeviceLook m_painted;
-    bool m_viewOnly = false;
 
     std::array<Shape*, 50> m_shape{};
     QPointer<QWidget> m_focusBeforePage;  // where the focus returns when the pages close

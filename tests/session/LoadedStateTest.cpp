@@ -128,7 +128,7 @@ class LoadedStation : public testing::Test {
 protected:
     TickPacer::Nanoseconds now = 0;
     TForm1 form;
-    Instructor instructor{form, [this] { return now; }};
+    Instructor instructor{form.simulation(), form, [this] { return now; }};
 };
 
 TEST_F(LoadedStation, TheLogAndTheDiagramStartAgainAtTheLoadedTick)

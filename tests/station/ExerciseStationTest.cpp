@@ -57,7 +57,7 @@ class ExerciseInStation : public testing::Test {
 protected:
     TickPacer::Nanoseconds now = 0;
     TForm1 form;
-    Instructor instructor{form, [this] { return now; }};
+    Instructor instructor{form.simulation(), form, [this] { return now; }};
 
     void start(const std::string& body, long long tick = 500)
     {

@@ -26,7 +26,7 @@ class InstructorTest : public testing::Test {
 protected:
     TickPacer::Nanoseconds now = 0;
     TForm1 form;
-    Instructor instructor{form, [this] { return now; }};
+    Instructor instructor{form.simulation(), form, [this] { return now; }};
 
     void SetUp() override
     {
@@ -184,7 +184,7 @@ TEST(StationLanguage, EnglishForTheStationOnly)
     installStationTranslation(*QCoreApplication::instance(), QLocale(QLocale::English, QLocale::UnitedKingdom));
     {
         TForm1 form;
-        Instructor instructor(form);
+        Instructor instructor(form.simulation(), form);
         instructor.openStation();
         EXPECT_EQ(instructor.station()->windowTitle(), QStringLiteral("Instructor station"));
         EXPECT_EQ(instructor.actions().runFreeze->text(), QStringLiteral("Run"));

@@ -29,7 +29,7 @@ constexpr Ns kMs = 1'000'000;
 struct Program {
     Ns now = 0;
     TForm1 form;
-    Instructor instructor{form, [this] { return now; }};
+    Instructor instructor{form.simulation(), form, [this] { return now; }};
 
     void click(const char* name) { ASSERT_FALSE(form.simulation().click(name)) << name; }
     void steps(int n)

@@ -49,7 +49,7 @@ std::vector<Step> randomSteps(unsigned seed, int count)
 struct Station {
     TickPacer::Nanoseconds now = 0;
     TForm1 form;
-    Instructor instructor{form, [this] { return now; }};
+    Instructor instructor{form.simulation(), form, [this] { return now; }};
 
     void click(const std::string& name) { form.findChild<QAbstractButton*>(QString::fromStdString(name))->click(); }
     void tick() { instructor.clock().step(); }

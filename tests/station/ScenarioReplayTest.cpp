@@ -53,7 +53,7 @@ class ReplayTest : public testing::Test {
 protected:
     Ns now = 0;
     TForm1 form;
-    Instructor instructor{form, [this] { return now; }};
+    Instructor instructor{form.simulation(), form, [this] { return now; }};
     QSignalSpy finished{&instructor, &Instructor::replayFinished};
     QSignalSpy failed{&instructor, &Instructor::replayFailed};
 

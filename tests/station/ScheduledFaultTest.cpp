@@ -30,7 +30,7 @@ class ScheduledFault : public testing::Test {
 protected:
     TickPacer::Nanoseconds now = 0;
     TForm1 form;
-    Instructor instructor{form, [this] { return now; }};
+    Instructor instructor{form.simulation(), form, [this] { return now; }};
 
     void SetUp() override
     {

@@ -31,7 +31,7 @@ using Ns = TickPacer::Nanoseconds;
 struct Program {
     Ns now = 0;
     TForm1 form;
-    Instructor instructor{form, [this] { return now; }};
+    Instructor instructor{form.simulation(), form, [this] { return now; }};
 
     void steps(int ticks)
     {

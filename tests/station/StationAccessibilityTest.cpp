@@ -60,7 +60,7 @@ public:
 
     TForm1 form;
     std::ostringstream out;
-    Instructor instructor{form};
+    Instructor instructor{form.simulation(), form};
 };
 
 QAccessibleInterface* accessibleOf(QObject* object)

@@ -103,7 +103,7 @@ std::optional<std::string> playInStation(Instructor& instructor, std::string_vie
     if (!command)
         return std::nullopt;
     if (const auto* click = std::get_if<ClickCommand>(command)) {
-        auto* button = instructor.form().findChild<QAbstractButton*>(QString::fromStdString(click->control));
+        auto* button = instructor.device().findChild<QAbstractButton*>(QString::fromStdString(click->control));
         if (!button)
             return "unknown control " + click->control;
         button->click();
@@ -154,7 +154,7 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     TForm1 form;
-    Instructor instructor(form);
+    Instructor instructor(form.simulation(), form);
     form.show();
     instructor.openStation();
     std::ostringstream ignored;

@@ -1,4 +1,3 @@
-#include "TForm1.h"
 #include "cli/Console.h"
 #include "cli/OutputFile.h"
 #include "cli/Quote.h"
@@ -8,7 +7,8 @@
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 #include "station/Translation.h"
-#include "widgets/WindowFont.h"
+#include "window/TForm1.h"
+#include "window/widgets/WindowFont.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -172,8 +172,9 @@ int main(int argc, char* argv[])
     QApplication::setFont(windowFont());
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.sekvar.simulator"));
-    TForm1 form;
-    Instructor instructor(form);
+    Simulation simulation;
+    TForm1 form(simulation);
+    Instructor instructor(simulation, form);
     if (start.state)
         instructor.loadState(start.state->state, start.state->tick, QString::fromStdString(start.stateName));
     instructor.clock().setSpeed(start.speed);
