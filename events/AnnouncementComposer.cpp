@@ -3,7 +3,7 @@
 #include "RuleCondition.h"
 #include "automation/SettingPages.h"
 #include "automation/Switchboard.h"
-#include "simulation/OperatorSwitches.h"
+#include "controls/OperatorSwitches.h"
 
 #include <string_view>
 #include <utility>

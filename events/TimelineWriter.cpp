@@ -4,7 +4,7 @@
 #include "RuleWords.h"
 #include "automation/SettingPages.h"
 #include "automation/TransferRules.h"
-#include "simulation/OperatorSwitches.h"
+#include "controls/OperatorSwitches.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "ScenarioReader.h"
 
 #include "cli/Quote.h"
-#include "simulation/ControlNames.h"
+#include "controls/ControlNames.h"
 
 #include <charconv>
 #include <cstdint>

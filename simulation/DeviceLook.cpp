@@ -1,6 +1,6 @@
 #include "DeviceLook.h"
 
-#include "ControlNames.h"
+#include "controls/ControlNames.h"
 #include "automation/SimulatorState.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "Input.h"
 
-#include "OperatorSwitches.h"
+#include "controls/OperatorSwitches.h"
 
 #include <array>
 

@@ -9,7 +9,7 @@
 
 #include "automation/Tick.h"
 #include "panel/Keypad.h"
-#include "simulation/OperatorSwitches.h"
+#include "controls/OperatorSwitches.h"
 
 #include "tests/support/CaseName.h"
 

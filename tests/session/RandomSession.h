@@ -4,7 +4,7 @@
 // buttons between runs of ticks, from a seed, so that a failing seed plays the
 // same run again.
 
-#include "simulation/ControlNames.h"
+#include "controls/ControlNames.h"
 
 #include <random>
 #include <string>

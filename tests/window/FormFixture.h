@@ -8,7 +8,7 @@
 
 #include "automation/SimulatorState.h"
 #include "panel/LcdText.h"
-#include "simulation/ControlNames.h"
+#include "controls/ControlNames.h"
 #include "window/TForm1.h"
 #include "window/widgets/LcdImage.h"
 #include "window/widgets/NamedColour.h"

@@ -1,7 +1,7 @@
 // The operator buttons found by their object names, as a recording of clicks
 // names them: only Button1..Button16 switch anything.
 
-#include "simulation/OperatorSwitches.h"
+#include "controls/OperatorSwitches.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // and the LCD its texts and words, whether time runs (the device's own look)
 // or stands still (the present one).
 
-#include "simulation/ControlNames.h"
+#include "controls/ControlNames.h"
 #include "simulation/Simulation.h"
 #include "tests/session/RandomSession.h"
 #include "window/TForm1.h"

@@ -1,6 +1,6 @@
 #include "TraceJson.h"
 
-#include "simulation/ControlNames.h"
+#include "controls/ControlNames.h"
 #include "simulation/Simulation.h"
 
 #include <cstdio>
