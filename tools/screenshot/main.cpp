@@ -103,10 +103,8 @@ std::optional<std::string> playInStation(Instructor& instructor, std::string_vie
     if (!command)
         return std::nullopt;
     if (const auto* click = std::get_if<ClickCommand>(command)) {
-        auto* button = instructor.device().findChild<QAbstractButton*>(QString::fromStdString(click->control));
-        if (!button)
-            return "unknown control " + click->control;
-        button->click();
+        if (auto error = instructor.simulation().click(click->control))
+            return error;
     } else if (const auto* tick = std::get_if<TickCommand>(command)) {
         for (long long i = 0; i < tick->count; ++i)
             instructor.clock().step();
@@ -159,6 +157,10 @@ int main(int argc, char* argv[])
     instructor.openStation();
     std::ostringstream ignored;
     ScenarioPlayer player(form.simulation(), ignored, false);
+    // A start line puts its state in place as the station loads one.
+    player.setStarted([&](const StartingState& from) {
+        instructor.loadState(from.saved.state, from.saved.tick, QString::fromStdString(from.label));
+    });
     const auto exercise = arguments->value("exercise");
     if (exercise) {
         const std::optional<std::string> problem = startExercise(instructor, *exercise);
