@@ -65,9 +65,6 @@ void Instructor::createActions()
     m_actions.faster =
         addAction(tr("Szybciej"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_actions.slower = addAction(tr("Wolniej"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    m_actions.step->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSkipForward));
-    m_actions.faster->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekForward));
-    m_actions.slower->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekBackward));
     connect(m_actions.openStation, &QAction::triggered, this, &Instructor::openStation);
     connect(m_actions.runFreeze, &QAction::triggered, &m_clock, &SimulationClock::toggle);
     connect(m_actions.step, &QAction::triggered, &m_clock, &SimulationClock::step);
@@ -91,8 +88,9 @@ void Instructor::showTime()
 {
     const bool running = m_clock.running();
     m_actions.runFreeze->setText(running ? tr("Zamroź") : tr("Uruchom"));
-    m_actions.runFreeze->setIcon(
-        QApplication::style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    if (m_station)
+        m_actions.runFreeze->setIcon(
+            QApplication::style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     // A run shown back stands still until it returns to its end or goes on from there.
     m_actions.runFreeze->setEnabled(!m_rewoundTo);
     m_actions.step->setEnabled(!running && !m_rewoundTo);
@@ -331,7 +329,13 @@ void Instructor::applyFaults()
 void Instructor::openStation()
 {
     if (!m_station) {
+        // The actions' icons show only in the station: the style's icons are
+        // loaded then, not at start, where they would cost a megabyte.
+        m_actions.step->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSkipForward));
+        m_actions.faster->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekForward));
+        m_actions.slower->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekBackward));
         m_station = std::make_unique<StationWindow>(*this);
+        showTime();
         placeStation();
     }
     m_station->show();
