@@ -2,6 +2,7 @@
 
 #include "NamedColour.h"
 #include "ShapeLooks.h"
+#include "panel/LcdReading.h"
 #include "panel/LcdText.h"
 
 #include <array>
@@ -40,8 +41,9 @@ struct DeviceLook {
     // Counts the redraws, so that a painter knows a new one without
     // comparing the texts. Not part of the look.
     std::uint64_t lcdRedraws = 0;
-    // The LCD in words as a screen reader reads it (panel/LcdReading.h).
-    std::string lcdWords;
+    // The LCD in words as a screen reader reads it (panel/LcdReading.h);
+    // only its text is part of the look.
+    LcdWords lcdWords;
 
     // Whether the control of this name is shown; a control the look does not
     // list is. For a name that is no control's, true.

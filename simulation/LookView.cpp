@@ -108,7 +108,7 @@ void LookView::ShowLcdBreaker(const SimulatorState& s, int j)
     // The last breaker is the tick's last look of the LCD: the display now
     // shows what s says, and its words follow.
     if (j == kBreakers)
-        m_look->lcdWords = lcdSpokenText(s);
+        m_look->lcdWords.follow(s);
 }
 
 // The breaker a rule switched shows at the next tick's step g, like any

@@ -138,9 +138,9 @@ void TForm1::paintLcd(const DeviceLook& look)
         m_painted.lcdDrawn = true;
     }
     m_painted.lcdRedraws = look.lcdRedraws;
-    if (look.lcdWords != m_painted.lcdWords) {
+    if (look.lcdWords.text() != m_painted.lcdWords.text()) {
         m_painted.lcdWords = look.lcdWords;
-        m_image2->setSpokenText(QString::fromStdString(look.lcdWords));
+        m_image2->setSpokenText(QString::fromStdString(look.lcdWords.text()));
     }
 }
 
