@@ -2,6 +2,7 @@
 
 #include "NamedColour.h"
 #include "ShapeLooks.h"
+#include "automation/SimulatorState.h"
 #include "panel/LcdReading.h"
 #include "panel/LcdText.h"
 
@@ -55,7 +56,30 @@ struct DeviceLook {
 // The device as the window opens, before the first tick.
 DeviceLook initialLook();
 
-// The words a shape says of `state`.
-ShapeWords shapeWords(int shapeNumber, const struct SimulatorState& state);
+// The words a shape of this row says of `state`.
+inline ShapeWords shapeWords(const ShapeLookRow& row, const SimulatorState& s)
+{
+    const int i = row.index;
+    switch (row.shows) {
+    case ShapeShows::Nothing:
+        return ShapeWords::None;
+    case ShapeShows::Supply:
+        return s.SupplyOn[i] ? ShapeWords::VoltagePresent : ShapeWords::NoVoltage;
+    case ShapeShows::Breaker:
+        return s.BreakerClosed[i] ? ShapeWords::Closed : ShapeWords::Open;
+    case ShapeShows::ManualMode:
+        return s.AutoMode ? ShapeWords::Unlit : ShapeWords::Lit;
+    case ShapeShows::AutoMode:
+        return s.AutoMode ? ShapeWords::Lit : ShapeWords::Unlit;
+    case ShapeShows::Blocked:
+        return s.AutomatActive ? ShapeWords::Unlit : ShapeWords::Lit;
+    case ShapeShows::AlwaysLit:
+        return ShapeWords::Lit;
+    }
+    return ShapeWords::None;  // unreachable for valid enumerators
+}
+
+// The words a shape says of `state`; None for a number no shape has.
+ShapeWords shapeWords(int shapeNumber, const SimulatorState& state);
 
 }  // namespace sekvar

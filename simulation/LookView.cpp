@@ -18,9 +18,21 @@ constexpr int kLcdMimicLines[] = {35, 38, 41, 47, 48, 49};
 
 }  // namespace
 
+const LookView::Rows& LookView::rowsByNumber()
+{
+    static const Rows rows = [] {
+        Rows byNumber{};
+        for (int n = 0; n < kShapeNumbers; ++n)
+            byNumber[static_cast<std::size_t>(n)] = shapeLookRow(n);
+        return byNumber;
+    }();
+    return rows;
+}
+
 void LookView::describe(const SimulatorState& s, int shape)
 {
-    m_look->shape[static_cast<std::size_t>(shape)].words = shapeWords(shape, s);
+    const ShapeLookRow* row = (*m_rows)[static_cast<std::size_t>(shape)];
+    m_look->shape[static_cast<std::size_t>(shape)].words = row ? shapeWords(*row, s) : ShapeWords::None;
 }
 
 void LookView::ShowLcdPage(const SimulatorState& s)
