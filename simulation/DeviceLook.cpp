@@ -68,9 +68,9 @@ bool DeviceLook::shown(std::string_view name) const
 
 bool DeviceLook::operator==(const DeviceLook& o) const
 {
-    return shape == o.shape && buttonShown == o.buttonShown && panelShown == o.panelShown && pageShown == o.pageShown
-           && lcdLabelShown == o.lcdLabelShown && lcdShown == o.lcdShown && lcdTexts == o.lcdTexts
-           && lcdDrawn == o.lcdDrawn && lcdWords.text() == o.lcdWords.text();
+    return sameShapes(shape, o.shape) && buttonShown == o.buttonShown && panelShown == o.panelShown
+           && pageShown == o.pageShown && lcdLabelShown == o.lcdLabelShown && lcdShown == o.lcdShown
+           && lcdTexts == o.lcdTexts && lcdDrawn == o.lcdDrawn && lcdWords.text() == o.lcdWords.text();
 }
 
 }  // namespace sekvar

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,18 +25,29 @@ struct ShapeLook {
     bool operator==(const ShapeLook&) const = default;
 };
 
+using ShapeLooks = std::array<ShapeLook, kShapeNumbers>;  // Shape1..Shape49; 0 unused
+
+// Whether every shape looks the same in both: their bytes compared at once,
+// which a shape's look allows, having no padding and one representation of
+// each value.
+inline bool sameShapes(const ShapeLooks& a, const ShapeLooks& b)
+{
+    static_assert(std::has_unique_object_representations_v<ShapeLook>);
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
 // The look of every control of the device that can change: what the window
 // paints. Controls it does not list (the keys, the toolbar and its buttons,
 // the captions, the front panel's picture, Panel4 and Panel5) are always
 // shown and never change. Arrays are indexed by the control's number; 0 is
 // unused.
 struct DeviceLook {
-    std::array<ShapeLook, kShapeNumbers> shape;  // Shape1..Shape49
-    std::array<bool, 19> buttonShown{};          // Button1..Button18
-    std::array<bool, 6> panelShown{};            // Panel1..Panel5
-    std::array<bool, 4> pageShown{};             // RichEdit1..RichEdit3, the information pages
-    std::array<bool, 6> lcdLabelShown{};         // StaticText1..StaticText5, W1..W5 on the LCD
-    bool lcdShown = true;                        // Image2, the LCD's text layer
+    ShapeLooks shape;                     // Shape1..Shape49
+    std::array<bool, 19> buttonShown{};   // Button1..Button18
+    std::array<bool, 6> panelShown{};     // Panel1..Panel5
+    std::array<bool, 4> pageShown{};      // RichEdit1..RichEdit3, the information pages
+    std::array<bool, 6> lcdLabelShown{};  // StaticText1..StaticText5, W1..W5 on the LCD
+    bool lcdShown = true;                 // Image2, the LCD's text layer
     // The LCD's text layer as its last redraw drew it; nothing before the first.
     std::vector<LcdText> lcdTexts;
     bool lcdDrawn = false;
