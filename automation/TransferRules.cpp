@@ -1,5 +1,7 @@
 #include "TransferRules.h"
 
+#include <bit>
+
 namespace sekvar {
 
 namespace {
@@ -71,6 +73,26 @@ constexpr std::array<TransferRule, kTransferRuleCount> kRules{{
     rule(Open, 5, "100000001"),   // 42
 }};
 
+constexpr bool matches(const TransferRule& rule, std::uint16_t inputs)
+{
+    return (inputs & rule.tested) == rule.required;
+}
+
+// For each value of the inputs (as RuleInputs gives them), the rules whose
+// condition holds: bit n - 1 for rule n. The pass visits these alone, so its
+// cost follows the rules that hold, not the length of the table.
+static_assert(kTransferRuleCount <= 64, "a rule's bit must fit in the mask");
+constexpr auto kHoldingRules = [] {
+    std::array<std::uint64_t, std::size_t{1} << kInputs> holding{};
+    for (std::size_t inputs = 0; inputs < holding.size(); ++inputs) {
+        for (std::size_t n = 0; n < kRules.size(); ++n) {
+            if (matches(kRules[n], static_cast<std::uint16_t>(inputs)))
+                holding[inputs] |= std::uint64_t{1} << n;
+        }
+    }
+    return holding;
+}();
+
 }  // namespace
 
 std::uint16_t RuleInputs(const SimulatorState& s)
@@ -84,12 +106,6 @@ std::uint16_t RuleInputs(const SimulatorState& s)
     return bits;
 }
 
-namespace {
-
-bool matches(const TransferRule& rule, std::uint16_t inputs) { return (inputs & rule.tested) == rule.required; }
-
-}  // namespace
-
 const std::array<TransferRule, kTransferRuleCount>& TransferRules() { return kRules; }
 
 bool Holds(const TransferRule& rule, const SimulatorState& state)
@@ -101,18 +117,20 @@ void ApplyTransferRules(SimulatorState& state, TickView& view)
 {
     if (!state.AutomatActive)
         return;
-    std::uint16_t now = RuleInputs(state);
-    for (int number = 1; number <= kTransferRuleCount; ++number) {
-        const TransferRule& rule = kRules[static_cast<std::size_t>(number - 1)];
-        if (!matches(rule, now))
-            continue;
+    // The rules still to visit, in order, that hold for the inputs as they stand.
+    std::uint64_t holding = kHoldingRules[RuleInputs(state)];
+    while (holding != 0) {
+        const int index = std::countr_zero(holding);
+        holding &= holding - 1;
+        const TransferRule& rule = kRules[static_cast<std::size_t>(index)];
         auto& counter = rule.closes ? state.CloseTicks : state.OpenTicks;
         const auto threshold = rule.closes ? state.CloseDelayTicks : state.OpenDelayTicks;
         if (++counter >= threshold) {
             state.BreakerClosed[rule.target] = rule.closes;
             counter = 0;
-            now = RuleInputs(state);  // the rules after this one see the breaker switched
-            view.RuleActed(state, number);
+            // The rules after this one see the breaker switched.
+            holding = kHoldingRules[RuleInputs(state)] & (~std::uint64_t{0} << (index + 1));
+            view.RuleActed(state, index + 1);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "automation/SettingPages.h"
 
+#include <cstring>
 #include <string_view>
 
 namespace sekvar {
@@ -86,6 +87,22 @@ std::string mimicPage(const SimulatorState& s)
     return words;
 }
 
+// The text of the state that the page's words read besides the switchboard:
+// the setting's value on its page, else the status word.
+const std::string& shownText(const SimulatorState& s)
+{
+    if (const SettingPage* setting = settingOnPage(s.Page))
+        return s.*setting->text;
+    return s.StatusText;
+}
+
+// Flags compared as bytes: inline, where operator== calls memcmp.
+template <int N>
+bool sameFlags(const Numbered<bool, N>& a, const Numbered<bool, N>& b)
+{
+    return std::memcmp(a.items.data(), b.items.data(), sizeof a.items) == 0;
+}
+
 }  // namespace
 
 std::string lcdSpokenText(const SimulatorState& state)
@@ -93,6 +110,24 @@ std::string lcdSpokenText(const SimulatorState& state)
     if (const SettingPage* setting = settingOnPage(state.Page))
         return settingsPage(state, *setting);
     return mimicPage(state);
+}
+
+bool LcdWords::readFrom(const SimulatorState& s) const
+{
+    return m_read && m_page == s.Page && sameFlags(m_supplies, s.SupplyOn) && sameFlags(m_breakers, s.BreakerClosed)
+           && m_shown == shownText(s);
+}
+
+void LcdWords::follow(const SimulatorState& s)
+{
+    if (readFrom(s))
+        return;
+    m_text = lcdSpokenText(s);
+    m_read = true;
+    m_page = s.Page;
+    m_supplies = s.SupplyOn;
+    m_breakers = s.BreakerClosed;
+    m_shown = shownText(s);
 }
 
 }  // namespace sekvar

@@ -1,15 +1,12 @@
 #include "DeviceLook.h"
 
 #include "controls/ControlNames.h"
-#include "automation/SimulatorState.h"
 
 #include <charconv>
 
 namespace sekvar {
 
 namespace {
-
-ShapeWords lit(bool on) { return on ? ShapeWords::Lit : ShapeWords::Unlit; }
 
 // The number of a name of the kind, or 0.
 int numberOf(std::string_view name, std::string_view kind)
@@ -33,26 +30,7 @@ bool shownIn(const std::array<bool, N>& shown, int n)
 ShapeWords shapeWords(int shapeNumber, const SimulatorState& s)
 {
     const ShapeLookRow* row = shapeLookRow(shapeNumber);
-    if (!row)
-        return ShapeWords::None;
-    const int i = row->index;
-    switch (row->shows) {
-    case ShapeShows::Nothing:
-        return ShapeWords::None;
-    case ShapeShows::Supply:
-        return s.SupplyOn[i] ? ShapeWords::VoltagePresent : ShapeWords::NoVoltage;
-    case ShapeShows::Breaker:
-        return s.BreakerClosed[i] ? ShapeWords::Closed : ShapeWords::Open;
-    case ShapeShows::ManualMode:
-        return lit(!s.AutoMode);
-    case ShapeShows::AutoMode:
-        return lit(s.AutoMode);
-    case ShapeShows::Blocked:
-        return lit(!s.AutomatActive);
-    case ShapeShows::AlwaysLit:
-        return lit(true);
-    }
-    return ShapeWords::None;  // unreachable for valid enumerators
+    return row ? shapeWords(*row, s) : ShapeWords::None;
 }
 
 DeviceLook initialLook()
@@ -90,9 +68,9 @@ bool DeviceLook::shown(std::string_view name) const
 
 bool DeviceLook::operator==(const DeviceLook& o) const
 {
-    return shape == o.shape && buttonShown == o.buttonShown && panelShown == o.panelShown
+    return sameShapes(shape, o.shape) && buttonShown == o.buttonShown && panelShown == o.panelShown
            && pageShown == o.pageShown && lcdLabelShown == o.lcdLabelShown && lcdShown == o.lcdShown
-           && lcdTexts == o.lcdTexts && lcdDrawn == o.lcdDrawn && lcdWords == o.lcdWords;
+           && lcdTexts == o.lcdTexts && lcdDrawn == o.lcdDrawn && lcdWords.text() == o.lcdWords.text();
 }
 
 }  // namespace sekvar

@@ -18,9 +18,21 @@ constexpr int kLcdMimicLines[] = {35, 38, 41, 47, 48, 49};
 
 }  // namespace
 
+const LookView::Rows& LookView::rowsByNumber()
+{
+    static const Rows rows = [] {
+        Rows byNumber{};
+        for (int n = 0; n < kShapeNumbers; ++n)
+            byNumber[static_cast<std::size_t>(n)] = shapeLookRow(n);
+        return byNumber;
+    }();
+    return rows;
+}
+
 void LookView::describe(const SimulatorState& s, int shape)
 {
-    m_look->shape[static_cast<std::size_t>(shape)].words = shapeWords(shape, s);
+    const ShapeLookRow* row = (*m_rows)[static_cast<std::size_t>(shape)];
+    m_look->shape[static_cast<std::size_t>(shape)].words = row ? shapeWords(*row, s) : ShapeWords::None;
 }
 
 void LookView::ShowLcdPage(const SimulatorState& s)
@@ -41,7 +53,6 @@ void LookView::DrawLcdText(const SimulatorState& s)
 {
     m_look->lcdTexts = LcdTextLayer(s);
     m_look->lcdDrawn = true;
-    ++m_look->lcdRedraws;
 }
 
 void LookView::ShowVoltageLamp(const SimulatorState& s, int k)
@@ -108,7 +119,7 @@ void LookView::ShowLcdBreaker(const SimulatorState& s, int j)
     // The last breaker is the tick's last look of the LCD: the display now
     // shows what s says, and its words follow.
     if (j == kBreakers)
-        m_look->lcdWords = lcdSpokenText(s);
+        m_look->lcdWords.follow(s);
 }
 
 // The breaker a rule switched shows at the next tick's step g, like any

@@ -16,6 +16,7 @@ public:
     explicit LookView(DeviceLook& look, EventStream* events = nullptr)
         : m_look(&look)
         , m_events(events)
+        , m_rows(&rowsByNumber())
     {}
 
     void setLook(DeviceLook& look) { m_look = &look; }
@@ -44,8 +45,14 @@ private:
     void setShown(int shape, bool shown) { m_look->shape[static_cast<std::size_t>(shape)].shown = shown; }
     void describe(const SimulatorState& s, int shape);
 
+    using Rows = std::array<const ShapeLookRow*, kShapeNumbers>;
+    // The shapes' rows by number, null for a number no shape has: looked up
+    // once for every view, and held by each, for a tick describes some thirty shapes.
+    static const Rows& rowsByNumber();
+
     DeviceLook* m_look;
     EventStream* m_events;
+    const Rows* m_rows;
 };
 
 }  // namespace sekvar

@@ -12,6 +12,8 @@
 #include "window/widgets/TextPage.h"
 #include "window/widgets/Visibility.h"
 
+#include <cstring>
+
 namespace sekvar {
 
 namespace {
@@ -48,6 +50,9 @@ const QString& wordsText(ShapeWords words)
 template <typename Controls, std::size_t N>
 void showChanged(const Controls& controls, const std::array<bool, N>& now, std::array<bool, N>& painted, bool shown)
 {
+    // The flags compared at once (and inline, where operator== calls memcmp): most ticks change none.
+    if (std::memcmp(now.data(), painted.data(), N) == 0)
+        return;
     for (std::size_t n = 1; n < N; ++n) {
         if (now[n] == shown && painted[n] != shown) {
             setShown(controls[n], shown);
@@ -78,6 +83,8 @@ void TForm1::paint()
 
 void TForm1::paintShapes(const DeviceLook& look)
 {
+    if (sameShapes(look.shape, m_painted.shape))
+        return;
     for (std::size_t n = 1; n < look.shape.size(); ++n) {
         const ShapeLook& now = look.shape[n];
         ShapeLook& painted = m_painted.shape[n];
@@ -94,10 +101,13 @@ void TForm1::paintShapes(const DeviceLook& look)
 
 void TForm1::paintShown(const DeviceLook& look, bool shown)
 {
-    for (std::size_t n = 1; n < look.shape.size(); ++n) {
-        if (look.shape[n].shown == shown && m_painted.shape[n].shown != shown) {
-            setShown(m_shape[n], shown);
-            m_painted.shape[n].shown = shown;
+    // Shapes alike in every way differ in nothing shown.
+    if (!sameShapes(look.shape, m_painted.shape)) {
+        for (std::size_t n = 1; n < look.shape.size(); ++n) {
+            if (look.shape[n].shown == shown && m_painted.shape[n].shown != shown) {
+                setShown(m_shape[n], shown);
+                m_painted.shape[n].shown = shown;
+            }
         }
     }
     showChanged(m_button, look.buttonShown, m_painted.buttonShown, shown);
@@ -138,10 +148,9 @@ void TForm1::paintLcd(const DeviceLook& look)
         m_painted.lcdTexts = look.lcdTexts;
         m_painted.lcdDrawn = true;
     }
-    m_painted.lcdRedraws = look.lcdRedraws;
-    if (look.lcdWords != m_painted.lcdWords) {
+    if (look.lcdWords.text() != m_painted.lcdWords.text()) {
         m_painted.lcdWords = look.lcdWords;
-        m_image2->setSpokenText(QString::fromStdString(look.lcdWords));
+        m_image2->setSpokenText(QString::fromStdString(look.lcdWords.text()));
     }
 }
 

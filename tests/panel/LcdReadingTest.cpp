@@ -3,11 +3,13 @@
 
 #include "panel/LcdReading.h"
 #include "automation/Tick.h"
+#include "panel/Keypad.h"
 #include "panel/LcdText.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,46 @@ TEST(LcdReading, ReadsEveryWordTheDisplayDraws)
                 }
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace sekvar
+
+namespace sekvar {
+namespace {
+
+// Words kept in line with a state through random keys, switchings and
+// redraws read exactly as the state read afresh.
+TEST(LcdWords, FollowTheStateAsItIsReadAfresh)
+{
+    std::mt19937 random(7);
+    SimulatorState s;
+    LcdWords words;
+    for (int step = 0; step < 20000; ++step) {
+        switch (random() % 6) {
+        case 0:
+            NextPage(s);
+            break;
+        case 1:
+            IncreaseSetting(s);
+            break;
+        case 2:
+            DecreaseSetting(s);
+            break;
+        case 3:
+            s.SupplyOn[1 + static_cast<int>(random() % kSupplies)] ^= true;
+            break;
+        case 4:
+            s.BreakerClosed[1 + static_cast<int>(random() % kBreakers)] ^= true;
+            break;
+        default:
+            s.AutoMode = !s.AutoMode;
+            break;
+        }
+        Tick(s);
+        words.follow(s);
+        ASSERT_EQ(words.text(), lcdSpokenText(s)) << "step " << step;
     }
 }
 

@@ -37,7 +37,7 @@ std::vector<std::string> differences(const TForm1& form, const DeviceLook& look)
     }
     if (form.lcdImage()->texts() != look.lcdTexts || form.lcdImage()->isDrawn() != look.lcdDrawn)
         differ.push_back("Image2 texts");
-    if (form.lcdImage()->spokenText().toStdString() != look.lcdWords)
+    if (form.lcdImage()->spokenText().toStdString() != look.lcdWords.text())
         differ.push_back("Image2 words \"" + form.lcdImage()->spokenText().toStdString() + "\"");
     return differ;
 }
