@@ -6,6 +6,7 @@
 #include "automation/Tick.h"
 #include "simulation/Simulation.h"
 #include "session/Backtrack.h"
+#include "session/SessionRecording.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,14 +33,24 @@ constexpr std::array<std::string_view, 26> kControls = {
     "Button3",  "Button4",  "Button5",  "Button6",  "Button7",  "Button9",  "Button10", "SpeedButton1",
 };
 
-// The day's session, played once and kept for every benchmark.
-const Backtrack& daySession()
+// The day's session and its backtrack, played once and kept for every benchmark.
+struct Day {
+    sekvar::SessionRecording recording;
+    Backtrack backtrack;
+
+    explicit Day(const SimulatorState& start)
+        : backtrack(recording, start)
+    {}
+};
+
+const Day& theDay()
 {
-    static const Backtrack backtrack = [] {
+    static const Day* day = [] {
         SimulatorState state;
         state.SupplyOn = {{true, true, true}};
         state.AutoMode = true;
-        Backtrack session(state);
+        auto* played = new Day(state);  // kept for the whole run
+        Backtrack& session = played->backtrack;
         std::mt19937 random(15);
         std::uniform_int_distribution<long long> tickOf(0, kDayTicks);
         std::uniform_int_distribution<std::size_t> controlOf(0, kControls.size() - 1);
@@ -51,18 +62,23 @@ const Backtrack& daySession()
         for (long long tick = 0;; ++tick) {
             for (; next != clickTicks.end() && *next == tick; ++next) {
                 const std::string_view control = kControls[controlOf(random)];
+                const SimulatorState before = state;
                 sekvar::applyClick(state, control);
-                session.onClick(control);
+                played->recording.clicked(sekvar::ClickEvent{control, "", tick, before, state});
             }
             if (tick == kDayTicks)
                 break;
+            const SimulatorState before = state;
             sekvar::Tick(state);
+            played->recording.ticked(sekvar::TickEvent{tick + 1, before, state});
             session.onTick(state, tick + 1);
         }
-        return session;
+        return played;
     }();
-    return backtrack;
+    return *day;
 }
+
+const Backtrack& daySession() { return theDay().backtrack; }
 
 // stateAt at random ticks of the day; each call timed on its own so that the
 // median and the worst can be told apart from the mean.
@@ -84,7 +100,7 @@ void BM_BacktrackDayStateAt(benchmark::State& bench)
     bench.counters["median_us"] = micros[micros.size() / 2];
     bench.counters["worst_us"] = micros.back();
     bench.counters["bytes"] = static_cast<double>(session.bytes());
-    bench.counters["clicks"] = static_cast<double>(session.clickCount());
+    bench.counters["clicks"] = static_cast<double>(theDay().recording.clicks().size());
     bench.counters["checkpoints"] = static_cast<double>(session.checkpointCount());
 }
 BENCHMARK(BM_BacktrackDayStateAt)->Unit(benchmark::kMicrosecond)->Iterations(2000);

@@ -25,7 +25,7 @@ void BM_OpenStation(benchmark::State& bench)
     for (auto _ : bench) {
         bench.PauseTiming();
         auto form = std::make_unique<TForm1>();
-        auto instructor = std::make_unique<Instructor>(*form);
+        auto instructor = std::make_unique<Instructor>(form->simulation(), *form);
         form->show();
         QApplication::processEvents();
         bench.ResumeTiming();
@@ -77,7 +77,7 @@ void BM_RewindDayInStation(benchmark::State& bench)
     std::sort(millis.begin(), millis.end());
     bench.counters["median_ms"] = millis[millis.size() / 2];
     bench.counters["worst_ms"] = millis.back();
-    bench.counters["clicks"] = static_cast<double>(instructor.backtrack().clickCount());
+    bench.counters["clicks"] = static_cast<double>(instructor.session().clicks().size());
     bench.counters["backtrack_bytes"] = static_cast<double>(instructor.backtrack().bytes());
 }
 BENCHMARK(BM_RewindDayInStation)->Unit(benchmark::kMillisecond)->Iterations(200);
