@@ -63,7 +63,8 @@ constexpr cli::Option kOptions[] = {
 
 constexpr cli::Program kProgram{
     .name = "sekvar-simulator",
-    .synopsis = "[--instructor] [--paused] [--speed X] [--state FILE] [--play FILE [--save-log FILE] [--save-session FILE] [--quit]] "
+    .synopsis = "[--instructor] [--paused] [--speed X] [--state FILE] [--play FILE [--save-log FILE] [--save-session "
+                "FILE] [--quit]] "
                 "[-platform NAME] [other options of Qt]",
     .summary = "The training simulator of an automatic transfer controller for a 0.4 kV switchboard:\n"
                "its front panel, the switchboard's mimic and the supplies, in one window,\n"
@@ -130,8 +131,8 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
         start.script = std::get<ScenarioScript>(std::move(script));
         start.playPath = *play;
         if (start.state && start.script->start)
-            return console.usageError("--state cannot be given for a scenario with a start line: "
-                                      + cli::quote(*play) + " starts from a state of its own");
+            return console.usageError("--state cannot be given for a scenario with a start line: " + cli::quote(*play)
+                                      + " starts from a state of its own");
     }
     return start;
 }

@@ -4,9 +4,9 @@
 // and the worst call) and the memory the clicks and saved states take.
 
 #include "automation/Tick.h"
-#include "simulation/Simulation.h"
 #include "session/Backtrack.h"
 #include "session/SessionRecording.h"
+#include "simulation/Simulation.h"
 
 #include <benchmark/benchmark.h>
 

@@ -71,8 +71,7 @@ struct StartCommand {
     bool operator==(const StartCommand&) const = default;
 };
 
-using ScenarioCommand =
-    std::variant<ClickCommand, TickCommand, StateCommand, HintCommand, AnswerCommand, StartCommand>;
+using ScenarioCommand = std::variant<ClickCommand, TickCommand, StateCommand, HintCommand, AnswerCommand, StartCommand>;
 
 // Whether `text` is an answer the language accepts: W1..W5, "brak", or a
 // whole number from 0 to kMaxAnswerMs in decimal digits with no leading zero.

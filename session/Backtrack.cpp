@@ -1,7 +1,7 @@
 #include "Backtrack.h"
 
-#include "simulation/Simulation.h"
 #include "automation/Tick.h"
+#include "simulation/Simulation.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ void Backtrack::onTick(const SimulatorState& after, long long tick)
 }
 
 Backtrack::Clicks::const_iterator Backtrack::playClicks(SimulatorState& state, long long tick,
-                                                       Clicks::const_iterator next) const
+                                                        Clicks::const_iterator next) const
 {
     const Clicks& clicks = m_session.clicks();
     for (; next != clicks.end() && next->tick == tick; ++next)

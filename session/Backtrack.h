@@ -1,7 +1,7 @@
 #pragma once
 
-#include "automation/SimulatorState.h"
 #include "SessionRecording.h"
+#include "automation/SimulatorState.h"
 #include "events/Events.h"
 
 #include <cstddef>

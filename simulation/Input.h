@@ -21,7 +21,10 @@ struct Input {
     bool on = false;          // switched on, closed, automatic
 
     static constexpr Input supply(int k, bool on) { return {Kind::Supply, static_cast<unsigned char>(k), on}; }
-    static constexpr Input breaker(int j, bool closed) { return {Kind::Breaker, static_cast<unsigned char>(j), closed}; }
+    static constexpr Input breaker(int j, bool closed)
+    {
+        return {Kind::Breaker, static_cast<unsigned char>(j), closed};
+    }
     static constexpr Input mode(bool automatic) { return {Kind::Mode, 0, automatic}; }
     static constexpr Input key(Key key) { return {Kind::Key, static_cast<unsigned char>(key), false}; }
     static constexpr Input page(int page) { return {Kind::Page, static_cast<unsigned char>(page), false}; }

@@ -199,9 +199,8 @@ void StationWindow::createStateMenu()
     states->setObjectName(QStringLiteral("ReadyStatesMenu"));
     for (const ReadyState& ready : readyStates()) {
         const QString title = QString::fromUtf8(ready.title.data(), static_cast<qsizetype>(ready.title.size()));
-        states->addAction(title, this, [this, title, &ready] {
-            load(readStateFileText(ready.text), title, readyStart(ready.file));
-        });
+        states->addAction(
+            title, this, [this, title, &ready] { load(readStateFileText(ready.text), title, readyStart(ready.file)); });
     }
 }
 

@@ -12,7 +12,6 @@
 #include <QAccessibleWidget>
 #include <QString>
 
-
 namespace sekvar {
 
 namespace {

@@ -46,22 +46,10 @@ QString captionOf(const QString& name)
 
 // The operator buttons that are children of the window, in creation order.
 const ButtonRow kOperatorButtons[] = {
-    {1, {184, 118, 49, 17}},
-    {2, {280, 118, 49, 17}},
-    {3, {360, 118, 49, 17}},
-    {4, {456, 118, 49, 17}},
-    {5, {544, 118, 49, 17}},
-    {6, {640, 118, 49, 17}},
-    {7, {320, 224, 49, 17}},
-    {8, {320, 248, 49, 17}},
-    {9, {496, 224, 49, 17}},
-    {10, {496, 248, 49, 17}},
-    {11, {184, 56, 49, 17}},
-    {12, {280, 56, 49, 17}},
-    {13, {360, 56, 49, 17}},
-    {14, {456, 56, 49, 17}},
-    {15, {544, 56, 49, 17}},
-    {17, {32, 281, 145, 17}},
+    {1, {184, 118, 49, 17}},   {2, {280, 118, 49, 17}},  {3, {360, 118, 49, 17}}, {4, {456, 118, 49, 17}},
+    {5, {544, 118, 49, 17}},   {6, {640, 118, 49, 17}},  {7, {320, 224, 49, 17}}, {8, {320, 248, 49, 17}},
+    {9, {496, 224, 49, 17}},   {10, {496, 248, 49, 17}}, {11, {184, 56, 49, 17}}, {12, {280, 56, 49, 17}},
+    {13, {360, 56, 49, 17}},   {14, {456, 56, 49, 17}},  {15, {544, 56, 49, 17}}, {17, {32, 281, 145, 17}},
     {18, {240, 281, 145, 17}},
 };
 
@@ -125,9 +113,12 @@ void TForm1::createFrontPanel()
     // The keys have pictures, no captions: their names say what they do.
     m_bitBtn[1] =
         new BitmapButton(panel5, "BitBtn1", {496, 72, 60, 60}, picture("key-up"), captionOf(QStringLiteral("BitBtn1")));
-    m_bitBtn[2] = new BitmapButton(panel5, "BitBtn2", {560, 136, 60, 60}, picture("key-right"), captionOf(QStringLiteral("BitBtn2")));
-    m_bitBtn[3] = new BitmapButton(panel5, "BitBtn3", {496, 200, 60, 60}, picture("key-down"), captionOf(QStringLiteral("BitBtn3")));
-    m_bitBtn[4] = new BitmapButton(panel5, "BitBtn4", {432, 136, 60, 60}, picture("key-left"), captionOf(QStringLiteral("BitBtn4")));
+    m_bitBtn[2] = new BitmapButton(panel5, "BitBtn2", {560, 136, 60, 60}, picture("key-right"),
+                                   captionOf(QStringLiteral("BitBtn2")));
+    m_bitBtn[3] = new BitmapButton(panel5, "BitBtn3", {496, 200, 60, 60}, picture("key-down"),
+                                   captionOf(QStringLiteral("BitBtn3")));
+    m_bitBtn[4] = new BitmapButton(panel5, "BitBtn4", {432, 136, 60, 60}, picture("key-left"),
+                                   captionOf(QStringLiteral("BitBtn4")));
     createLcd(panel5);
 }
 
@@ -149,9 +140,12 @@ void TForm1::createLcd(QWidget* parent)
 void TForm1::createToolBar()
 {
     m_toolBar1 = new ToolBar(this, "ToolBar1", {0, 0, 866, 28});
-    m_speedButton[1] = m_toolBar1->addButton("SpeedButton1", {0, 2, 145, 25}, captionOf(QStringLiteral("SpeedButton1")));
-    m_speedButton[2] = m_toolBar1->addButton("SpeedButton2", {145, 2, 144, 25}, captionOf(QStringLiteral("SpeedButton2")));
-    m_speedButton[3] = m_toolBar1->addButton("SpeedButton3", {289, 2, 145, 25}, captionOf(QStringLiteral("SpeedButton3")));
+    m_speedButton[1] =
+        m_toolBar1->addButton("SpeedButton1", {0, 2, 145, 25}, captionOf(QStringLiteral("SpeedButton1")));
+    m_speedButton[2] =
+        m_toolBar1->addButton("SpeedButton2", {145, 2, 144, 25}, captionOf(QStringLiteral("SpeedButton2")));
+    m_speedButton[3] =
+        m_toolBar1->addButton("SpeedButton3", {289, 2, 145, 25}, captionOf(QStringLiteral("SpeedButton3")));
     m_speedButton[4] =
         m_toolBar1->addButton("SpeedButton4", {434, 2, 145, 25}, captionOf(QStringLiteral("SpeedButton4")));
 }

@@ -63,10 +63,7 @@ void showChanged(const Controls& controls, const std::array<bool, N>& now, std::
 
 }  // namespace
 
-bool TForm1::pageOpen(const DeviceLook& look)
-{
-    return look.pageShown[1] || look.pageShown[2] || look.pageShown[3];
-}
+bool TForm1::pageOpen(const DeviceLook& look) { return look.pageShown[1] || look.pageShown[2] || look.pageShown[3]; }
 
 void TForm1::paint()
 {

@@ -8,8 +8,8 @@
 #include "events/EventStream.h"
 
 #include "automation/Tick.h"
-#include "panel/Keypad.h"
 #include "controls/OperatorSwitches.h"
+#include "panel/Keypad.h"
 
 #include "tests/support/CaseName.h"
 

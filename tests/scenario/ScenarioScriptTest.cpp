@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadScript{"LastLineWithoutLineEnd", "tick\ntick 2 3", {2, "tick takes at most one count"}},
         BadScript{"StartAfterATick", "tick\nstart ready tylko-u3\n", {2, std::string(kStartMisplaced)}},
         BadScript{"StartAfterAClick", "click Button11\nstart ready tylko-u3\n", {2, std::string(kStartMisplaced)}},
-        BadScript{"SecondStart", "start ready tylko-u3\nstart ready praca-normalna\n",
-                  {2, std::string(kStartMisplaced)}}),
+        BadScript{
+            "SecondStart", "start ready tylko-u3\nstart ready praca-normalna\n", {2, std::string(kStartMisplaced)}}),
     test::caseName);
 
 TEST(ScenarioFile, NamesItselfAndTheLineWhenRefused)

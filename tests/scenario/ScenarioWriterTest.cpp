@@ -72,64 +72,62 @@ TEST_P(WrittenScenario, ReadsBackToTheSameCommands)
     EXPECT_EQ(readBack(out.str()), GetParam().commands) << out.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenario, WrittenScenario,
-                         testing::Values(RoundTrip{"Nothing", [](ScenarioWriter&) {}, {}},
-                                         RoundTrip{"TicksBetweenClicksAsOneCount",
-                                                   [](ScenarioWriter& w) {
-                                                       w.tick(3);
-                                                       w.tick();
-                                                       w.click("SpeedButton1", "Symulator");
-                                                       w.tick();
-                                                   },
-                                                   {TickCommand{4}, ClickCommand{"SpeedButton1"}, TickCommand{1}}},
-                                         RoundTrip{"StretchLongerThanOneLineTakes",
-                                                   [](ScenarioWriter& w) {
-                                                       w.tick(2 * kMaxTickCount + 5);
-                                                       w.state();
-                                                   },
-                                                   {TickCommand{kMaxTickCount}, TickCommand{kMaxTickCount},
-                                                    TickCommand{5}, StateCommand{}}},
-                                         RoundTrip{"ExactlyTheMostInOneLine",
-                                                   [](ScenarioWriter& w) { w.tick(kMaxTickCount); },
-                                                   {TickCommand{kMaxTickCount}}},
-                                         // A caption that would break its comment line or be taken for a command.
-                                         RoundTrip{"CaptionStaysOnItsCommentLine",
-                                                   [](ScenarioWriter& w) {
-                                                       w.click("Button12", "Wył.\nclick Button19\r\"U1\"\\");
-                                                       w.click("BitBtn1", "");
-                                                   },
-                                                   {ClickCommand{"Button12"}, ClickCommand{"BitBtn1"}}},
-                                         RoundTrip{"StartReady",
-                                                   [](ScenarioWriter& w) {
-                                                       w.start({StartCommand::From::Ready, "", "tylko-u3"});
-                                                       w.tick(2);
-                                                   },
-                                                   {StartCommand{StartCommand::From::Ready, "", "tylko-u3"},
-                                                    TickCommand{2}}},
-                                         // A label with quotes, backslashes and a line break stays one label.
-                                         RoundTrip{"StartStateLabelStaysOneLabel",
-                                                   [](ScenarioWriter& w) {
-                                                       w.start({StartCommand::From::State, "a \"b\"\\\nc", "{}"});
-                                                   },
-                                                   {StartCommand{StartCommand::From::State, "a \"b\"\\ c", "{}"}}},
-                                         RoundTrip{"HintsAndAnswersAfterTheTicksBeforeThem",
-                                                   [](ScenarioWriter& w) {
-                                                       w.tick(3);
-                                                       w.hint();
-                                                       w.answer("W4");
-                                                       w.tick();
-                                                       w.answer("300");
-                                                   },
-                                                   {TickCommand{3}, HintCommand{}, AnswerCommand{"W4"}, TickCommand{1},
-                                                    AnswerCommand{"300"}}},
-                                         RoundTrip{"FinishTwiceWritesTheTicksOnce",
-                                                   [](ScenarioWriter& w) {
-                                                       w.tick(2);
-                                                       w.finish();
-                                                       w.finish();
-                                                   },
-                                                   {TickCommand{2}}}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Scenario, WrittenScenario,
+    testing::Values(
+        RoundTrip{"Nothing", [](ScenarioWriter&) {}, {}},
+        RoundTrip{"TicksBetweenClicksAsOneCount",
+                  [](ScenarioWriter& w) {
+                      w.tick(3);
+                      w.tick();
+                      w.click("SpeedButton1", "Symulator");
+                      w.tick();
+                  },
+                  {TickCommand{4}, ClickCommand{"SpeedButton1"}, TickCommand{1}}},
+        RoundTrip{"StretchLongerThanOneLineTakes",
+                  [](ScenarioWriter& w) {
+                      w.tick(2 * kMaxTickCount + 5);
+                      w.state();
+                  },
+                  {TickCommand{kMaxTickCount}, TickCommand{kMaxTickCount}, TickCommand{5}, StateCommand{}}},
+        RoundTrip{
+            "ExactlyTheMostInOneLine", [](ScenarioWriter& w) { w.tick(kMaxTickCount); }, {TickCommand{kMaxTickCount}}},
+        // A caption that would break its comment line or be taken for a command.
+        RoundTrip{"CaptionStaysOnItsCommentLine",
+                  [](ScenarioWriter& w) {
+                      w.click("Button12", "Wył.\nclick Button19\r\"U1\"\\");
+                      w.click("BitBtn1", "");
+                  },
+                  {ClickCommand{"Button12"}, ClickCommand{"BitBtn1"}}},
+        RoundTrip{"StartReady",
+                  [](ScenarioWriter& w) {
+                      w.start({StartCommand::From::Ready, "", "tylko-u3"});
+                      w.tick(2);
+                  },
+                  {StartCommand{StartCommand::From::Ready, "", "tylko-u3"}, TickCommand{2}}},
+        // A label with quotes, backslashes and a line break stays one label.
+        RoundTrip{"StartStateLabelStaysOneLabel",
+                  [](ScenarioWriter& w) {
+                      w.start({StartCommand::From::State, "a \"b\"\\\nc", "{}"});
+                  },
+                  {StartCommand{StartCommand::From::State, "a \"b\"\\ c", "{}"}}},
+        RoundTrip{"HintsAndAnswersAfterTheTicksBeforeThem",
+                  [](ScenarioWriter& w) {
+                      w.tick(3);
+                      w.hint();
+                      w.answer("W4");
+                      w.tick();
+                      w.answer("300");
+                  },
+                  {TickCommand{3}, HintCommand{}, AnswerCommand{"W4"}, TickCommand{1}, AnswerCommand{"300"}}},
+        RoundTrip{"FinishTwiceWritesTheTicksOnce",
+                  [](ScenarioWriter& w) {
+                      w.tick(2);
+                      w.finish();
+                      w.finish();
+                  },
+                  {TickCommand{2}}}),
+    test::caseName);
 
 }  // namespace
 }  // namespace sekvar

@@ -63,7 +63,8 @@ TEST_P(RecordedSession, PlaysAgainToTheSameStateLookAndTimeline)
     replayed.play(session);
     EXPECT_EQ(replayed.player.ticks(), original.player.ticks()) << session;
     EXPECT_TRUE(replayed.form.state() == original.form.state()) << session;
-    EXPECT_EQ(traceJson(replayed.form.simulation(), replayed.player.ticks()), traceJson(original.form.simulation(), original.player.ticks()));
+    EXPECT_EQ(traceJson(replayed.form.simulation(), replayed.player.ticks()),
+              traceJson(original.form.simulation(), original.player.ticks()));
     EXPECT_EQ(timelineText(replayed.log.entries()), timelineText(original.log.entries())) << session;
     // The replay's own recording is the session again, word for word.
     EXPECT_EQ(replayed.recording.scenario(), session);

@@ -110,8 +110,8 @@ const Moment kMoments[] = {
      }},
     {"QuestionWaits",
      [](Program& p) {
-         p.instructor.startExercise(exercise("time 30 s\nfault loss U2 at 1 s\npredict at 1 s breaker 20\n"),
-                                    settled(), 500);
+         p.instructor.startExercise(exercise("time 30 s\nfault loss U2 at 1 s\npredict at 1 s breaker 20\n"), settled(),
+                                    500);
          p.instructor.clock().freeze();
          p.steps(15);
          ASSERT_NE(p.instructor.exercise()->monitor().question(), nullptr);

@@ -80,7 +80,8 @@ const StartCase kStarts[] = {
     {"ReadyState",
      [](Program& p) {
          const SavedState ready = readyState("praca-normalna");
-         p.instructor.loadState(ready.state, ready.tick, QStringLiteral("Praca normalna"), readyStart("praca-normalna"));
+         p.instructor.loadState(ready.state, ready.tick, QStringLiteral("Praca normalna"),
+                                readyStart("praca-normalna"));
      },
      "start ready praca-normalna"},
     {"StateFile",

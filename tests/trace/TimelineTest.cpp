@@ -253,7 +253,8 @@ TEST(TimelineListeners, LeaveTheWindowAsItIsWithoutThem)
     for (std::string line; std::getline(lines, line);)
         ASSERT_FALSE(player.play(line)) << line;
 
-    EXPECT_EQ(traceJson(recorded.form.simulation(), recorded.recorder.ticks()), traceJson(plain.simulation(), player.ticks()));
+    EXPECT_EQ(traceJson(recorded.form.simulation(), recorded.recorder.ticks()),
+              traceJson(plain.simulation(), player.ticks()));
     EXPECT_TRUE(out.str().empty());
 }
 

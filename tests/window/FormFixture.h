@@ -7,8 +7,8 @@
 // (tests/support/QtTestMain.cpp), which a program using this fixture links.
 
 #include "automation/SimulatorState.h"
-#include "panel/LcdText.h"
 #include "controls/ControlNames.h"
+#include "panel/LcdText.h"
 #include "window/TForm1.h"
 #include "window/widgets/LcdImage.h"
 #include "window/widgets/NamedColour.h"
