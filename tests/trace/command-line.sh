@@ -99,12 +99,22 @@ missing-folder)
     [ ! -e missing ] || fail "the missing folder was made"
     ;;
 no-permission)
-    mkdir locked; echo old > locked/run.svg; chmod 0555 locked
     as=()
-    # Root may write anywhere; the case then runs as nobody.
-    $root && as=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_CACHE_HOME=/nonexistent)
+    program=$trace
+    if $root; then
+        # Root may write anywhere; the case then runs as nobody, in a folder
+        # of its own that nobody can reach wherever the checkout lies, with a
+        # copy of the program.
+        public=$(mktemp -d) || fail "no temporary folder"
+        trap 'chmod -R u+w "$public"; rm -rf "$public"' EXIT
+        chmod 0755 "$public" && cp "$trace" "$public/sekvar-trace" && cp good.in "$public/" || fail "cannot set up $public"
+        program=$public/sekvar-trace
+        cd "$public" || fail "cannot enter $public"
+        as=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_CACHE_HOME=/nonexistent)
+    fi
+    mkdir locked; echo old > locked/run.svg; chmod 0555 locked
     chmod 0644 good.in
-    "${as[@]}" "$trace" --svg locked/run.svg < good.in > out 2> err
+    "${as[@]}" "$program" --svg locked/run.svg < good.in > out 2> err
     status=$?
     expect_status 1; expect_error 'sekvar-trace: cannot write "locked/run.svg": Permission denied'
     [ "$(cat locked/run.svg)" = old ] || fail "the file was changed"
