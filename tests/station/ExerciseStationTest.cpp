@@ -9,6 +9,7 @@
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 
+#include "TrialExercise.h"
 #include "exercises/ExerciseReader.h"
 #include "session/StateFile.h"
 #include "tools/trace/ExerciseGrading.h"
@@ -43,16 +44,6 @@ SimulatorState normalOperation()
     return s;
 }
 
-Exercise exerciseFrom(const std::string& body)
-{
-    const auto read = readExercise("sekvar-exercise 1\ntitle Próba\ninstruction Ćwiczenie próbne.\n"
-                                   "start ready praca-normalna\n"
-                                   + body);
-    if (const auto* error = std::get_if<ExerciseError>(&read))
-        ADD_FAILURE() << error->text();
-    return std::get<Exercise>(read);
-}
-
 class ExerciseInStation : public testing::Test {
 protected:
     TickPacer::Nanoseconds now = 0;
@@ -61,7 +52,7 @@ protected:
 
     void start(const std::string& body, long long tick = 500)
     {
-        instructor.startExercise(exerciseFrom(body), normalOperation(), tick);
+        instructor.startExercise(test::trialExercise(body), normalOperation(), tick);
         instructor.clock().freeze();  // the test steps time itself
     }
     void click(const char* name) { form.findChild<QAbstractButton*>(name)->click(); }
@@ -177,7 +168,7 @@ TEST_F(ExerciseInStation, ItsSavedSessionGradesTheSameWithoutAWindow)
     ASSERT_TRUE(run().monitor().over());
     ASSERT_GE(run().monitor().entries().size(), 6u);  // the fault, hint, answer, click, breaches, goal
 
-    SessionGrading grading(ExerciseToGrade{exerciseFrom(body), SavedState{normalOperation(), 500}});
+    SessionGrading grading(ExerciseToGrade{test::trialExercise(body), SavedState{normalOperation(), 500}});
     std::istringstream session(instructor.session().scenario());
     for (std::string line; std::getline(session, line) && !grading.monitor().over();)
         ASSERT_FALSE(grading.play(line)) << line;

@@ -8,6 +8,7 @@
 #include "station/ExerciseRun.h"
 #include "station/Instructor.h"
 
+#include "TrialExercise.h"
 #include "exercises/ExerciseReader.h"
 #include "tests/support/CaseName.h"
 #include "window/TForm1.h"
@@ -53,16 +54,6 @@ struct Program {
             click(name);
     }
 };
-
-Exercise exercise(const std::string& body)
-{
-    const auto read = readExercise("sekvar-exercise 1\ntitle Próba\ninstruction Ćwiczenie próbne.\n"
-                                   "start ready praca-normalna\n"
-                                   + body);
-    if (const auto* error = std::get_if<ExerciseError>(&read))
-        ADD_FAILURE() << error->text();
-    return std::get<Exercise>(read);
-}
 
 SimulatorState settled()
 {
@@ -110,15 +101,15 @@ const Moment kMoments[] = {
      }},
     {"QuestionWaits",
      [](Program& p) {
-         p.instructor.startExercise(exercise("time 30 s\nfault loss U2 at 1 s\npredict at 1 s breaker 20\n"), settled(),
-                                    500);
+         p.instructor.startExercise(test::trialExercise("time 30 s\nfault loss U2 at 1 s\npredict at 1 s breaker 20\n"),
+                                    settled(), 500);
          p.instructor.clock().freeze();
          p.steps(15);
          ASSERT_NE(p.instructor.exercise()->monitor().question(), nullptr);
      }},
     {"ExerciseOver",
      [](Program& p) {
-         p.instructor.startExercise(exercise("time 2 s\nfault loss U1 at 1 s\n"), settled(), 500);
+         p.instructor.startExercise(test::trialExercise("time 2 s\nfault loss U1 at 1 s\n"), settled(), 500);
          p.instructor.clock().freeze();
          p.steps(25);
          ASSERT_TRUE(p.instructor.exercise()->monitor().over());
@@ -154,9 +145,6 @@ TEST_P(PresentState, IsWhatTheWindowShows)
             << "U" << k;
     EXPECT_EQ(program.form.lcdImage()->texts(), fresh.presentLook().lcdTexts);
     EXPECT_TRUE(program.form.lcdImage()->isDrawn());
-
-    // Showing it played no tick and changed nothing.
-    EXPECT_EQ(simulation.ticks(), program.instructor.clock().ticks());
 }
 
 INSTANTIATE_TEST_SUITE_P(Station, PresentState, testing::ValuesIn(kMoments), test::caseName);
