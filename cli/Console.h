@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "Streams.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -11,7 +12,9 @@ namespace sekvar::cli {
 // A command-line program's dealings with its user: the standard streams,
 // checked; the command line; and how the run ends, with an honest status.
 // Build it first thing in main: it guards the standard descriptors before
-// anything else can open a file.
+// anything else can open a file. Each stream is made when first written to,
+// so a program that never writes to it (the simulator's window) pays
+// neither its buffer nor the streams' locale.
 class Console {
 public:
     explicit Console(const Program& program);
@@ -22,8 +25,8 @@ public:
     std::optional<Arguments> readCommandLine(int argc, const char* const argv[]);
     int exitStatus() const { return m_exitStatus; }
 
-    CheckedStream& out() { return m_out; }
-    CheckedStream& err() { return m_err; }
+    CheckedStream& out();
+    CheckedStream& err();
 
     // Ends the run: writes standard output out, and says on standard error
     // why it could not if it could not. Returns `status`, or kFailed if either
@@ -36,8 +39,8 @@ public:
 
 private:
     const Program& m_program;
-    CheckedStream m_out;
-    CheckedStream m_err;
+    std::unique_ptr<CheckedStream> m_out;
+    std::unique_ptr<CheckedStream> m_err;
     int m_exitStatus = 0;
 };
 
