@@ -72,15 +72,19 @@ void Instructor::createActions()
     connect(m_actions.slower, &QAction::triggered, &m_clock, &SimulationClock::slower);
 }
 
-// A right click on the device window offers the station, in the device's Polish.
+// A right click on the device window offers the station, in the device's
+// Polish; the menu is made at the first right click.
 void Instructor::createContextMenu()
 {
-    m_contextMenu = std::make_unique<QMenu>();
-    QAction* open = m_contextMenu->addAction(QStringLiteral("Stanowisko instruktora (F2)"));
-    connect(open, &QAction::triggered, this, &Instructor::openStation);
     m_device.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&m_device, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_contextMenu->popup(m_device.mapToGlobal(at)); });
+    connect(&m_device, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!m_contextMenu) {
+            m_contextMenu = std::make_unique<QMenu>();
+            QAction* open = m_contextMenu->addAction(QStringLiteral("Stanowisko instruktora (F2)"));
+            connect(open, &QAction::triggered, this, &Instructor::openStation);
+        }
+        m_contextMenu->popup(m_device.mapToGlobal(at));
+    });
 }
 
 // The actions on time say what they would do now.
