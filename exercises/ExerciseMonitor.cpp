@@ -143,6 +143,7 @@ ExerciseMonitor::ExerciseMonitor(Exercise exercise, long long startTick, const S
         if (limit.kind == Limit::Kind::Unfed && unfed(m_state, limit.number))
             m_unfed[i].since = 0;
     }
+    askQuestions();
 }
 
 int ExerciseMonitor::score() const
@@ -157,10 +158,34 @@ int ExerciseMonitor::score() const
 
 const Prediction* ExerciseMonitor::question() const
 {
-    if (over() || m_questionsDone >= m_exercise.predictions.size())
+    if (over() || m_askedAt != m_ticks || m_questionsDone >= m_exercise.predictions.size())
         return nullptr;
     const Prediction& next = m_exercise.predictions[m_questionsDone];
     return next.tick == m_ticks ? &next : nullptr;
+}
+
+// Whether every fault's switching due at the present tick has acted.
+bool ExerciseMonitor::faultsDueNowClicked() const
+{
+    const auto first = std::partition_point(m_faultSwitchings.begin(), m_faultSwitchings.end(),
+                                            [this](const DueSwitching& s) { return s.due.tick < m_ticks; });
+    for (auto s = first; s != m_faultSwitchings.end() && s->due.tick == m_ticks; ++s) {
+        if (!s->clicked)
+            return false;
+    }
+    return true;
+}
+
+// The questions of the present tick are asked once the tick and its faults
+// have acted; their right answers are fixed then, from the state then.
+void ExerciseMonitor::askQuestions()
+{
+    if (over() || m_askedAt == m_ticks || m_questionsDone >= m_exercise.predictions.size())
+        return;
+    if (m_exercise.predictions[m_questionsDone].tick != m_ticks || !faultsDueNowClicked())
+        return;
+    m_askedAt = m_ticks;
+    m_askedIn = m_state;
 }
 
 std::string ExerciseMonitor::rightAnswer() const
@@ -171,9 +196,7 @@ std::string ExerciseMonitor::rightAnswer() const
 
 std::string ExerciseMonitor::rightAnswerTo(const Prediction& question) const
 {
-    // The state now is the one the question was asked in: the run stands
-    // still, and the faults due at its tick were clicked before it was asked.
-    const std::optional<NextSwitching> next = nextSwitching(m_state);
+    const std::optional<NextSwitching> next = nextSwitching(m_askedIn);
     if (!next)
         return "brak";
     switch (question.ask) {
@@ -249,6 +272,7 @@ void ExerciseMonitor::clicked(const ClickEvent& event)
     watchClick(event, action);
     if (!over())
         checkGoal(tick);
+    askQuestions();
 }
 
 void ExerciseMonitor::ticked(const TickEvent& event)
@@ -258,6 +282,8 @@ void ExerciseMonitor::ticked(const TickEvent& event)
     m_ticks = event.tick - m_start;
     checkMissedFaults(m_ticks);
     closeUnansweredQuestions(m_ticks);
+    if (endsPastTheDeadline(m_ticks))
+        return;
     const SimulatorState before = m_state;
     m_state = event.after;
     if (!joinsSupplies(before.BreakerClosed) && joinsSupplies(m_state.BreakerClosed)) {
@@ -272,6 +298,7 @@ void ExerciseMonitor::ticked(const TickEvent& event)
         checkGoal(m_ticks);
     if (!over())
         checkEnd(m_ticks);
+    askQuestions();
 }
 
 // A click on the supply button a fault's switching due now makes is the fault's.
@@ -306,8 +333,8 @@ void ExerciseMonitor::closeUnansweredQuestions(long long tick)
 {
     while (m_questionsDone < m_exercise.predictions.size() && m_exercise.predictions[m_questionsDone].tick < tick) {
         const Prediction& passed = m_exercise.predictions[m_questionsDone];
-        // Only the question of the tick just left is open; any earlier one was never reached.
-        if (passed.tick == tick - 1)
+        // Only a question asked is open; any other was never reached.
+        if (passed.tick == m_askedAt)
             recordAnswer(passed, passed.tick, "", false);
         else
             ++m_questionsDone;
@@ -385,10 +412,22 @@ void ExerciseMonitor::checkGoal(long long tick)
     end(score() >= m_exercise.passScore ? Verdict::Passed : Verdict::Failed);
 }
 
+// The first tick past the goal's deadline ends the run failed before
+// anything of it is judged: nothing after the end counts.
+bool ExerciseMonitor::endsPastTheDeadline(long long tick)
+{
+    if (m_exercise.goal.empty() || tick <= m_exercise.deadline())
+        return false;
+    add(ExerciseEntry::Kind::End, tick, "cel nieosiągnięty w czasie");
+    end(Verdict::Failed);
+    return true;
+}
+
+// The time limit ends the run with its tick: what that tick did counts, nothing after it.
 void ExerciseMonitor::checkEnd(long long tick)
 {
     const bool hasGoal = !m_exercise.goal.empty();
-    if (hasGoal && (tick > m_exercise.deadline() || tick >= m_exercise.timeLimit)) {
+    if (hasGoal && tick >= m_exercise.timeLimit) {
         add(ExerciseEntry::Kind::End, tick, "cel nieosiągnięty w czasie");
         end(Verdict::Failed);
     } else if (tick >= m_exercise.timeLimit) {

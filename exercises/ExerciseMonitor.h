@@ -58,14 +58,18 @@ public:
     // The tick the goal was reached at, if it was.
     std::optional<long long> goalReached() const { return m_goalReached; }
 
-    // The question to be answered now: one asked at the present tick and not
-    // yet answered (the run stands still until there is none), or null.
+    // The question to be answered now, or null. A question is asked at its
+    // tick once the tick has been played and every fault's switching due
+    // then has been clicked; it stays open until it is answered or the run
+    // goes on past it. While one is open the run stands still and the
+    // device takes no input: whoever plays the run refuses clicks then.
     const Prediction* question() const;
     // Answers question(): a breaker "W4", a rule "16", a time in ms "300",
     // or "brak" when the automat will switch nothing. Returns whether it was
     // right; wrong costs the question's points. Nothing when no question is open.
     std::optional<bool> answer(std::string_view text);
-    // The right answer to question() as the core run forward gives it ("W4", "16", "300", "brak").
+    // The right answer to question(), fixed when it was asked: what the core
+    // run forward from the state then gives ("W4", "16", "300", "brak").
     std::string rightAnswer() const;
 
     // Takes the next hint, costing its points: its text, or nothing when every hint was taken.
@@ -95,6 +99,8 @@ private:
     };
 
     bool takeFaultClick(int button, long long tick);
+    bool faultsDueNowClicked() const;
+    void askQuestions();
     void checkMissedFaults(long long tick);
     void closeUnansweredQuestions(long long tick);
     void watchClick(const ClickEvent& event, std::optional<std::size_t> action);
@@ -102,6 +108,7 @@ private:
     void breach(const Limit& limit, long long tick, std::string text, std::optional<std::size_t> action);
     bool goalHolds() const;
     void checkGoal(long long tick);
+    bool endsPastTheDeadline(long long tick);
     void checkEnd(long long tick);
     void add(ExerciseEntry::Kind kind, long long tick, std::string text, int points = 0, bool mistake = false);
     void end(Verdict verdict);
@@ -121,6 +128,9 @@ private:
     std::vector<DueSwitching> m_faultSwitchings;  // in order of their ticks
     std::vector<UnfedStretch> m_unfed;            // one per limit, used by the Unfed ones
     std::size_t m_questionsDone = 0;              // predictions answered or passed, in order
+    // The state the questions open now were asked in, and the tick they were asked at.
+    SimulatorState m_askedIn;
+    std::optional<long long> m_askedAt;
 };
 
 // The review as text, Polish: the exercise's title, the verdict, the score

@@ -305,17 +305,26 @@ void Reading::fault(const Words& w)
     if (w.size() != shape->words || !fixed(3, "at") || !fixed(6, "for") || !fixed(9, "count") || !fixed(11, "every"))
         refuse("\"fault " + std::string(shape->name) + "\" needs \"" + std::string(shape->form) + "\"");
     Fault fault{shape->kind, supply(w[2]), ticksOf(w[4], w[5])};
-    if (w.size() > 6)
+    if (w.size() > 6) {
         fault.durationMs = static_cast<int>(timeMs(w[7], w[8]));
+        if (fault.durationMs == 0)
+            refuse("a dip must last at least 100 ms: " + cli::quote(joined(std::span(w).subspan(6, 3))));
+    }
     if (w.size() > 9) {
         const auto n = digits(w[10]);
         if (!n || *n < 1 || *n > kMostFlickerCount)
             refuse("bad count " + cli::quote(w[10]) + ": expected a whole number from 1 to 100");
         fault.count = static_cast<int>(*n);
         fault.periodMs = static_cast<int>(timeMs(w[12], w[13]));
+        // The supply returns before the next dip, so that each dip is a loss and a return.
+        if (fault.periodMs <= fault.durationMs)
+            refuse("a flicker's period must be longer than its dip: "
+                   + cli::quote(joined(std::span(w).subspan(11, 3))) + " is not longer than "
+                   + cli::quote(joined(std::span(w).subspan(6, 3))));
     }
-    if (const auto problem = faultProblem(fault))
-        refuse("the fault is refused: " + *problem);
+    // What the line says is checked above; this only guards the fault's own rules.
+    if (faultProblem(fault))
+        refuse("the fault cannot be scheduled");
     m_exercise.faults.push_back(fault);
 }
 

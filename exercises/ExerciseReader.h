@@ -11,11 +11,11 @@ namespace sekvar {
 
 // Why an exercise is refused: the first bad line and what is wrong with it,
 // as the scenario language names them ("line 7: unknown supply "U4"").
-// Line 0 is the file as a whole ("line 0: no "title" line").
+// Line 0 is the file as a whole, told without a line ("no "title" line").
 struct ExerciseError {
     long long line;
     std::string message;
-    std::string text() const { return "line " + std::to_string(line) + ": " + message; }
+    std::string text() const { return line == 0 ? message : "line " + std::to_string(line) + ": " + message; }
     bool operator==(const ExerciseError&) const = default;
 };
 

@@ -9,6 +9,7 @@
 #include "diagram/SvgPainter.h"
 #include "diagram/TimingDiagram.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFileDialog>
@@ -94,6 +95,17 @@ ExerciseDock::ExerciseDock(Instructor& instructor, QWidget* parent)
     m_pages->addWidget(makeReviewPage());
     setWidget(m_pages);
     connect(&instructor, &Instructor::exerciseChanged, this, &ExerciseDock::started);
+    connect(qApp, &QApplication::focusChanged, this, &ExerciseDock::keepFocusOnTheAnswer);
+}
+
+// While a question waits, the device takes no input: a click on it that
+// takes the keyboard gives it back to the answer.
+void ExerciseDock::keepFocusOnTheAnswer(QWidget*, QWidget* now)
+{
+    if (!now || !m_question->isVisible() || now->window() != m_instructor.device().window())
+        return;
+    window()->activateWindow();
+    m_answer->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* ExerciseDock::makeRunPage()
@@ -118,6 +130,8 @@ QWidget* ExerciseDock::makeRunPage()
     auto* questionBox = new QVBoxLayout(m_question);
     m_asked = new QLabel;
     m_asked->setWordWrap(true);
+    auto* waiting = new QLabel(tr("Czas stoi, a przyciski i klawisze urządzenia nie działają, dopóki nie odpowiesz."));
+    waiting->setWordWrap(true);
     m_answer = new QComboBox;
     m_answer->setEditable(true);
     m_answer->setAccessibleName(tr("Odpowiedź"));
@@ -129,6 +143,7 @@ QWidget* ExerciseDock::makeRunPage()
     answerRow->addWidget(m_send);
     questionBox->addWidget(m_asked);
     questionBox->addLayout(answerRow);
+    questionBox->addWidget(waiting);
     m_question->hide();
 
     m_hint = new QPushButton;

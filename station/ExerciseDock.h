@@ -43,6 +43,7 @@ private:
     void showProgress();
     void showBreach(const QString& text);
     void ask();
+    void keepFocusOnTheAnswer(QWidget* old, QWidget* now);
     void answer();
     void hint();
     void ended();

@@ -16,25 +16,33 @@ ExerciseRun::ExerciseRun(Simulation& simulation, SessionRecording& session, Exer
     // The monitor first, so that this hears what it made of each event.
     m_simulation.events().subscribe(m_monitor);
     m_simulation.events().subscribe(*this);
+    followQuestion();
 }
 
 ExerciseRun::~ExerciseRun()
 {
+    if (m_asked)
+        m_simulation.holdInputs(false);  // the device is the trainee's again
     m_simulation.events().unsubscribe(*this);
     m_simulation.events().unsubscribe(m_monitor);
 }
 
-bool ExerciseRun::mayTick()
+bool ExerciseRun::mayTick() { return !m_monitor.over() && !m_monitor.question(); }
+
+// A question opens after its tick and the faults due then: from that moment
+// the device takes no input until the last question of the moment is answered.
+void ExerciseRun::followQuestion()
 {
-    if (m_monitor.over())
-        return false;
-    if (!m_monitor.question())
-        return true;
-    if (!m_asked) {
-        m_asked = true;
+    const Prediction* open = m_monitor.question();
+    if (open == m_asked)
+        return;
+    const bool wasAsking = m_asked != nullptr;
+    m_asked = open;
+    m_simulation.holdInputs(open != nullptr);
+    if (open)
         QTimer::singleShot(0, this, &ExerciseRun::questionAsked);
-    }
-    return false;
+    else if (wasAsking)
+        QTimer::singleShot(0, this, &ExerciseRun::questionsAnswered);
 }
 
 std::optional<bool> ExerciseRun::answer(const QString& text)
@@ -46,8 +54,7 @@ std::optional<bool> ExerciseRun::answer(const QString& text)
     if (!right)
         return right;
     m_session.answer(words);
-    m_asked = false;
-    heard();
+    heard();  // the next question of the same moment is asked at once
     return right;
 }
 
@@ -65,6 +72,7 @@ std::optional<QString> ExerciseRun::takeHint()
 // stream: whoever hears them may stop time or open windows.
 void ExerciseRun::heard()
 {
+    followQuestion();
     const auto& entries = m_monitor.entries();
     for (; m_told < entries.size(); ++m_told) {
         if (entries[m_told].kind == ExerciseEntry::Kind::Breach) {

@@ -30,11 +30,11 @@ public:
 
     const ExerciseMonitor& monitor() const { return m_monitor; }
     // Asked before each tick, after the faults due have acted: false while a
-    // question waits for its answer (asking it, the first time), and once
-    // the exercise is over.
+    // question waits for its answer, and once the exercise is over.
     bool mayTick();
-    // A question has been asked and waits for its answer.
-    bool asking() const { return m_asked; }
+    // A question has been asked and waits for its answer; meanwhile the
+    // simulation holds its inputs, so the device takes none.
+    bool asking() const { return m_asked != nullptr; }
 
     // Answers the question asked; nothing when none is.
     std::optional<bool> answer(const QString& text);
@@ -48,6 +48,8 @@ signals:
     void breached(const QString& text);
     // A question is open; time stands still until it is answered.
     void questionAsked();
+    // The last question of the moment was answered: time may run again.
+    void questionsAnswered();
     // The exercise is over; the review can be shown.
     void ended();
 
@@ -57,12 +59,13 @@ private:
     void ticked(const TickEvent&) override { heard(); }
     // After the monitor heard an event: tells of what it added.
     void heard();
+    void followQuestion();
 
     Simulation& m_simulation;
     SessionRecording& m_session;
     ExerciseMonitor m_monitor;
     std::size_t m_told = 0;  // the monitor's entries already told of
-    bool m_asked = false;    // questionAsked() sent for the open question
+    const Prediction* m_asked = nullptr;  // the question open, questionAsked() sent for it
     bool m_endTold = false;  // ended() sent
 };
 

@@ -95,11 +95,14 @@ void Instructor::showTime()
     if (m_station)
         m_actions.runFreeze->setIcon(
             QApplication::style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    // A run shown back stands still until it returns to its end or goes on from there.
-    m_actions.runFreeze->setEnabled(!m_rewoundTo);
-    m_actions.step->setEnabled(!running && !m_rewoundTo);
-    m_actions.faster->setEnabled(!m_clock.flatOut() && m_clock.speed() + 1 < static_cast<int>(kSpeeds.size()));
-    m_actions.slower->setEnabled(m_clock.flatOut() || m_clock.speed() > 0);
+    // A run shown back stands still until it returns to its end or goes on
+    // from there; an exercise's question, until it is answered.
+    const bool still = m_rewoundTo || (m_exercise && m_exercise->asking());
+    m_actions.runFreeze->setEnabled(!still);
+    m_actions.step->setEnabled(!running && !still);
+    m_actions.faster->setEnabled(!still && !m_clock.flatOut()
+                                 && m_clock.speed() + 1 < static_cast<int>(kSpeeds.size()));
+    m_actions.slower->setEnabled(!still && (m_clock.flatOut() || m_clock.speed() > 0));
 }
 
 // The station opens beside the device window where the screen has room for
@@ -261,6 +264,9 @@ void Instructor::startExercise(const Exercise& exercise, const SimulatorState& s
         m_faults.add(fault);
     }
     m_exercise = new ExerciseRun(m_simulation, m_session, exercise, this);
+    // Time's actions stand disabled while a question waits.
+    connect(m_exercise, &ExerciseRun::questionAsked, this, &Instructor::showTime);
+    connect(m_exercise, &ExerciseRun::questionsAnswered, this, &Instructor::showTime);
     emit faultsChanged();
     emit exerciseChanged();
     m_clock.run();
@@ -283,6 +289,7 @@ std::optional<bool> Instructor::answerQuestion(const QString& text)
     // The next question of the same moment is asked at once; after the last, time runs on.
     if (right && m_exercise->mayTick())
         m_clock.run();
+    showTime();
     return right;
 }
 

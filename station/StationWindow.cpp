@@ -302,6 +302,10 @@ void StationWindow::createToolBar()
     bar->addWidget(m_speed);
     bar->addAction(time.faster);
     connect(m_speed, &QComboBox::currentIndexChanged, &m_instructor.clock(), &SimulationClock::setSpeed);
+    // Time's controls stand still together: while the run is shown back or a question waits.
+    m_speed->setEnabled(time.runFreeze->isEnabled());
+    connect(time.runFreeze, &QAction::enabledChanged, m_speed, &QWidget::setEnabled);
+    connect(time.runFreeze, &QAction::enabledChanged, this, &StationWindow::showTime);
 }
 
 void StationWindow::createStatusBar()
@@ -322,9 +326,11 @@ void StationWindow::createStatusBar()
 void StationWindow::showTime()
 {
     const SimulationClock& clock = m_instructor.clock();
-    showStatus(m_running, m_instructor.rewoundTo() ? tr("Podgląd: czas cofnięty")
-                          : clock.running()        ? tr("Czas płynie")
-                                                   : tr("Czas zamrożony"));
+    const ExerciseRun* exercise = m_instructor.exercise();
+    showStatus(m_running, m_instructor.rewoundTo()            ? tr("Podgląd: czas cofnięty")
+                          : exercise && exercise->asking() ? tr("Czas stoi: pytanie czeka na odpowiedź")
+                          : clock.running()                ? tr("Czas płynie")
+                                                           : tr("Czas zamrożony"));
     showStatus(m_speedShown, clock.flatOut() ? tr("maks.") : stationText::speed(clock.speed()));
     const QSignalBlocker quiet(m_speed);
     m_speed->setCurrentIndex(clock.speed());

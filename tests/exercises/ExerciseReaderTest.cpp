@@ -130,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Exercise& e) {
                      e.faults = {Fault{FaultKind::Flicker, 1, 20, 200, 3, 1000}};
                  }},
-        GoodFile{"FlickerOnceNeedsNoLongerPeriod", kBase + "fault flicker U3 at 2 s for 200 ms count 1 every 0 ms\n",
+        GoodFile{"FlickerPeriodJustLongerThanTheDip", kBase + "fault flicker U3 at 2 s for 500 ms count 2 every 600 ms\n",
                  [](Exercise& e) {
-                     e.faults = {Fault{FaultKind::Flicker, 3, 20, 200, 1, 0}};
+                     e.faults = {Fault{FaultKind::Flicker, 3, 20, 500, 2, 600}};
                  }},
         GoodFile{"FaultsInFileOrder", kBase + "fault return U2 at 9 s\nfault loss U2 at 1 s\n",
                  [](Exercise& e) {
@@ -283,9 +283,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"FaultTimeNotAWholeTick", kBase + "fault loss U1 at 5050 ms\n", 6,
                 "a time must be a multiple of 100 ms: \"5050 ms\""},
         BadFile{"DipOfNoTime", kBase + "fault dip U2 at 5 s for 0 ms\n", 6,
-                "the fault is refused: czas zaniku musi być dodatni"},
+                "a dip must last at least 100 ms: \"for 0 ms\""},
         BadFile{"FlickerPeriodNoLongerThanTheDip", kBase + "fault flicker U2 at 5 s for 500 ms count 3 every 500 ms\n",
-                6, "the fault is refused: okres musi być dłuższy niż czas zaniku"},
+                6, "a flicker's period must be longer than its dip: \"every 500 ms\" is not longer than \"for 500 ms\""},
+        BadFile{"FlickerOnceStillNeedsALongerPeriod",
+                kBase + "fault flicker U3 at 2 s for 200 ms count 1 every 0 ms\n", 6,
+                "a flicker's period must be longer than its dip: \"every 0 ms\" is not longer than \"for 200 ms\""},
         BadFile{"FlickerCountZero", kBase + "fault flicker U2 at 5 s for 100 ms count 0 every 1 s\n", 6,
                 "bad count \"0\": expected a whole number from 1 to 100"},
         BadFile{"FlickerCountAbove100", kBase + "fault flicker U2 at 5 s for 100 ms count 101 every 1 s\n", 6,
@@ -406,7 +409,8 @@ TEST_F(ExerciseFile, RefusesWhatCannotBeRead)
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(std::get<std::string>(readExerciseFile(pipe)), "cannot read " + pipe + ": not a regular file");
     const std::string empty = write("empty.txt", "");
-    EXPECT_EQ(std::get<std::string>(readExerciseFile(empty)), empty + ": line 0: no \"sekvar-exercise\" line");
+    // A statement missing is the file's fault, not a line's.
+    EXPECT_EQ(std::get<std::string>(readExerciseFile(empty)), empty + ": no \"sekvar-exercise\" line");
 }
 
 }  // namespace

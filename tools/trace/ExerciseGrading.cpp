@@ -69,6 +69,9 @@ std::optional<std::string> SessionGrading::play(std::string_view line)
     } else if (const auto* start = command ? std::get_if<StartCommand>(command) : nullptr) {
         if (auto error = checkStart(*start))
             return error;
+    } else if (command && std::holds_alternative<ClickCommand>(*command) && m_monitor.question()) {
+        // The device takes no input while a question waits for its answer.
+        return std::string("a question is open");
     } else if (auto error = m_player->play(line)) {
         return error;
     }
