@@ -295,6 +295,9 @@ std::optional<bool> Instructor::answerQuestion(const QString& text)
 
 bool Instructor::beforeTick()
 {
+    // Nothing acts after the end of an exercise, not even its faults due then.
+    if (m_exercise && m_exercise->monitor().over())
+        return false;
     applyFaults();
     return !m_exercise || m_exercise->mayTick();
 }

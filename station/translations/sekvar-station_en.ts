@@ -268,6 +268,10 @@
         <translation>The review was not saved.
 %1</translation>
     </message>
+    <message>
+        <source>Czas stoi, a przyciski i klawisze urządzenia nie działają, dopóki nie odpowiesz.</source>
+        <translation>Time stands still, and the device&apos;s buttons and keys do nothing, until you answer.</translation>
+    </message>
 </context>
 <context>
     <name>sekvar::FaultDock</name>
@@ -832,14 +836,14 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
 %1</translation>
     </message>
     <message>
-        <source>brak stanu gotowego &quot;%1&quot;</source>
-        <translation>no ready state &quot;%1&quot;</translation>
-    </message>
-    <message>
         <source>Ćwiczenie nie zostało rozpoczęte: nie wczytano stanu %1:
 %2</source>
         <translation>The exercise was not started: the state %1 was not read:
 %2</translation>
+    </message>
+    <message>
+        <source>Czas stoi: pytanie czeka na odpowiedź</source>
+        <translation>Time stands still: a question waits for its answer</translation>
     </message>
 </context>
 </TS>

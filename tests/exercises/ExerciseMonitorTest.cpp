@@ -562,6 +562,92 @@ TEST(ExerciseMonitor, CountsAQuestionLeftOpenAsWrong)
     EXPECT_EQ(run.monitor.score(), 75);
 }
 
+// A question is asked once its tick and every fault due then have acted, and
+// its right answer is fixed then: U1 and U2 lost at tick 2, the rule that
+// opens W1 is 20 (19 were U2 still there), and a click while the question
+// waits changes nothing of it.
+TEST(ExerciseMonitor, AsksAfterTheFaultsOfItsTickAndFixesTheAnswerThen)
+{
+    Exercise e = exercise(100);
+    e.faults = {loss(1, 2), loss(2, 2)};
+    e.predictions = {{Prediction::Ask::Rule, 2, 0, 10}, {Prediction::Ask::Breaker, 2, 0, 10}};
+    ExerciseRun run(e, sequenceStart(kSequences[0]), false);
+    run.tick(2);
+    EXPECT_EQ(run.monitor.question(), nullptr) << "before the faults";
+    run.click("Button12");
+    EXPECT_EQ(run.monitor.question(), nullptr) << "between the faults";
+    EXPECT_EQ(run.monitor.answer("19"), std::nullopt);
+    run.click("Button14");
+    ASSERT_NE(run.monitor.question(), nullptr) << "after the faults";
+    EXPECT_EQ(run.monitor.rightAnswer(), "20");
+    run.click("Button17");  // manual operation: the automat would now switch nothing
+    EXPECT_EQ(run.monitor.rightAnswer(), "20");
+    EXPECT_EQ(run.monitor.answer("20"), true);
+    EXPECT_EQ(run.monitor.rightAnswer(), "W1");
+    EXPECT_EQ(run.monitor.answer("brak"), false);
+    EXPECT_EQ(run.monitor.score(), 90);
+}
+
+// A question whose faults were never clicked is never asked: the session
+// does not follow the exercise, and the question costs nothing.
+TEST(ExerciseMonitor, DoesNotAskBeforeAMissedFault)
+{
+    Exercise e = exercise(100);
+    e.faults = {loss(2, 2)};
+    e.predictions = {{Prediction::Ask::Breaker, 2, 0, 10}};
+    ExerciseRun run(e, sequenceStart(kSequences[0]), false);
+    run.tick(2);
+    EXPECT_EQ(run.monitor.question(), nullptr);
+    run.tick();
+    EXPECT_TRUE(run.monitor.sessionProblem().has_value());
+    EXPECT_TRUE(entriesOf(run.monitor, Kind::Answer).empty());
+}
+
+// ---- Nothing after the end counts ----
+
+// Section 3 is without supply from the start, so a limit of N ticks on it is
+// breached at tick N + 1; a loss of U1 and a question are due at the tick the
+// run ends. Past the deadline the run ends failed at that tick before anything
+// of it is judged; the time limit ends the run with its tick judged.
+struct AfterTheEndCase {
+    const char* name;
+    std::optional<long long> deadline;  // of a goal never reached; none: no goal
+    long long unfedFor;
+    long long endTick;
+    int score;
+};
+
+const AfterTheEndCase kAfterTheEndCases[] = {
+    {"BreachAtTheDeadline", 20, 19, 21, 90},
+    {"BreachAfterTheDeadline", 20, 20, 21, 100},
+    {"BreachAtTheTimeLimit", std::nullopt, 29, 30, 90},
+    {"BreachAfterTheTimeLimit", std::nullopt, 30, 30, 100},
+};
+
+class AfterTheEnd : public testing::TestWithParam<AfterTheEndCase> {};
+
+TEST_P(AfterTheEnd, NothingCounts)
+{
+    const AfterTheEndCase& c = GetParam();
+    Exercise e = exercise(30);
+    if (c.deadline)
+        e.goal = {goal(GoalCondition::Kind::Breaker, 4, true)};
+    e.goalDeadline = c.deadline;
+    e.limits = {limit(Limit::Kind::Unfed, 3, c.unfedFor, 10)};
+    e.faults = {loss(1, c.endTick)};
+    e.predictions = {{Prediction::Ask::Breaker, c.endTick, 0, 25}};
+    ExerciseRun run(e, test::prepared("111", "12", false));
+    run.tick(40);
+    EXPECT_EQ(run.monitor.verdict(), c.deadline ? Verdict::Failed : Verdict::Passed);
+    EXPECT_EQ(run.monitor.ticks(), c.endTick);
+    EXPECT_EQ(run.monitor.score(), c.score);
+    EXPECT_TRUE(entriesOf(run.monitor, Kind::Fault).empty());
+    EXPECT_TRUE(entriesOf(run.monitor, Kind::Answer).empty());
+    EXPECT_EQ(run.monitor.entries().back().kind, Kind::End);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExerciseMonitor, AfterTheEnd, testing::ValuesIn(kAfterTheEndCases), test::caseName);
+
 // ---- Faults and the trainee's clicks ----
 
 TEST(ExerciseMonitor, TellsFaultClicksFromTheTrainees)

@@ -183,6 +183,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       {Prediction::Ask::Ms, 90, 200, 7, 8},
                                       {Prediction::Ask::Breaker, 600, 0, 0, 10}};
                  }},
+        GoodFile{"ToleranceAsABareNumberOfMs", kBase + "predict at 6 s ms 100 20\npredict at 6 s ms 0 ms 5\n",
+                 [](Exercise& e) {
+                     e.predictions = {{Prediction::Ask::Ms, 60, 100, 20, 6}, {Prediction::Ask::Ms, 60, 0, 5, 7}};
+                 }},
+        GoodFile{"ShortestDip", kBase + "fault dip U1 at 1 s for 100 ms\n",
+                 [](Exercise& e) {
+                     e.faults = {Fault{FaultKind::Dip, 1, 10, 100}};
+                 }},
         GoodFile{"TextsKeepTheirInnerBlanksAndHintsTheirOrder",
                  "sekvar-exercise 1\ntitle  Zanik \t U2  \ninstruction Pierwsza.\ninstruction   Druga  linia.\n"
                  "start ready praca-normalna\ntime 60 s\nhint 0 Najpierw  to.\nhint 100 Potem #to.\n",

@@ -49,6 +49,31 @@ expect "fault not clicked" 2 "$data/zanik-u2.txt" $'tick 30' \
 expect "bad line" 2 "$data/zanik-u2.txt" $'tick 3\nclick Button99' "line 2: "
 expect "bad answer" 2 "$data/zanik-u2.txt" "$fault"$'\nanswer W2 W3' "answer takes one word"
 expect "bad line after the end" 2 "$data/zanik-u2.txt" "$fault"$'\nanswer W2\ntick 50\nclick Button99' "unknown control"
+# A question opens after its tick and every fault due then, and stands open
+# until answered: the device takes no click then, not even a key or a page.
+loss_u1=$'tick 50\nclick Button12'
+expect "answer before the fault" 2 zanik-u1 $'tick 50\nanswer brak\nanswer brak\nanswer brak\nclick Button12\ntick 100' \
+    "line 2: no question is open"
+expect "answer between the faults" 2 powrot-po-zaniku-calkowitym $'tick 30\nclick Button11\nanswer W1' \
+    "line 3: no question is open"
+expect "answer after the faults" 1 powrot-po-zaniku-calkowitym $'tick 30\nclick Button11\nclick Button15\nanswer W1' \
+    "odpowiedź W1; poprawna W1"
+for control in Button17 Button4 BitBtn1 BitBtn2 SpeedButton3; do
+    expect "click $control while a question is open" 2 zanik-u1 "$loss_u1"$'\nanswer W1\nclick '"$control" \
+        "line 4: a question is open"
+done
+expect "click after the last answer" 0 zanik-u1 "$loss_u1"$'\nanswer W1\nanswer 19\nanswer 700\nclick BitBtn2\ntick 7' \
+    "odpowiedź 700; poprawna 700"
+# The answers are those of the moment asked: the return of U1 after the long
+# dip, before anything is clicked.
+dips=$'tick 50\nclick Button12\ntick 3\nclick Button11\ntick 7\nanswer brak\ntick 90\nclick Button12\ntick 10\nclick Button11'
+expect "answers fixed when asked" 1 zapady-napiecia "$dips"$'\nanswer brak\nanswer brak\nanswer brak\ntick 40' \
+    "Wynik: niezaliczone, 45 z 100 punktów (próg 60)"
+expect "manual operation while asked" 2 zapady-napiecia "$dips"$'\nclick Button17\nanswer brak' \
+    "line 11: a question is open"
+# A session that ends with a question open: the question costs its points.
+expect "ends with a question open" 0 "$data/zanik-u2.txt" "$fault" \
+    "Wynik: zaliczone, 80 z 100 punktów (próg 60)"
 expect "unknown exercise" 2 "$data/nie-ma.txt" "" "nie-ma.txt"
 "$trace" --exercise "$data/zanik-u2.txt" --timeline < /dev/null 2>/dev/null
 [ $? = 2 ] || { echo "FAIL --exercise with --timeline is not refused"; status=1; }

@@ -17,6 +17,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
@@ -108,6 +110,58 @@ TEST_F(ExerciseInStation, TimeStandsAtAQuestionUntilItIsAnsweredAndThenRuns)
     EXPECT_EQ(instructor.answerQuestion(QString::fromStdString(right)), std::optional<bool>(true));
     EXPECT_TRUE(instructor.clock().running());
     EXPECT_EQ(run().monitor().score(), 80);
+}
+
+// While a question waits the device takes no input, whether a breaker, the
+// mode, a key of the panel or a page, and time's actions stand disabled;
+// after the last answer of the moment all of it works again.
+TEST_F(ExerciseInStation, TheDeviceAndTimeWaitForTheAnswer)
+{
+    instructor.openStation();
+    start("time 30 s\nfault loss U2 at 1 s\npredict at 1 s breaker 20\npredict at 1 s rule 20\n");
+    for (int i = 0; i < 11; ++i)
+        instructor.clock().step();
+    settle();
+    ASSERT_TRUE(run().asking());
+    const SimulatorState asked = form.state();
+    const int page = form.simulation().page();
+    const std::size_t clicks = instructor.session().clicks().size();  // the fault's
+    for (const char* control : {"Button17", "Button8", "BitBtn2", "BitBtn1", "SpeedButton3"})
+        click(control);
+    EXPECT_EQ(form.state(), asked);
+    EXPECT_EQ(form.simulation().page(), page);
+    EXPECT_EQ(instructor.session().clicks().size(), clicks);
+    const StationActions& time = instructor.actions();
+    for (QAction* action : {time.runFreeze, time.step, time.faster, time.slower})
+        EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    auto* speed = instructor.station()->findChild<QComboBox*>(QStringLiteral("timeSpeed"));
+    ASSERT_NE(speed, nullptr);
+    EXPECT_FALSE(speed->isEnabled());
+
+    instructor.answerQuestion(QString::fromStdString(run().monitor().rightAnswer()));
+    EXPECT_TRUE(run().asking()) << "the second question of the moment";
+    EXPECT_FALSE(time.runFreeze->isEnabled());
+    instructor.answerQuestion(QString::fromStdString(run().monitor().rightAnswer()));
+    settle();
+    EXPECT_FALSE(run().asking());
+    EXPECT_TRUE(time.runFreeze->isEnabled());
+    EXPECT_TRUE(time.faster->isEnabled());
+    EXPECT_TRUE(speed->isEnabled());
+    click("Button17");
+    EXPECT_FALSE(form.state().AutoMode);
+}
+
+// The time limit ends the run with its tick: a fault due then acts no more.
+TEST_F(ExerciseInStation, NothingActsAfterTheEnd)
+{
+    start("time 2 s\nfault loss U2 at 2 s\n");
+    for (int i = 0; i < 25; ++i)
+        instructor.clock().step();
+    settle();
+    EXPECT_TRUE(run().monitor().over());
+    EXPECT_EQ(instructor.clock().ticks(), 520);
+    EXPECT_TRUE(form.state().SupplyOn[1]);
+    EXPECT_TRUE(instructor.session().clicks().empty());
 }
 
 // Every control a trainee reaches with Tab in the dock, the question's
