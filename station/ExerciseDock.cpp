@@ -358,10 +358,10 @@ void ExerciseDock::saveWithDialog(bool pdf)
     const ExerciseRun* run = m_instructor.exercise();
     if (!run)
         return;
-    const QString path = QFileDialog::getSaveFileName(
-        this, pdf ? tr("Zapisz ocenę jako PDF") : tr("Zapisz ocenę jako HTML"),
-        run->fileName(pdf ? QStringLiteral(".pdf") : QStringLiteral(".html")),
-        pdf ? tr("PDF (*.pdf)") : tr("Strona HTML (*.html *.htm)"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, pdf ? tr("Zapisz ocenę jako PDF") : tr("Zapisz ocenę jako HTML"),
+                                     run->fileName(pdf ? QStringLiteral(".pdf") : QStringLiteral(".html")),
+                                     pdf ? tr("PDF (*.pdf)") : tr("Strona HTML (*.html *.htm)"));
     if (path.isEmpty())
         return;
     if (const auto error = pdf ? savePdf(path) : saveHtml(path))

@@ -135,8 +135,8 @@ std::string Instructor::logText() const { return timelineText(m_log.entries()); 
 
 std::optional<std::string> Instructor::saveSession(const std::string& path) const
 {
-    return cli::writeOutputFile(path, m_session.scenario(m_exercise ? sessionHeading(m_exercise->sitting())
-                                                                    : std::vector<std::string>()));
+    return cli::writeOutputFile(
+        path, m_session.scenario(m_exercise ? sessionHeading(m_exercise->sitting()) : std::vector<std::string>()));
 }
 
 void Instructor::play(ScenarioScript script)
@@ -287,7 +287,8 @@ void Instructor::beginExercise(const QString& trainee, const QDateTime& at)
     if (!m_exercise || !m_exercise->waiting())
         return;
     m_exercise->begin(trainee, at);
-    m_clock.run();
+    if (m_exercise->mayTick())
+        m_clock.run();  // else a question asked at the start waits
     showTime();
 }
 

@@ -119,8 +119,7 @@ public:
     // give way to the exercise's, the session starts with it, and time
     // stands frozen at the exercise's speed until beginExercise(); F5 asks
     // for that meanwhile (beginAsked()). An exercise under way is given up.
-    void startExercise(const Exercise& exercise, const SimulatorState& start, long long tick,
-                       const QString& name = {});
+    void startExercise(const Exercise& exercise, const SimulatorState& start, long long tick, const QString& name = {});
     // The trainee `trainee` (may be empty) begins the exercise waiting, at
     // `at`: time runs.
     void beginExercise(const QString& trainee, const QDateTime& at);

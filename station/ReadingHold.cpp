@@ -16,7 +16,8 @@ void ReadingHold::holdWhileOpen(QDialog& message)
         m_wasRunning = m_instructor.clock().running();
         m_instructor.clock().freeze();
     }
-    QObject::connect(&message, &QDialog::finished, &message, [this] { release(); }, Qt::SingleShotConnection);
+    QObject::connect(
+        &message, &QDialog::finished, &message, [this] { release(); }, Qt::SingleShotConnection);
 }
 
 void ReadingHold::release()

@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Exercise, ReadSpeed,
                                          SpeedLine{"Quarter", "speed 0.25\n", 0.25},
                                          SpeedLine{"Fastest", "speed 10\n", 10},
                                          SpeedLine{"BeforeTheTimeLimit",
-                                                   "speed 5\nhint 5 Spokojnie.\n# speed 1 as a comment says nothing\n", 5}),
+                                                   "speed 5\nhint 5 Spokojnie.\n# speed 1 as a comment says nothing\n",
+                                                   5}),
                          test::caseName);
 
 struct BadSpeed {

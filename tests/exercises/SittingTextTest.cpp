@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Word{"DotsAndQuotes", "O'Brien \"Jr.\"", "o-brien-jr"},
                     Word{"OnlySpecialCharacters", " */?:*<>| ", ""}, Word{"Digits", "Grupa 3B", "grupa-3b"},
                     Word{"OtherLettersAreSeparators", "Zoë Müller", "zo-m-ller"},
-                    Word{"InvalidUtf8", "ab\xff\xfe" "cd", "ab-cd"},
+                    Word{"InvalidUtf8", std::string("ab\xff\xfe") + "cd", "ab-cd"},
                     Word{"LongCutWithNoSeparatorLast", std::string(39, 'a') + " bcd", std::string(39, 'a')},
                     Word{"LongCutAtForty", std::string(50, 'x'), std::string(40, 'x')},
                     Word{"ExerciseName", "zanik-u1", "zanik-u1"}),
@@ -54,22 +54,23 @@ class FileStem : public testing::TestWithParam<Stem> {};
 
 TEST_P(FileStem, NamesTheTraineeTheExerciseAndItsStart) { EXPECT_EQ(fileStem(GetParam().sitting), GetParam().stem); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sitting, FileStem,
-    testing::Values(Stem{"Named", sitting("Jan Kowalski"), "jan-kowalski-zanik-u1-2027-01-03-1015"},
-                    Stem{"NoName", sitting(""), "zanik-u1-2027-01-03-1015"},
-                    Stem{"NameOfNoLetters", sitting("//"), "zanik-u1-2027-01-03-1015"},
-                    Stem{"NotStarted", sitting("Ola", ""), "ola-zanik-u1"},
-                    Stem{"ExerciseFile", {"Ola", "2027-12-31 09:05", "Moje ćwiczenie nr 2", "T", "1.0"},
-                         "ola-moje-cwiczenie-nr-2-2027-12-31-0905"}),
-    test::caseName);
+INSTANTIATE_TEST_SUITE_P(Sitting, FileStem,
+                         testing::Values(Stem{"Named", sitting("Jan Kowalski"),
+                                              "jan-kowalski-zanik-u1-2027-01-03-1015"},
+                                         Stem{"NoName", sitting(""), "zanik-u1-2027-01-03-1015"},
+                                         Stem{"NameOfNoLetters", sitting("//"), "zanik-u1-2027-01-03-1015"},
+                                         Stem{"NotStarted", sitting("Ola", ""), "ola-zanik-u1"},
+                                         Stem{"ExerciseFile",
+                                              {"Ola", "2027-12-31 09:05", "Moje ćwiczenie nr 2", "T", "1.0"},
+                                              "ola-moje-cwiczenie-nr-2-2027-12-31-0905"}),
+                         test::caseName);
 
 TEST(SessionHeading, TellsWhoSatWhichExerciseWhenAndWithWhat)
 {
-    EXPECT_EQ(sessionHeading(sitting("Jan Kowalski")),
-              (std::vector<std::string>{"uczeń: Jan Kowalski",
-                                        "ćwiczenie: zanik-u1 \"Zanik U1: przewidywanie przełączenia\"",
-                                        "rozpoczęte: 2027-01-03 10:15", "program: sekvar-simulator 1.0"}));
+    EXPECT_EQ(
+        sessionHeading(sitting("Jan Kowalski")),
+        (std::vector<std::string>{"uczeń: Jan Kowalski", "ćwiczenie: zanik-u1 \"Zanik U1: przewidywanie przełączenia\"",
+                                  "rozpoczęte: 2027-01-03 10:15", "program: sekvar-simulator 1.0"}));
 }
 
 TEST(SessionHeading, LeavesOutWhatIsNotKnownAndKeepsEachToOneLine)
