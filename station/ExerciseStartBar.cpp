@@ -15,6 +15,7 @@ namespace sekvar {
 namespace {
 
 constexpr int kLongestName = 80;
+constexpr int kNameWidth = 40;  // characters
 
 }  // namespace
 
@@ -70,6 +71,7 @@ std::optional<QString> ExerciseStartBar::askTrainee()
     if (auto* name = dialog.findChild<QLineEdit*>()) {
         name->setAccessibleName(tr("Uczeń"));
         name->setMaxLength(kLongestName);
+        name->setMinimumWidth(name->fontMetrics().averageCharWidth() * kNameWidth);  // a whole name in view
         name->selectAll();  // typing replaces the name offered
     }
     if (dialog.exec() != QDialog::Accepted)
