@@ -51,6 +51,7 @@ void ExerciseStartBar::begin()
     const ExerciseRun* run = m_instructor.exercise();
     if (!run || !run->waiting())
         return;
+    m_instructor.openStation();  // F5 from the device window: the dialog opens over the exercise's dock
     const std::optional<QString> trainee = askTrainee();
     if (!trainee)
         return;
