@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Imię i nazwisko ucznia (można pominąć):</source>
-        <translation>Trainee's name (may be left empty):</translation>
+        <translation>Trainee&apos;s name (may be left empty):</translation>
     </message>
     <message>
         <source>Rozpocznij</source>
