@@ -7,10 +7,10 @@
 #include <QObject>
 #include <QString>
 
-class QDateTime;
-
 #include <cstddef>
 #include <optional>
+
+class QDateTime;
 
 namespace sekvar {
 
