@@ -19,10 +19,12 @@ std::string usageLine(const Program& program)
     return "usage: " + std::string(program.name) + " " + std::string(program.synopsis);
 }
 
+std::string_view programVersion() { return SEKVAR_VERSION; }
+
 namespace {
 
 // The first line of --version: "NAME VERSION".
-std::string versionLine(std::string_view name) { return std::string(name) + " " SEKVAR_VERSION; }
+std::string versionLine(std::string_view name) { return std::string(name) + " " + std::string(programVersion()); }
 
 // The help text, built by appending (operator+ on literals trips GCC 12's -Wrestrict).
 std::string helpText(const Program& program)

@@ -64,6 +64,9 @@ ParseResult parseCommandLine(const Program& program, int argc, const char* const
 // The usage line: "usage: NAME SYNOPSIS".
 std::string usageLine(const Program& program);
 
+// The program's version, as --version prints it after the name: "1.0".
+std::string_view programVersion();
+
 // The exit statuses every tool here uses.
 constexpr int kFailed = 1;    // the work could not be done: a file, a write
 constexpr int kBadUsage = 2;  // the command line or the input was wrong

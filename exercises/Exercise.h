@@ -5,6 +5,7 @@
 // limits watched, the hints and the moments to predict. Times are in ticks
 // of the exercise, counted from its start (tick 0, the starting state).
 
+#include "clock/TickPacer.h"
 #include "session/FaultSchedule.h"
 
 #include <optional>
@@ -85,6 +86,7 @@ struct Exercise {
     ExerciseStart start;
     long long timeLimit = 0;                 // ticks: the exercise ends then
     int passScore = 60;                      // 0..100
+    int speed = kNormalSpeed;                // an index into kSpeeds: the speed time runs at, ×1 unless given
     std::vector<Fault> faults;               // Fault::tick counts from the exercise's start
     std::vector<GoalCondition> goal;         // empty: no goal, the run lasts to the time limit
     std::optional<long long> goalDeadline;   // ticks; none: the time limit

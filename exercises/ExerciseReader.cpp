@@ -3,17 +3,12 @@
 #include "cli/Quote.h"
 #include "session/ReadyStates.h"
 
+#include "clock/TickPacer.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
-#include <filesystem>
 #include <span>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sekvar {
 
@@ -23,8 +18,6 @@ constexpr long long kTickMs = 100;
 constexpr long long kMostTimeMs = 24LL * 60 * 60 * 1000;
 constexpr long long kMostDelayMs = 10 * 1000;
 constexpr int kMostFlickerCount = 100;
-// Far more than any exercise needs; a larger file is not one.
-constexpr std::size_t kLargestExerciseFile = 1 << 20;
 
 // Why the line at hand is refused; caught where the line's number is known.
 struct Refusal {
@@ -166,6 +159,7 @@ private:
     void start(const Words& w);
     void time(const Words& w);
     void pass(const Words& w);
+    void speed(const Words& w);
     void fault(const Words& w);
     void goal(const Words& w);
     void goalSetting(const Words& w);
@@ -176,6 +170,7 @@ private:
     Exercise m_exercise;
     long long m_line = 0;
     bool m_version = false, m_title = false, m_start = false, m_time = false, m_pass = false, m_within = false;
+    bool m_speed = false;
     bool m_instruction = false;
     long long m_withinLine = 0;
     std::string m_withinText;
@@ -200,6 +195,7 @@ void Reading::line(std::string_view text, long long number)
         {"start", &Reading::start},
         {"time", &Reading::time},
         {"pass", &Reading::pass},
+        {"speed", &Reading::speed},
         {"fault", &Reading::fault},
         {"goal", &Reading::goal},
         {"limit", &Reading::limit},
@@ -278,6 +274,30 @@ void Reading::pass(const Words& w)
     if (w.size() != 2)
         refuse("\"pass\" needs a score from 0 to 100");
     m_exercise.passScore = points(w[1], "score");
+}
+
+// "0.1, 0.25, 0.5, 1, 2, 5 or 10": the speeds the station offers, as they are written.
+std::string speedChoices()
+{
+    std::string choices;
+    for (std::size_t i = 0; i < kSpeeds.size(); ++i) {
+        char number[16];
+        const auto written = std::to_chars(number, number + sizeof number, kSpeeds[i]);
+        choices += (i == 0 ? "" : i + 1 < kSpeeds.size() ? ", " : " or ") + std::string(number, written.ptr);
+    }
+    return choices;
+}
+
+// speed X: the speed the exercise runs at, one the station offers.
+void Reading::speed(const Words& w)
+{
+    once(m_speed, "speed");
+    if (w.size() != 2)
+        refuse("\"speed\" needs a speed: " + speedChoices());
+    const std::optional<int> index = speedNamed(w[1]);
+    if (!index)
+        refuse("bad speed " + cli::quote(w[1]) + ": expected " + speedChoices());
+    m_exercise.speed = *index;
 }
 
 // fault KIND Uk at TIME [for TIME [count N every TIME]]: the words' places are fixed by the kind.
@@ -498,60 +518,6 @@ std::variant<Exercise, ExerciseError> readExercise(std::string_view text)
     } catch (const Refusal& refusal) {
         return ExerciseError{reading.at(), refusal.message};
     }
-}
-
-std::variant<Exercise, std::string> readExerciseFile(const std::string& path)
-{
-    // Non-blocking, so that a pipe or a device named by mistake cannot hold the open up.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return "cannot read " + path + ": " + std::strerror(errno);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return "cannot read " + path + ": not a regular file";
-    }
-    std::string text;
-    char buffer[1 << 14];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(fd);
-            return "cannot read " + path + ": " + std::strerror(error);
-        }
-        if (got == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > kLargestExerciseFile) {
-            ::close(fd);
-            return path + ": the file is larger than 1024 KiB, too large for an exercise";
-        }
-    }
-    ::close(fd);
-    auto read = readExercise(text);
-    if (const auto* error = std::get_if<ExerciseError>(&read))
-        return path + ": " + error->text();
-    return std::get<Exercise>(std::move(read));
-}
-
-StateFileResult readExerciseStart(const ExerciseStart& start, const std::string& exerciseFile)
-{
-    if (start.kind == ExerciseStart::Kind::Ready) {
-        const ReadyState* ready = readyState(start.name);
-        if (!ready)
-            return "no ready state " + cli::quote(start.name);
-        return readStateFileText(ready->text);
-    }
-    if (exerciseFile.empty())
-        return "a built-in exercise cannot start from a state file";
-    const std::filesystem::path path = std::filesystem::path(exerciseFile).parent_path() / start.name;
-    StateFileResult read = readStateFile(path.string());
-    if (auto* error = std::get_if<std::string>(&read))
-        *error = path.string() + ": " + *error;
-    return read;
 }
 
 }  // namespace sekvar

@@ -42,10 +42,12 @@ void SessionRecording::answer(std::string_view text)
     m_inputs.push_back({ExerciseInput::Kind::Answer, m_ticks, m_clicks.size(), std::string(text)});
 }
 
-std::string SessionRecording::scenario() const
+std::string SessionRecording::scenario(const std::vector<std::string>& heading) const
 {
     std::ostringstream out;
     out << "# Sesja symulatora (kliknięcia: " << m_clicks.size() << ", takty: " << m_ticks << ")\n";
+    for (const std::string& line : heading)
+        out << "# " << line << '\n';
     ScenarioWriter writer(out);
     if (m_from)
         writer.start(*m_from);

@@ -71,7 +71,9 @@ public:
     // hint and answer as a "hint" or "answer TEXT" line in its place, the
     // ticks between as "tick N", the ticks after the last of them, and
     // "state" at the end so that sekvar-trace prints where the session ended.
-    std::string scenario() const;
+    // The lines of `heading` (each without a line break) follow the first
+    // comment, each a comment of its own.
+    std::string scenario(const std::vector<std::string>& heading = {}) const;
 
     void clicked(const ClickEvent& event) override;
     void ruleActed(const RuleActedEvent&) override {}

@@ -1,6 +1,7 @@
 #include "ExerciseDock.h"
 
 #include "ExerciseRun.h"
+#include "ExerciseStartBar.h"
 #include "Instructor.h"
 #include "LiveDiagram.h"
 #include "StationTexts.h"
@@ -87,6 +88,7 @@ QStringList answerChoices(const Prediction& p)
 ExerciseDock::ExerciseDock(Instructor& instructor, QWidget* parent)
     : QDockWidget(tr("Ćwiczenie"), parent)
     , m_instructor(instructor)
+    , m_hold(instructor)
 {
     setObjectName(QStringLiteral("ExerciseDock"));
     setAccessibleName(windowTitle());  // read out as its title reads
@@ -120,6 +122,7 @@ QWidget* ExerciseDock::makeRunPage()
     m_instruction = new QLabel;
     m_instruction->setWordWrap(true);
     m_instruction->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_waiting = new ExerciseStartBar(m_instructor);
     m_progress = new QLabel;
     m_progress->setAccessibleName(tr("Postęp ćwiczenia"));
     m_entries = new QListWidget;
@@ -155,6 +158,7 @@ QWidget* ExerciseDock::makeRunPage()
 
     box->addWidget(m_title);
     box->addWidget(m_instruction);
+    box->addWidget(m_waiting);
     box->addWidget(m_progress);
     box->addWidget(m_question);
     box->addWidget(m_entries, 1);
@@ -210,6 +214,7 @@ void ExerciseDock::started()
     showProgress();
     show();
     raise();
+    m_waiting->beginButton()->setFocus(Qt::OtherFocusReason);
 }
 
 void ExerciseDock::showProgress()
@@ -238,18 +243,22 @@ void ExerciseDock::showProgress()
     }
     const std::size_t taken = monitor.hintsTaken();
     const bool more = taken < exercise.hints.size();
-    m_hint->setEnabled(more && !monitor.over());
+    m_hint->setEnabled(more && !monitor.over() && !run->waiting());
     m_hint->setText(more ? tr("Po&dpowiedź (−%1 pkt)").arg(exercise.hints[taken].points) : tr("Brak podpowiedzi"));
 }
 
-// A breach is told at once, in a message over the station that does not stop the run.
+// A breach is told at once, in a message over the station; in an act
+// exercise it holds time, and the device, until it is read.
 void ExerciseDock::showBreach(const QString& text)
 {
-    if (!m_breach) {
+    const ExerciseRun* run = m_instructor.exercise();
+    if (!m_breach)
         m_breach = new QMessageBox(QMessageBox::Warning, tr("Naruszenie"), QString(), QMessageBox::Ok, this);
-        m_breach->setModal(false);
-    }
     m_breach->setText(text);
+    if (!m_breach->isVisible() && run) {
+        m_breach->setWindowModality(run->holdsTimeToRead() ? Qt::ApplicationModal : Qt::NonModal);
+        m_hold.holdWhileOpen(*m_breach);
+    }
     m_breach->show();
     m_breach->raise();
 }
@@ -290,8 +299,11 @@ void ExerciseDock::hint()
     ExerciseRun* run = m_instructor.exercise();
     if (!run)
         return;
-    if (const auto text = run->takeHint())
-        QMessageBox::information(this, tr("Podpowiedź"), *text);
+    if (const auto text = run->takeHint()) {
+        QMessageBox message(QMessageBox::Information, tr("Podpowiedź"), *text, QMessageBox::Ok, this);
+        m_hold.holdWhileOpen(message);
+        message.exec();
+    }
     showProgress();
 }
 
@@ -343,9 +355,13 @@ std::optional<QString> ExerciseDock::savePdf(const QString& path) const
 
 void ExerciseDock::saveWithDialog(bool pdf)
 {
-    const QString path = QFileDialog::getSaveFileName(
-        this, pdf ? tr("Zapisz ocenę jako PDF") : tr("Zapisz ocenę jako HTML"),
-        pdf ? tr("ocena.pdf") : tr("ocena.html"), pdf ? tr("PDF (*.pdf)") : tr("Strona HTML (*.html *.htm)"));
+    const ExerciseRun* run = m_instructor.exercise();
+    if (!run)
+        return;
+    const QString path =
+        QFileDialog::getSaveFileName(this, pdf ? tr("Zapisz ocenę jako PDF") : tr("Zapisz ocenę jako HTML"),
+                                     run->fileName(pdf ? QStringLiteral(".pdf") : QStringLiteral(".html")),
+                                     pdf ? tr("PDF (*.pdf)") : tr("Strona HTML (*.html *.htm)"));
     if (path.isEmpty())
         return;
     if (const auto error = pdf ? savePdf(path) : saveHtml(path))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReadingHold.h"
+
 #include <QDockWidget>
 
 #include <optional>
@@ -16,13 +18,15 @@ class QTextBrowser;
 
 namespace sekvar {
 
+class ExerciseStartBar;
 class Instructor;
 struct ExerciseEntry;
 
 // The exercise as the trainee sees it: its title and instruction, the time
 // and the score as it goes, every breach, hint and answer as it comes (a
 // breach also in a message at once), a button for the next hint, and the
-// question asked with the answers to choose or type. When the exercise is
+// question asked with the answers to choose or type. It opens frozen, until
+// the trainee, named or not, begins it with "Rozpocznij" or F5. When the exercise is
 // over it shows the review: the verdict, how the score was made, the
 // breaches and hints, the actions with the mistakes marked and the timing
 // diagram, which can be saved as PDF or HTML.
@@ -54,6 +58,7 @@ private:
     QLabel* m_title;
     QLabel* m_instruction;
     QLabel* m_progress;
+    ExerciseStartBar* m_waiting;  // shown until the exercise begins
     QListWidget* m_entries;
     QPushButton* m_hint;
     QGroupBox* m_question;
@@ -62,6 +67,7 @@ private:
     QPushButton* m_send;
     QTextBrowser* m_review;
     QMessageBox* m_breach = nullptr;
+    ReadingHold m_hold;
     std::size_t m_shown = 0;  // the monitor's entries listed
 };
 

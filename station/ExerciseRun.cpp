@@ -1,38 +1,66 @@
 #include "ExerciseRun.h"
 
+#include "cli/CommandLine.h"
+#include "exercises/SittingText.h"
 #include "session/SessionRecording.h"
 #include "simulation/Simulation.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 namespace sekvar {
 
-ExerciseRun::ExerciseRun(Simulation& simulation, SessionRecording& session, Exercise exercise, QObject* parent)
+ExerciseRun::ExerciseRun(Simulation& simulation, SessionRecording& session, Exercise exercise, std::string name,
+                         QObject* parent)
     : QObject(parent)
     , m_simulation(simulation)
     , m_session(session)
     , m_monitor(std::move(exercise), simulation.ticks(), simulation.state())
 {
+    m_sitting.exerciseName = std::move(name);
+    m_sitting.exerciseTitle = m_monitor.exercise().title;
+    m_sitting.version = std::string(cli::programVersion());
     // The monitor first, so that this hears what it made of each event.
     m_simulation.events().subscribe(m_monitor);
     m_simulation.events().subscribe(*this);
-    followQuestion();
+    m_simulation.holdInputs(true);  // until the trainee begins
 }
 
 ExerciseRun::~ExerciseRun()
 {
-    if (m_asked)
+    if (m_asked || !m_begun)
         m_simulation.holdInputs(false);  // the device is the trainee's again
     m_simulation.events().unsubscribe(*this);
     m_simulation.events().unsubscribe(m_monitor);
 }
 
-bool ExerciseRun::mayTick() { return !m_monitor.over() && !m_monitor.question(); }
+QString ExerciseRun::fileName(const QString& suffix) const
+{
+    const std::string stem = fileStem(m_sitting);
+    return QString::fromStdString(stem.empty() ? std::string("cwiczenie") : stem) + suffix;
+}
+
+void ExerciseRun::begin(const QString& trainee, const QDateTime& at)
+{
+    if (m_begun)
+        return;
+    m_begun = true;
+    m_sitting.trainee = trainee.trimmed().toStdString();
+    m_sitting.startedAt = at.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    m_simulation.holdInputs(false);
+    followQuestion();  // one asked at the start is asked now
+    emit begun();
+    emit changed();
+}
+
+bool ExerciseRun::mayTick() { return m_begun && !m_monitor.over() && !m_monitor.question(); }
 
 // A question opens after its tick and the faults due then: from that moment
 // the device takes no input until the last question of the moment is answered.
 void ExerciseRun::followQuestion()
 {
+    if (!m_begun)
+        return;  // the device stays held, and a question waits, until the trainee begins
     const Prediction* open = m_monitor.question();
     if (open == m_asked)
         return;
@@ -60,6 +88,8 @@ std::optional<bool> ExerciseRun::answer(const QString& text)
 
 std::optional<QString> ExerciseRun::takeHint()
 {
+    if (!m_begun)
+        return std::nullopt;
     const std::optional<std::string> hint = m_monitor.takeHint();
     if (!hint)
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "StationWindow.h"
 #include "cli/OutputFile.h"
 #include "events/TimelineExport.h"
+#include "exercises/SittingText.h"
 #include "session/ScenarioStart.h"
 #include "simulation/Simulation.h"
 
@@ -66,7 +67,12 @@ void Instructor::createActions()
         addAction(tr("Szybciej"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_actions.slower = addAction(tr("Wolniej"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     connect(m_actions.openStation, &QAction::triggered, this, &Instructor::openStation);
-    connect(m_actions.runFreeze, &QAction::triggered, &m_clock, &SimulationClock::toggle);
+    connect(m_actions.runFreeze, &QAction::triggered, this, [this] {
+        if (m_exercise && m_exercise->waiting())
+            emit beginAsked();
+        else
+            m_clock.toggle();
+    });
     connect(m_actions.step, &QAction::triggered, &m_clock, &SimulationClock::step);
     connect(m_actions.faster, &QAction::triggered, &m_clock, &SimulationClock::faster);
     connect(m_actions.slower, &QAction::triggered, &m_clock, &SimulationClock::slower);
@@ -99,7 +105,7 @@ void Instructor::showTime()
     // from there; an exercise's question, until it is answered.
     const bool still = m_rewoundTo || (m_exercise && m_exercise->asking());
     m_actions.runFreeze->setEnabled(!still);
-    m_actions.step->setEnabled(!running && !still);
+    m_actions.step->setEnabled(!running && !still && !(m_exercise && m_exercise->waiting()));
     m_actions.faster->setEnabled(!still && !m_clock.flatOut()
                                  && m_clock.speed() + 1 < static_cast<int>(kSpeeds.size()));
     m_actions.slower->setEnabled(!still && (m_clock.flatOut() || m_clock.speed() > 0));
@@ -129,7 +135,8 @@ std::string Instructor::logText() const { return timelineText(m_log.entries()); 
 
 std::optional<std::string> Instructor::saveSession(const std::string& path) const
 {
-    return cli::writeOutputFile(path, m_session.scenario());
+    return cli::writeOutputFile(
+        path, m_session.scenario(m_exercise ? sessionHeading(m_exercise->sitting()) : std::vector<std::string>()));
 }
 
 void Instructor::play(ScenarioScript script)
@@ -255,21 +262,34 @@ void Instructor::endRewind()
     emit rewound();
 }
 
-void Instructor::startExercise(const Exercise& exercise, const SimulatorState& start, long long tick)
+void Instructor::startExercise(const Exercise& exercise, const SimulatorState& start, long long tick,
+                               const QString& name)
 {
     stopReplay();
+    m_clock.freeze();
     loadState(start, tick, QStringLiteral("ćwiczenie \"%1\"").arg(QString::fromStdString(exercise.title)));
     for (Fault fault : exercise.faults) {
         fault.tick += tick;
         m_faults.add(fault);
     }
-    m_exercise = new ExerciseRun(m_simulation, m_session, exercise, this);
+    m_exercise = new ExerciseRun(m_simulation, m_session, exercise, name.toStdString(), this);
     // Time's actions stand disabled while a question waits.
     connect(m_exercise, &ExerciseRun::questionAsked, this, &Instructor::showTime);
     connect(m_exercise, &ExerciseRun::questionsAnswered, this, &Instructor::showTime);
+    m_clock.setSpeed(exercise.speed);
+    showTime();
     emit faultsChanged();
     emit exerciseChanged();
-    m_clock.run();
+}
+
+void Instructor::beginExercise(const QString& trainee, const QDateTime& at)
+{
+    if (!m_exercise || !m_exercise->waiting())
+        return;
+    m_exercise->begin(trainee, at);
+    if (m_exercise->mayTick())
+        m_clock.run();  // else a question asked at the start waits
+    showTime();
 }
 
 void Instructor::closeExercise()
@@ -295,8 +315,8 @@ std::optional<bool> Instructor::answerQuestion(const QString& text)
 
 bool Instructor::beforeTick()
 {
-    // Nothing acts after the end of an exercise, not even its faults due then.
-    if (m_exercise && m_exercise->monitor().over())
+    // Nothing acts before an exercise begins or after its end, not even its faults due then.
+    if (m_exercise && (m_exercise->waiting() || m_exercise->monitor().over()))
         return false;
     applyFaults();
     return !m_exercise || m_exercise->mayTick();

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QDateTime;
 class QMenu;
 class QWidget;
 
@@ -113,11 +114,15 @@ public:
     int scheduleFault(const Fault& fault);
     // Cancels a fault that has not started acting.
     bool cancelFault(int id);
-    // Starts `exercise` from `start`, put in place as of `tick` as
-    // loadState() does: the faults scheduled so far give way to the
-    // exercise's, the session starts with it, and time runs. An exercise
-    // under way is given up.
-    void startExercise(const Exercise& exercise, const SimulatorState& start, long long tick);
+    // Starts `exercise`, named `name` (ExerciseRun), from `start`, put in
+    // place as of `tick` as loadState() does: the faults scheduled so far
+    // give way to the exercise's, the session starts with it, and time
+    // stands frozen at the exercise's speed until beginExercise(); F5 asks
+    // for that meanwhile (beginAsked()). An exercise under way is given up.
+    void startExercise(const Exercise& exercise, const SimulatorState& start, long long tick, const QString& name = {});
+    // The trainee `trainee` (may be empty) begins the exercise waiting, at
+    // `at`: time runs.
+    void beginExercise(const QString& trainee, const QDateTime& at);
     // Gives up the exercise under way, or puts away the one over; time is the instructor's again.
     void closeExercise();
     // The exercise under way or just over, or null.
@@ -143,6 +148,8 @@ signals:
     void faultsChanged();
     // An exercise was started, or closed.
     void exerciseChanged();
+    // F5 while an exercise waits for its trainee: whoever shows it asks who sits it and begins it.
+    void beginAsked();
     // The tick shown changed by a rewind, or the run went on from it: whoever shows the run shows it afresh.
     void rewound();
 

@@ -184,7 +184,9 @@ void StationWindow::openScenario()
 
 void StationWindow::saveSession()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Zapisz sesję"), tr("sesja.txt"), scenarioFilter());
+    const ExerciseRun* run = m_instructor.exercise();
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Zapisz sesję"), run ? run->fileName(QStringLiteral(".txt")) : tr("sesja.txt"), scenarioFilter());
     if (path.isEmpty())
         return;
     if (const auto error = m_instructor.saveSession(path.toStdString()))
@@ -217,7 +219,8 @@ void StationWindow::createExerciseMenu()
             exercise ? std::variant<Exercise, std::string>(*exercise)
                      : std::variant<Exercise, std::string>(std::string(builtin.name) + ": "
                                                            + std::get<ExerciseError>(read).text());
-        exercises->addAction(title, this, [this, given] { startExercise(given, {}); });
+        const QString name = QString::fromUtf8(builtin.name.data(), static_cast<qsizetype>(builtin.name.size()));
+        exercises->addAction(title, this, [this, given, name] { startExercise(given, {}, name); });
     }
     exercises->addSeparator();
     exercises->addAction(tr("&Otwórz ćwiczenie…"), this, &StationWindow::openExercise);
@@ -232,10 +235,11 @@ void StationWindow::openExercise()
     const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz ćwiczenie"), {}, tr("Ćwiczenie (*.txt)"));
     if (path.isEmpty())
         return;
-    startExercise(readExerciseFile(path.toStdString()), path);
+    startExercise(readExerciseFile(path.toStdString()), path, QFileInfo(path).completeBaseName());
 }
 
-void StationWindow::startExercise(const std::variant<Exercise, std::string>& read, const QString& file)
+void StationWindow::startExercise(const std::variant<Exercise, std::string>& read, const QString& file,
+                                  const QString& name)
 {
     if (const auto* error = std::get_if<std::string>(&read)) {
         QMessageBox::warning(this, tr("Ćwiczenia"),
@@ -243,16 +247,15 @@ void StationWindow::startExercise(const std::variant<Exercise, std::string>& rea
         return;
     }
     const Exercise& exercise = std::get<Exercise>(read);
-    const QString name = QString::fromStdString(exercise.start.name);
     const StateFileResult start = readExerciseStart(exercise.start, file.toStdString());
     if (const auto* error = std::get_if<std::string>(&start)) {
         QMessageBox::warning(this, tr("Ćwiczenia"),
                              tr("Ćwiczenie nie zostało rozpoczęte: nie wczytano stanu %1:\n%2")
-                                 .arg(name, QString::fromStdString(*error)));
+                                 .arg(QString::fromStdString(exercise.start.name), QString::fromStdString(*error)));
         return;
     }
     const SavedState& saved = std::get<SavedState>(start);
-    m_instructor.startExercise(exercise, saved.state, saved.tick);
+    m_instructor.startExercise(exercise, saved.state, saved.tick, name);
 }
 
 void StationWindow::saveState()

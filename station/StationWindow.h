@@ -74,8 +74,8 @@ private:
     void createExerciseMenu();
     void openExercise();
     // Starts the exercise read from `read` (the file `file`, or built in
-    // when it is empty); a refused one is shown with its reason.
-    void startExercise(const std::variant<Exercise, std::string>& read, const QString& file);
+    // when it is empty), named `name`; a refused one is shown with its reason.
+    void startExercise(const std::variant<Exercise, std::string>& read, const QString& file, const QString& name);
     void createToolBar();
     void createStatusBar();
     void showTime();

@@ -243,14 +243,6 @@
         <translation>Save review as HTML</translation>
     </message>
     <message>
-        <source>ocena.pdf</source>
-        <translation>review.pdf</translation>
-    </message>
-    <message>
-        <source>ocena.html</source>
-        <translation>review.html</translation>
-    </message>
-    <message>
         <source>PDF (*.pdf)</source>
         <translation>PDF (*.pdf)</translation>
     </message>
@@ -271,6 +263,37 @@
     <message>
         <source>Czas stoi, a przyciski i klawisze urządzenia nie działają, dopóki nie odpowiesz.</source>
         <translation>Time stands still, and the device&apos;s buttons and keys do nothing, until you answer.</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::ExerciseStartBar</name>
+    <message>
+        <source>Czas stoi. Przeczytaj polecenie, a gdy będziesz gotów, naciśnij Rozpocznij (F5).</source>
+        <translation>Time stands still. Read the instruction and, when you are ready, press Begin (F5).</translation>
+    </message>
+    <message>
+        <source>&amp;Rozpocznij</source>
+        <translation>&amp;Begin</translation>
+    </message>
+    <message>
+        <source>Rozpocznij ćwiczenie</source>
+        <translation>Begin the exercise</translation>
+    </message>
+    <message>
+        <source>Imię i nazwisko ucznia (można pominąć):</source>
+        <translation>Trainee&apos;s name (may be left empty):</translation>
+    </message>
+    <message>
+        <source>Rozpocznij</source>
+        <translation>Begin</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Uczeń</source>
+        <translation>Trainee</translation>
     </message>
 </context>
 <context>

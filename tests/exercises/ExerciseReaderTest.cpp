@@ -72,13 +72,14 @@ TEST(ExerciseReader, ReadsTheDocumentedExample)
     expected.start = {ExerciseStart::Kind::Ready, "praca-normalna"};
     expected.timeLimit = 600;
     expected.passScore = 60;
+    expected.speed = 4;  // ×2
     expected.faults = {Fault{FaultKind::Loss, 2, 50}};
-    expected.goal = {{GoalCondition::Kind::Fed, 2, false, "", 0, 9},
-                     {GoalCondition::Kind::Breaker, 4, true, "", 0, 10}};
+    expected.goal = {{GoalCondition::Kind::Fed, 2, false, "", 0, 10},
+                     {GoalCondition::Kind::Breaker, 4, true, "", 0, 11}};
     expected.goalDeadline = 300;
-    expected.limits = {{Limit::Kind::Joined, 0, 0, {0, true}, 12}, {Limit::Kind::Hand, 2, 0, {20, false}, 13}};
+    expected.limits = {{Limit::Kind::Joined, 0, 0, {0, true}, 13}, {Limit::Kind::Hand, 2, 0, {20, false}, 14}};
     expected.hints = {{10, "Automat otwiera W2, a po zwłoce zamknięcia zamyka W4."}};
-    expected.predictions = {{Prediction::Ask::Breaker, 60, 0, 20, 15}, {Prediction::Ask::Ms, 60, 100, 20, 16}};
+    expected.predictions = {{Prediction::Ask::Breaker, 60, 0, 20, 16}, {Prediction::Ask::Ms, 60, 100, 20, 17}};
     EXPECT_TRUE(std::get<Exercise>(read) == expected);
     EXPECT_EQ(std::get<Exercise>(read).deadline(), 300);
 }

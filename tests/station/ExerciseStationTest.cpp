@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -28,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -54,7 +56,8 @@ protected:
 
     void start(const std::string& body, long long tick = 500)
     {
-        instructor.startExercise(test::trialExercise(body), normalOperation(), tick);
+        instructor.startExercise(test::trialExercise(body), normalOperation(), tick, QStringLiteral("proba"));
+        instructor.beginExercise(QStringLiteral("Jan Kowalski"), QDateTime(QDate(2027, 1, 3), QTime(10, 15)));
         instructor.clock().freeze();  // the test steps time itself
     }
     void click(const char* name) { form.findChild<QAbstractButton*>(name)->click(); }
@@ -200,8 +203,9 @@ TEST_F(ExerciseInStation, TheSessionHoldsTheHintsAndAnswersForGrading)
     EXPECT_NE(session.find("\nanswer brak\n"), std::string::npos) << session;
 }
 
-// What the trainee did in the station, saved as a session, is graded the
-// same without a window: the same entries at the same ticks, the same score.
+// What the trainee did in the station, saved as a session with its heading,
+// is graded the same without a window: the same entries at the same ticks,
+// the same score.
 TEST_F(ExerciseInStation, ItsSavedSessionGradesTheSameWithoutAWindow)
 {
     const std::string body =
@@ -222,8 +226,11 @@ TEST_F(ExerciseInStation, ItsSavedSessionGradesTheSameWithoutAWindow)
     ASSERT_TRUE(run().monitor().over());
     ASSERT_GE(run().monitor().entries().size(), 6u);  // the fault, hint, answer, click, breaches, goal
 
+    QTemporaryDir dir;
+    const std::string saved = dir.filePath(QStringLiteral("sesja.txt")).toStdString();
+    ASSERT_FALSE(instructor.saveSession(saved));
+    std::ifstream session(saved);
     SessionGrading grading(ExerciseToGrade{test::trialExercise(body), SavedState{normalOperation(), 500}});
-    std::istringstream session(instructor.session().scenario());
     for (std::string line; std::getline(session, line) && !grading.monitor().over();)
         ASSERT_FALSE(grading.play(line)) << line;
     ASSERT_FALSE(grading.playToTheEnd());

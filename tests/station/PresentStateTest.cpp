@@ -15,6 +15,7 @@
 #include "window/widgets/LcdImage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,7 @@ const Moment kMoments[] = {
      [](Program& p) {
          p.instructor.startExercise(test::trialExercise("time 30 s\nfault loss U2 at 1 s\npredict at 1 s breaker 20\n"),
                                     settled(), 500);
+         p.instructor.beginExercise({}, QDateTime::currentDateTime());
          p.instructor.clock().freeze();
          p.steps(15);
          ASSERT_NE(p.instructor.exercise()->monitor().question(), nullptr);
@@ -110,6 +112,7 @@ const Moment kMoments[] = {
     {"ExerciseOver",
      [](Program& p) {
          p.instructor.startExercise(test::trialExercise("time 2 s\nfault loss U1 at 1 s\n"), settled(), 500);
+         p.instructor.beginExercise({}, QDateTime::currentDateTime());
          p.instructor.clock().freeze();
          p.steps(25);
          ASSERT_TRUE(p.instructor.exercise()->monitor().over());

@@ -19,6 +19,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QBuffer>
+#include <QDateTime>
 #include <QPainter>
 #include <QTableView>
 
@@ -74,7 +75,7 @@ std::optional<long long> tickNumber(const std::string& text)
     return tick;
 }
 
-// Starts the built-in exercise `name` from its ready state, time frozen.
+// Starts the built-in exercise `name` from its ready state and begins it, no trainee named, time frozen.
 std::optional<std::string> startExercise(Instructor& instructor, const std::string& name)
 {
     const BuiltinExercise* builtin = builtinExercise(name);
@@ -86,7 +87,8 @@ std::optional<std::string> startExercise(Instructor& instructor, const std::stri
     if (const auto* error = std::get_if<std::string>(&startRead))
         return *error;
     const SavedState& start = std::get<SavedState>(startRead);
-    instructor.startExercise(exercise, start.state, start.tick);
+    instructor.startExercise(exercise, start.state, start.tick, QString::fromStdString(name));
+    instructor.beginExercise({}, QDateTime::currentDateTime());
     instructor.clock().freeze();
     return std::nullopt;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+// What a sitting (exercises/Sitting.h) is written as outside the review: the
+// stem of the names its files are offered and the heading of its session.
+
+#include "Sitting.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sekvar {
+
+// `text` made a word of a file name that any system and any stick takes:
+// lower case, Polish letters folded to their base letters ("Łódź" to
+// "lodz"), every run of anything else but ASCII letters and digits (blanks,
+// "/", "." and other letters) one "-", none at either end; at most 40
+// characters. Empty when nothing of it is left.
+std::string fileWord(std::string_view text);
+
+// "NAME-EXERCISE-YYYY-MM-DD-HHMM": the trainee's and the exercise's names as
+// fileWord() makes them and the date and time the exercise started; a part
+// that is empty (no name given, not started yet) is left out.
+std::string fileStem(const Sitting& sitting);
+
+// The session's heading, comment lines of the scenario language without
+// their "#": "uczeń: NAME" when a name was given, "ćwiczenie: NAME "TITLE"",
+// "rozpoczęte: DATE TIME" once started, and "program: sekvar-simulator
+// VERSION". A line break or other control character typed is a blank.
+std::vector<std::string> sessionHeading(const Sitting& sitting);
+
+}  // namespace sekvar
