@@ -14,6 +14,8 @@ std::optional<std::string> Arguments::value(std::string_view name) const
     return found->second;
 }
 
+std::string_view programVersion() { return SEKVAR_VERSION; }
+
 std::string usageLine(const Program& program)
 {
     return "usage: " + std::string(program.name) + " " + std::string(program.synopsis);

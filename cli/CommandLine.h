@@ -9,6 +9,9 @@
 
 namespace sekvar::cli {
 
+// The programs' version, as --version tells it: "1.0".
+std::string_view programVersion();
+
 // An option of a program: "--name" alone when it takes no value, else
 // "--name VALUE" or "--name=VALUE".
 struct Option {

@@ -1,6 +1,8 @@
 #include "ExerciseMonitor.h"
 
+#include "AnswerReason.h"
 #include "automation/Switchboard.h"
+#include "automation/TransferRules.h"
 #include "insight/NextSwitching.h"
 #include "insight/SectionFeed.h"
 
@@ -244,6 +246,8 @@ void ExerciseMonitor::recordAnswer(const Prediction& question, long long tick, s
     if (question.ask == Prediction::Ask::Ms && question.toleranceMs > 0)
         text += " (±" + std::to_string(question.toleranceMs) + " ms)";
     add(ExerciseEntry::Kind::Answer, tick, std::move(text), right ? 0 : question.points, !right);
+    if (!right)
+        m_entries.back().why = answerReason(m_askedIn);
     ++m_questionsDone;
 }
 
@@ -266,13 +270,22 @@ void ExerciseMonitor::clicked(const ClickEvent& event)
     std::optional<std::size_t> action;
     if (!takeFaultClick(buttonNumber(event.control), tick)) {
         action = m_entries.size();
-        add(ExerciseEntry::Kind::Action, tick,
-            "klik \"" + std::string(event.caption) + "\" (" + std::string(event.control) + ")");
+        add(ExerciseEntry::Kind::Action, tick, "klik \"" + std::string(event.caption) + "\"");
     }
     watchClick(event, action);
     if (!over())
         checkGoal(tick);
     askQuestions();
+}
+
+void ExerciseMonitor::ruleActed(const RuleActedEvent& event)
+{
+    if (over())
+        return;
+    const TransferRule& rule = TransferRules().at(static_cast<std::size_t>(event.rule - 1));
+    add(ExerciseEntry::Kind::Switching, event.tick - m_start,
+        std::string("automat: ") + (rule.closes ? "zamknięcie " : "otwarcie ") + breakerName(rule.target)
+            + " (reguła " + std::to_string(event.rule) + ")");
 }
 
 void ExerciseMonitor::ticked(const TickEvent& event)

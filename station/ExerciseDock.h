@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ReviewDocument.h"
+#include "exercises/Sitting.h"
+
 #include <QDockWidget>
 
 #include <optional>
@@ -32,7 +35,8 @@ class ExerciseDock : public QDockWidget {
 public:
     explicit ExerciseDock(Instructor& instructor, QWidget* parent = nullptr);
 
-    // The review as an HTML page with the diagram in it as SVG, and as a PDF.
+    // The review as an HTML page with the diagram in it as SVG, and as a PDF
+    // (station/ReviewDocument.h).
     std::optional<QString> saveHtml(const QString& path) const;
     std::optional<QString> savePdf(const QString& path) const;
 
@@ -48,6 +52,7 @@ private:
     void hint();
     void ended();
     void saveWithDialog(bool pdf);
+    std::optional<QString> save(const QString& path, ReviewFormat format) const;
 
     Instructor& m_instructor;
     QStackedWidget* m_pages;
@@ -63,6 +68,7 @@ private:
     QTextBrowser* m_review;
     QMessageBox* m_breach = nullptr;
     std::size_t m_shown = 0;  // the monitor's entries listed
+    Sitting m_sitting;        // of the exercise shown, for its review's heading
 };
 
 }  // namespace sekvar
