@@ -22,7 +22,7 @@ namespace sekvar {
 void PrintTo(const ExerciseEntry& e, std::ostream* out)
 {
     *out << "{kind " << static_cast<int>(e.kind) << ", tick " << e.tick << ", \"" << e.text << "\", " << e.points
-         << " pkt" << (e.mistake ? ", mistake" : "") << "}";
+         << " pkt" << (e.mistake ? ", mistake" : "") << (e.why.empty() ? "" : ", why \"" + e.why + "\"") << "}";
 }
 
 namespace {
@@ -551,8 +551,12 @@ TEST(ExerciseMonitor, CountsAQuestionLeftOpenAsWrong)
     e.predictions = {{Prediction::Ask::Ms, 3, 100, 25}, {Prediction::Ask::Rule, 10, 0, 30}};
     ExerciseRun run(e, sequenceStart(kSequences[0]));
     run.tick(4);
+    std::vector<ExerciseEntry> answers = entriesOf(run.monitor, Kind::Answer);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_NE(answers[0].why, "");  // told as for a wrong answer (ReviewTest)
+    answers[0].why.clear();
     EXPECT_EQ(
-        entriesOf(run.monitor, Kind::Answer),
+        answers,
         (std::vector<ExerciseEntry>{
             {Kind::Answer, 3, "pytanie: za ile ms automat przełączy wyłącznik; bez odpowiedzi; poprawna 200 (±100 ms)",
              25, true}}));
