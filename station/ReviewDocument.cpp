@@ -8,9 +8,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -89,6 +92,30 @@ private:
     int m_page = 0;
 };
 
+// A heading never ends a page: one with less than kKeptLines lines of room
+// beneath it starts the next page, and the pages are laid out again.
+constexpr double kKeptLines = 3;
+
+void keepHeadingsWithWhatFollows(QTextDocument& document)
+{
+    const double pageHeight = document.pageSize().height();
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        const QRectF box = layout->blockBoundingRect(block);
+        const double pageEnd = (std::floor(box.top() / pageHeight) + 1) * pageHeight;
+        const double line = QFontMetricsF(block.charFormat().font(), document.documentLayout()->paintDevice())
+                                .lineSpacing();
+        if (pageEnd - box.bottom() >= kKeptLines * line)
+            continue;
+        QTextCursor cursor(block);
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setBlockFormat(format);  // lays out again what follows
+    }
+}
+
 void paintTextPage(QPainter& painter, QTextDocument& document, int page, QSizeF room)
 {
     painter.save();
@@ -135,6 +162,7 @@ QByteArray reviewPdf(const ReviewSources& review)
     const QRect area = writer.pageLayout().paintRectPixels(kDpi);
     const QSizeF room(area.width(), area.height() - kFooterPt * kPoint);
     document.setPageSize(room);
+    keepHeadingsWithWhatFollows(document);
     const int textPages = document.pageCount();
     const int pages = textPages + static_cast<int>(parts.size());
     PdfPages pdf(writer, pages);
