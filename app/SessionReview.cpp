@@ -10,9 +10,8 @@
 
 namespace sekvar {
 
-std::variant<std::unique_ptr<SessionReview>, std::string> SessionReview::grade(const std::string& exercise,
-                                                                                const std::string& sessionPath,
-                                                                                std::string trainee)
+std::variant<std::unique_ptr<SessionReview>, std::string>
+SessionReview::grade(const std::string& exercise, const std::string& sessionPath, std::string trainee)
 {
     auto toGrade = exerciseToGrade(exercise);
     if (auto* error = std::get_if<std::string>(&toGrade))

@@ -22,9 +22,8 @@ class SessionReview {
 public:
     // The exercise (a built-in's name, or an exercise file) and the session
     // file graded; or the one line that says why not.
-    static std::variant<std::unique_ptr<SessionReview>, std::string> grade(const std::string& exercise,
-                                                                           const std::string& sessionPath,
-                                                                           std::string trainee);
+    static std::variant<std::unique_ptr<SessionReview>, std::string>
+    grade(const std::string& exercise, const std::string& sessionPath, std::string trainee);
     ~SessionReview();
 
     // The state the exercise starts from, for the window's replay.

@@ -27,8 +27,7 @@ RunFrom runFrom(const DiagramRecorder& recorder, long long start);
 // The run in parts of `partTicks` ticks: a run that fits in one is drawn
 // across the whole width, a longer one in as many as it takes, the last
 // reaching past its end. Each titled with its part and its ticks.
-std::vector<TimingDiagram> reviewDiagramParts(const RunFrom& run,
-                                              long long partTicks = ReviewDiagramLayout::kPartTicks,
+std::vector<TimingDiagram> reviewDiagramParts(const RunFrom& run, long long partTicks = ReviewDiagramLayout::kPartTicks,
                                               double width = ReviewDiagramLayout::kWidth);
 
 // Every label smaller than `size` made that size: for a diagram drawn

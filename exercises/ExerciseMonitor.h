@@ -27,7 +27,7 @@ struct ExerciseEntry {
     std::string text;      // Polish
     int points = 0;        // the points it cost, 0 or more
     bool mistake = false;  // an action that broke a limit, or a wrong answer
-    std::string why;       // of a wrong answer: why the right one is right (answerReason)
+    std::string why = {};  // of a wrong answer: why the right one is right (answerReason)
     bool operator==(const ExerciseEntry&) const = default;
 };
 

@@ -104,8 +104,8 @@ Section endingSection(const ExerciseMonitor& monitor)
 {
     const auto endings = entriesOf(monitor, {Kind::Goal, Kind::End});
     if (endings.empty())
-        return {"Zakończenie", {{{"ćwiczenie trwa, " + timeText(monitor.ticks()) + ", "
-                                  + tickText(monitor.ticks())}}},
+        return {"Zakończenie",
+                {{{"ćwiczenie trwa, " + timeText(monitor.ticks()) + ", " + tickText(monitor.ticks())}}},
                 true};
     const ExerciseEntry& last = *endings.back();
     return {"Zakończenie", {{{last.text + ": " + timeText(last.tick) + ", " + tickText(last.tick)}}}, true};

@@ -16,7 +16,7 @@ namespace sekvar::review {
 struct Row {
     std::vector<std::string> cells;
     bool mistake = false;
-    std::string note;  // told beneath the row: why a wrong answer's right one is right
+    std::string note = {};  // told beneath the row: why a wrong answer's right one is right
 };
 
 struct Section {

@@ -167,9 +167,8 @@ void ExerciseDock::started()
         return;
     }
     const Exercise& exercise = run->monitor().exercise();
-    m_sitting = Sitting{"",
-                        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
-                        "", exercise.title, std::string(cli::programVersion())};
+    m_sitting = Sitting{"", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(), "",
+                        exercise.title, std::string(cli::programVersion())};
     m_title->setText(QString::fromStdString(exercise.title));
     m_instruction->setText(QString::fromStdString(exercise.instruction));
     m_entries->clear();

@@ -28,10 +28,10 @@ namespace {
 constexpr int kDpi = 300;
 constexpr double kPoint = kDpi / 72.0;  // device pixels a point
 constexpr double kMarginMm = 12;
-constexpr double kBodyPt = 10;         // the text's own size; the review's headings are larger
-constexpr double kSmallestPt = 9;      // no text of the diagram smaller on paper
-constexpr double kFooterPt = 24;       // the page number's band at the foot of each page
-constexpr double kScreenScale = 1.5;   // pixels a diagram unit on screen
+constexpr double kBodyPt = 10;        // the text's own size; the review's headings are larger
+constexpr double kSmallestPt = 9;     // no text of the diagram smaller on paper
+constexpr double kFooterPt = 24;      // the page number's band at the foot of each page
+constexpr double kScreenScale = 1.5;  // pixels a diagram unit on screen
 
 const QString kFontFamily = QStringLiteral("DejaVu Sans");
 
@@ -48,7 +48,8 @@ QString reviewHtmlWithoutDiagram(const ReviewSources& review)
 // Where the diagram's pictures go in a rich text page: before its end.
 QString withPictures(QString html, const QStringList& names)
 {
-    QString pictures = QStringLiteral("<h2>%1</h2>").arg(QString::fromUtf8(kDiagramHeading.data(), kDiagramHeading.size()));
+    QString pictures =
+        QStringLiteral("<h2>%1</h2>").arg(QString::fromUtf8(kDiagramHeading.data(), kDiagramHeading.size()));
     for (const QString& name : names)
         pictures += QStringLiteral("<p><img src=\"%1\"/></p>").arg(name);
     const qsizetype end = html.lastIndexOf(QStringLiteral("</body>"));
@@ -105,8 +106,8 @@ void keepHeadingsWithWhatFollows(QTextDocument& document)
             continue;
         const QRectF box = layout->blockBoundingRect(block);
         const double pageEnd = (std::floor(box.top() / pageHeight) + 1) * pageHeight;
-        const double line = QFontMetricsF(block.charFormat().font(), document.documentLayout()->paintDevice())
-                                .lineSpacing();
+        const double line =
+            QFontMetricsF(block.charFormat().font(), document.documentLayout()->paintDevice()).lineSpacing();
         if (pageEnd - box.bottom() >= kKeptLines * line)
             continue;
         QTextCursor cursor(block);
@@ -216,8 +217,7 @@ std::optional<ReviewFormat> reviewFormatOf(const std::string& path)
 
 std::optional<std::string> saveReview(const std::string& path, ReviewFormat format, const ReviewSources& review)
 {
-    const std::string content =
-        format == ReviewFormat::Pdf ? reviewPdf(review).toStdString() : reviewHtmlPage(review);
+    const std::string content = format == ReviewFormat::Pdf ? reviewPdf(review).toStdString() : reviewHtmlPage(review);
     return cli::writeOutputFile(path, content);
 }
 

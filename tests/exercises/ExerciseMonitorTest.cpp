@@ -555,11 +555,10 @@ TEST(ExerciseMonitor, CountsAQuestionLeftOpenAsWrong)
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_NE(answers[0].why, "");  // told as for a wrong answer (ReviewTest)
     answers[0].why.clear();
-    EXPECT_EQ(
-        answers,
-        (std::vector<ExerciseEntry>{
-            {Kind::Answer, 3, "pytanie: za ile ms automat przełączy wyłącznik; bez odpowiedzi; poprawna 200 (±100 ms)",
-             25, true}}));
+    EXPECT_EQ(answers, (std::vector<ExerciseEntry>{
+                           {Kind::Answer, 3,
+                            "pytanie: za ile ms automat przełączy wyłącznik; bez odpowiedzi; poprawna 200 (±100 ms)",
+                            25, true}}));
     run.tickTo(10);
     EXPECT_TRUE(run.monitor.over());
     EXPECT_EQ(run.monitor.question(), nullptr);
@@ -670,11 +669,8 @@ TEST(ExerciseMonitor, TellsFaultClicksFromTheTrainees)
     run.tick();
     EXPECT_EQ(run.monitor.sessionProblem(), std::nullopt);
     const std::vector<ExerciseEntry> expected = {
-        {Kind::Action, 4, "klik \"Wył. U2\""},
-        {Kind::Action, 4, "klik \"Zał. U2\""},
-        {Kind::Fault, 5, "zanik U2"},
-        {Kind::Action, 5, "klik \"Wył. U2\""},
-        {Kind::Fault, 8, "powrót U2"},
+        {Kind::Action, 4, "klik \"Wył. U2\""}, {Kind::Action, 4, "klik \"Zał. U2\""}, {Kind::Fault, 5, "zanik U2"},
+        {Kind::Action, 5, "klik \"Wył. U2\""}, {Kind::Fault, 8, "powrót U2"},
     };
     EXPECT_EQ(run.monitor.entries(), expected);
 }

@@ -4,10 +4,10 @@
 // exercise's start, and the review's list and its diagram must both count
 // from there.
 
+#include "exercises/Review.h"
 #include "diagram/ReviewDiagram.h"
 #include "diagram/SvgPainter.h"
 #include "exercises/AnswerReason.h"
-#include "exercises/Review.h"
 #include "exercises/ReviewSections.h"
 #include "simulation/Simulation.h"
 #include "tests/automation/PreparedState.h"
