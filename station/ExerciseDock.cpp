@@ -274,7 +274,7 @@ void ExerciseDock::ended()
         return;
     showProgress();
     m_question->hide();
-    showReview(*m_review->document(), {run->monitor(), m_instructor.recorder(), m_sitting});
+    m_review->setHtml(reviewForScreen(*m_review->document(), {run->monitor(), m_instructor.recorder(), m_sitting}));
     m_pages->setCurrentIndex(1);
     show();
     raise();

@@ -187,22 +187,23 @@ std::string reviewHtmlPage(const ReviewSources& review)
     return reviewHtml(review.monitor, review.sitting, svgs);
 }
 
-void showReview(QTextDocument& document, const ReviewSources& review)
+QString reviewForScreen(QTextDocument& document, const ReviewSources& review)
 {
     QStringList names;
     for (const diagram::TimingDiagram& part : diagram::reviewDiagramParts(runOf(review))) {
+        // Drawn at twice its size and shown at one pixel a unit: sharp on a screen of any density.
         QImage image(static_cast<int>(part.width * kScreenScale), static_cast<int>(part.height * kScreenScale),
                      QImage::Format_RGB32);
+        image.setDevicePixelRatio(kScreenScale);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(kScreenScale, kScreenScale);
         diagram::paintTimingDiagram(painter, part);
         painter.end();
         names << QStringLiteral("sekvar:diagram-%1.png").arg(names.size() + 1);
         document.addResource(QTextDocument::ImageResource, QUrl(names.back()), image);
     }
-    document.setHtml(withPictures(reviewHtmlWithoutDiagram(review), names));
+    return withPictures(reviewHtmlWithoutDiagram(review), names);
 }
 
 std::optional<ReviewFormat> reviewFormatOf(const std::string& path)

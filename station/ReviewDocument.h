@@ -3,6 +3,7 @@
 #include "exercises/Sitting.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -32,8 +33,9 @@ QByteArray reviewPdf(const ReviewSources& review);
 // A whole HTML page, the diagram's parts in it as SVG.
 std::string reviewHtmlPage(const ReviewSources& review);
 
-// The review shown in a rich text view: the same text, the diagram's parts as pictures.
-void showReview(QTextDocument& document, const ReviewSources& review);
+// The review for a rich text view, whose document is `document`: the same
+// text, the diagram's parts as pictures added to the document's resources.
+QString reviewForScreen(QTextDocument& document, const ReviewSources& review);
 
 // Whether `path` names a PDF (".pdf") or an HTML page (".html", ".htm"), in any case; nothing for any other.
 enum class ReviewFormat { Pdf, Html };
