@@ -61,13 +61,10 @@ constexpr cli::Option kOptions[] = {
     {"save-session", "FILE", "when the scenario is over, save the session (as \"Zapisz sesję...\" does) to FILE"},
     {"quit", "", "end the program when the scenario is over"},
     {"exercise", "NAME_OR_FILE",
-     "with --play: the scenario is a trainee's session of this exercise (a built-in's name, as\n"
-     "sekvar-trace --list-exercises lists them, or an exercise file), graded as the station grades\n"
-     "it: from the exercise's state, its faults acting at their ticks, played on to its end"},
+     "with --play: grade the scenario as a trainee's session of this exercise (a built-in's name or a file)"},
     {"trainee", "TEXT", "with --exercise: the trainee's name in the review's heading"},
     {"save-review", "FILE",
-     "with --exercise: when the scenario is over, save the exercise's review to FILE,\n"
-     "a PDF if its name ends in .pdf, an HTML page if in .html or .htm"},
+     "with --exercise: when the scenario is over, save the review to FILE (.pdf, .html or .htm)"},
     {"state", "FILE", "start from the state saved in FILE (\"Zapisz stan...\" of the station)"},
 };
 
