@@ -111,15 +111,16 @@ std::string sittingHtml(const Section& sitting)
 }
 
 // For a screen and for print: the text at 10 pt and more, the diagram as wide as the page.
-constexpr std::string_view kStyle = "body { font-family: sans-serif; font-size: 11pt; margin: 2em; }\n"
-                                    "h1 { font-size: 16pt; }\n"
-                                    "h2 { font-size: 13pt; margin: 1em 0 0.3em 0; }\n"
-                                    "th { text-align: left; vertical-align: top; padding-right: 1em; }\n"
-                                    "td { padding: 0.1em 0.8em 0.1em 0; vertical-align: top; }\n"
-                                    "tr.mistake { color: #b00000; }\n"
-                                    "i.why { color: #000000; }\n"
-                                    "svg { display: block; width: 100%; height: auto; margin-bottom: 1em; }\n"
-                                    "@page { size: A4; margin: 15mm; }\n";
+constexpr std::string_view kStyle =
+    "body { font-family: sans-serif; font-size: 11pt; margin: 2em; }\n"
+    "h1 { font-size: 16pt; }\n"
+    "h2 { font-size: 13pt; margin: 1em 0 0.3em 0; }\n"
+    "th { text-align: left; vertical-align: top; padding-right: 1em; }\n"
+    "td { padding: 0.1em 0.8em 0.1em 0; vertical-align: top; }\n"
+    "tr.mistake { color: #b00000; }\n"
+    "i.why { color: #000000; }\n"
+    "svg { display: block; width: 100%; height: auto; margin-bottom: 1em; break-inside: avoid; }\n"
+    "@page { size: A4; margin: 15mm; }\n";
 
 }  // namespace
 
