@@ -1,3 +1,4 @@
+#include "SessionReview.h"
 #include "cli/Console.h"
 #include "cli/OutputFile.h"
 #include "cli/Quote.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -58,13 +60,18 @@ constexpr cli::Option kOptions[] = {
     {"save-log", "FILE", "when the scenario is over, save the event log (as sekvar-trace --timeline) to FILE"},
     {"save-session", "FILE", "when the scenario is over, save the session (as \"Zapisz sesję...\" does) to FILE"},
     {"quit", "", "end the program when the scenario is over"},
+    {"exercise", "NAME_OR_FILE",
+     "with --play: grade the scenario as a trainee's session of this exercise (a built-in's name or a file)"},
+    {"trainee", "TEXT", "with --exercise: the trainee's name in the review's heading"},
+    {"save-review", "FILE",
+     "with --exercise: when the scenario is over, save the review to FILE (.pdf, .html or .htm)"},
     {"state", "FILE", "start from the state saved in FILE (\"Zapisz stan...\" of the station)"},
 };
 
 constexpr cli::Program kProgram{
     .name = "sekvar-simulator",
     .synopsis = "[--instructor] [--paused] [--speed X] [--state FILE] [--play FILE [--save-log FILE] [--save-session "
-                "FILE] [--quit]] "
+                "FILE] [--exercise NAME_OR_FILE [--trainee TEXT] [--save-review FILE]] [--quit]] "
                 "[-platform NAME] [other options of Qt]",
     .summary = "The training simulator of an automatic transfer controller for a 0.4 kV switchboard:\n"
                "its front panel, the switchboard's mimic and the supplies, in one window,\n"
@@ -72,8 +79,9 @@ constexpr cli::Program kProgram{
     .options = kOptions,
     .epilog = "Qt's own options (-platform, -style, -geometry, -reverse, ...) are passed on to Qt.\n"
               "Exit status: 0 when the window was closed or the scenario played with --quit;\n"
-              "1 when the log or the session could not be saved; 2 for a bad option, a bad scenario file or a state\n"
-              "file that cannot be read or is refused, before any window opens.",
+              "1 when the log, the session or the review could not be saved; 2 for a bad option, a bad scenario\n"
+              "file, a state file that cannot be read or is refused, or an exercise or a session of it that is\n"
+              "refused, before any window opens.",
     .platformOptions = kPlatformOptions,
 };
 
@@ -88,9 +96,43 @@ struct Start {
     std::optional<std::string> logPath;
     std::optional<std::string> sessionPath;
     bool quit = false;
+    std::unique_ptr<SessionReview> review;  // --exercise: the session graded
+    std::optional<std::string> reviewPath;
+    ReviewFormat reviewFormat = ReviewFormat::Pdf;
     std::optional<SavedState> state;  // read and checked before the platform starts
     std::string stateName;            // the state file's name, for the log
 };
+
+// --exercise, --trainee and --save-review: the session graded against the
+// exercise before any window opens. Returns the exit status of a refusal, or 0.
+int readReview(cli::Console& console, const cli::Arguments& arguments, Start& start)
+{
+    const std::optional<std::string> exercise = arguments.value("exercise");
+    start.reviewPath = arguments.value("save-review");
+    if (!exercise) {
+        if (start.reviewPath || arguments.has("trainee"))
+            return console.fail("--trainee and --save-review need --exercise", cli::kBadUsage);
+        return 0;
+    }
+    if (!start.script)
+        return console.fail("--exercise needs --play", cli::kBadUsage);
+    if (start.state)
+        return console.fail("--state cannot be given with --exercise: the exercise starts from a state of its own",
+                            cli::kBadUsage);
+    if (start.reviewPath) {
+        const std::optional<ReviewFormat> format = reviewFormatOf(*start.reviewPath);
+        if (!format)
+            return console.fail("--save-review " + cli::quote(*start.reviewPath)
+                                    + " names neither a PDF (.pdf) nor an HTML page (.html, .htm)",
+                                cli::kBadUsage);
+        start.reviewFormat = *format;
+    }
+    auto graded = SessionReview::grade(*exercise, start.playPath, arguments.value("trainee").value_or(""));
+    if (const auto* error = std::get_if<std::string>(&graded))
+        return console.fail(*error, cli::kBadUsage);
+    start.review = std::get<std::unique_ptr<SessionReview>>(std::move(graded));
+    return 0;
+}
 
 // Reads what the command line asks for; on a bad option or a bad scenario
 // file, says why and returns the exit status.
@@ -134,6 +176,8 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
             return console.usageError("--state cannot be given for a scenario with a start line: " + cli::quote(*play)
                                       + " starts from a state of its own");
     }
+    if (const int status = readReview(console, *arguments, start); status != 0)
+        return status;
     return start;
 }
 
@@ -148,6 +192,10 @@ int replayOver(cli::Console& console, const Instructor& instructor, const Start&
     }
     if (start.sessionPath) {
         if (const auto error = instructor.saveSession(*start.sessionPath))
+            status = console.fail(*error, cli::kFailed);
+    }
+    if (start.reviewPath) {
+        if (const auto error = start.review->save(*start.reviewPath, start.reviewFormat))
             status = console.fail(*error, cli::kFailed);
     }
     if (start.quit)
@@ -178,6 +226,10 @@ int main(int argc, char* argv[])
     Instructor instructor(simulation, form);
     if (start.state)
         instructor.loadState(start.state->state, start.state->tick, QString::fromStdString(start.stateName));
+    // An exercise's session without a start line of its own plays from the exercise's state.
+    if (start.review && !start.script->start)
+        instructor.loadState(start.review->start().state, start.review->start().tick,
+                             QStringLiteral("ćwiczenie \"%1\"").arg(QString::fromStdString(start.review->title())));
     instructor.clock().setSpeed(start.speed);
     instructor.clock().setFlatOut(start.flatOut);
     if (!start.paused)

@@ -9,6 +9,9 @@
 
 namespace sekvar::cli {
 
+// The programs' version, as --version tells it: "1.0".
+std::string_view programVersion();
+
 // An option of a program: "--name" alone when it takes no value, else
 // "--name VALUE" or "--name=VALUE".
 struct Option {
@@ -63,9 +66,6 @@ ParseResult parseCommandLine(const Program& program, int argc, const char* const
 
 // The usage line: "usage: NAME SYNOPSIS".
 std::string usageLine(const Program& program);
-
-// The program's version, as --version prints it after the name: "1.0".
-std::string_view programVersion();
 
 // The exit statuses every tool here uses.
 constexpr int kFailed = 1;    // the work could not be done: a file, a write

@@ -1,13 +1,14 @@
 #include "ExerciseMonitor.h"
 
+#include "AnswerReason.h"
+#include "ExerciseConditions.h"
 #include "automation/Switchboard.h"
+#include "automation/TransferRules.h"
 #include "insight/NextSwitching.h"
 #include "insight/SectionFeed.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
-#include <cstdlib>
 
 namespace sekvar {
 
@@ -47,66 +48,6 @@ std::string joinedText(const SimulatorState& s)
     for (int k : joinedSupplies(s))
         names.push_back(supplyName(k));
     return "połączone " + listedInWords(names);
-}
-
-bool unfed(const SimulatorState& s, int section) { return sectionFeed(s, section).supplies.empty(); }
-
-bool settingHolds(const SimulatorState& s, const std::string& setting, long long value)
-{
-    if (setting == "loss-delay")
-        return s.LossDelayMs == value;
-    if (setting == "return-delay")
-        return s.ReturnDelayMs == value;
-    if (setting == "open-delay")
-        return s.OpenDelayMs == value;
-    if (setting == "close-delay")
-        return s.CloseDelayMs == value;
-    if (setting == "ups")
-        return s.UpsSupply == (value != 0);
-    if (setting == "return-blocking")
-        return s.ReturnCyclesBlocked == (value != 0);
-    if (setting == "internal-block")
-        return s.InternalBlock == (value != 0);
-    return false;
-}
-
-bool conditionHolds(const SimulatorState& s, const GoalCondition& c)
-{
-    switch (c.kind) {
-    case GoalCondition::Kind::Fed:
-        return !unfed(s, c.number);
-    case GoalCondition::Kind::Unfed:
-        return unfed(s, c.number);
-    case GoalCondition::Kind::Breaker:
-        return s.BreakerClosed[c.number] == c.on;
-    case GoalCondition::Kind::Mode:
-        return s.AutoMode == c.on;
-    case GoalCondition::Kind::Setting:
-        return settingHolds(s, c.setting, c.value);
-    }
-    return false;
-}
-
-// The answer with the white space around it gone and its letters in lower case.
-std::string normalized(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-std::optional<long long> wholeNumber(std::string_view text)
-{
-    long long number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
 }
 
 std::string questionText(const Prediction& question)
@@ -212,18 +153,7 @@ std::string ExerciseMonitor::rightAnswerTo(const Prediction& question) const
 
 bool ExerciseMonitor::isRight(const Prediction& question, std::string_view text) const
 {
-    const std::string given = normalized(text);
-    const std::string right = normalized(rightAnswerTo(question));
-    if (given == right)
-        return true;
-    if (question.ask == Prediction::Ask::Breaker || right == "brak")
-        return false;
-    const std::optional<long long> number = wholeNumber(given);
-    const long long expected = *wholeNumber(right);
-    if (!number)
-        return false;
-    const long long tolerance = question.ask == Prediction::Ask::Ms ? question.toleranceMs : 0;
-    return std::llabs(*number - expected) <= tolerance;
+    return answerIsRight(question, text, rightAnswerTo(question));
 }
 
 std::optional<bool> ExerciseMonitor::answer(std::string_view text)
@@ -244,6 +174,8 @@ void ExerciseMonitor::recordAnswer(const Prediction& question, long long tick, s
     if (question.ask == Prediction::Ask::Ms && question.toleranceMs > 0)
         text += " (±" + std::to_string(question.toleranceMs) + " ms)";
     add(ExerciseEntry::Kind::Answer, tick, std::move(text), right ? 0 : question.points, !right);
+    if (!right)
+        m_entries.back().why = answerReason(m_askedIn);
     ++m_questionsDone;
 }
 
@@ -266,13 +198,22 @@ void ExerciseMonitor::clicked(const ClickEvent& event)
     std::optional<std::size_t> action;
     if (!takeFaultClick(buttonNumber(event.control), tick)) {
         action = m_entries.size();
-        add(ExerciseEntry::Kind::Action, tick,
-            "klik \"" + std::string(event.caption) + "\" (" + std::string(event.control) + ")");
+        add(ExerciseEntry::Kind::Action, tick, "klik \"" + std::string(event.caption) + "\"");
     }
     watchClick(event, action);
     if (!over())
         checkGoal(tick);
     askQuestions();
+}
+
+void ExerciseMonitor::ruleActed(const RuleActedEvent& event)
+{
+    if (over())
+        return;
+    const TransferRule& rule = TransferRules().at(static_cast<std::size_t>(event.rule - 1));
+    add(ExerciseEntry::Kind::Switching, event.tick - m_start,
+        std::string("automat: ") + (rule.closes ? "zamknięcie " : "otwarcie ") + breakerName(rule.target) + " (reguła "
+            + std::to_string(event.rule) + ")");
 }
 
 void ExerciseMonitor::ticked(const TickEvent& event)

@@ -14,18 +14,20 @@ namespace sekvar {
 // Something the review tells of, at a tick of the exercise.
 struct ExerciseEntry {
     enum class Kind {
-        Action,  // a click of the trainee's: "klik "Zał. W4" (Button7)"
-        Fault,   // a supply switched by one of the exercise's faults
-        Breach,  // a limit broken: "połączone U1 i U2"
-        Hint,    // a hint taken: its text
-        Answer,  // a question answered: what was asked, the answer and the right one
-        Goal,    // the goal reached
-        End,     // the exercise ended: at the time limit, past the deadline, or by a breach
+        Action,     // a click of the trainee's, by its caption: "klik "Zał. W4""
+        Fault,      // a supply switched by one of the exercise's faults
+        Switching,  // a breaker switched by the automat: "automat: zamknięcie W4 (reguła 16)"
+        Breach,     // a limit broken: "połączone U1 i U2"
+        Hint,       // a hint taken: its text
+        Answer,     // a question answered: what was asked, the answer and the right one
+        Goal,       // the goal reached
+        End,        // the exercise ended: at the time limit, past the deadline, or by a breach
     } kind = Kind::Action;
     long long tick = 0;
     std::string text;      // Polish
     int points = 0;        // the points it cost, 0 or more
     bool mistake = false;  // an action that broke a limit, or a wrong answer
+    std::string why = {};  // of a wrong answer: why the right one is right (answerReason)
     bool operator==(const ExerciseEntry&) const = default;
 };
 
@@ -33,7 +35,7 @@ enum class Verdict { Running, Passed, Failed };
 
 // Watches a run of an exercise as the window's event stream tells it,
 // from the exercise's start: the trainee's clicks, the faults acting, the
-// limits, the goal, the hints taken and the questions answered. It scores
+// automat's switchings, the limits, the goal, the hints taken and the questions answered. It scores
 // as it goes (100, less what each breach, hint and wrong answer costs, not
 // below 0) and ends the exercise when the goal is reached, the deadline or
 // the time limit passes, or a breach ends it; from then on it hears nothing.
@@ -48,6 +50,8 @@ public:
     ExerciseMonitor(Exercise exercise, long long startTick, const SimulatorState& start);
 
     const Exercise& exercise() const { return m_exercise; }
+    // The tick of the event stream the exercise started at: its tick 0.
+    long long startTick() const { return m_start; }
     // Ticks of the exercise played so far.
     long long ticks() const { return m_ticks; }
     bool over() const { return m_verdict != Verdict::Running; }
@@ -81,7 +85,7 @@ public:
     const std::optional<std::string>& sessionProblem() const { return m_sessionProblem; }
 
     void clicked(const ClickEvent& event) override;
-    void ruleActed(const RuleActedEvent&) override {}
+    void ruleActed(const RuleActedEvent& event) override;
     void ticked(const TickEvent& event) override;
 
 private:
@@ -132,14 +136,5 @@ private:
     SimulatorState m_askedIn;
     std::optional<long long> m_askedAt;
 };
-
-// The review as text, Polish: the exercise's title, the verdict, the score
-// and how it was made, every breach and hint, the answers, and the
-// trainee's actions on the time line with the mistakes marked.
-std::string reviewText(const ExerciseMonitor& monitor);
-
-// The same review as a whole HTML page (UTF-8, no outside resources); the
-// timing diagram `svg`, when given, is put in it as it is.
-std::string reviewHtml(const ExerciseMonitor& monitor, std::string_view svg = {});
 
 }  // namespace sekvar

@@ -1,159 +1,21 @@
-#include "ExerciseMonitor.h"
+#include "Review.h"
 
-#include <algorithm>
-#include <cstdio>
+#include "ReviewSections.h"
 
 namespace sekvar {
 
 namespace {
 
-// The review is built once as sections of rows, then written as text or as
-// HTML: both tell the same things in the same order.
-struct ReviewRow {
-    std::vector<std::string> cells;
-    bool mistake = false;
-};
-
-struct ReviewSection {
-    std::string heading;
-    std::vector<ReviewRow> rows;
-    bool oneLine = false;  // a single row, told beside its heading
-};
+using review::Row;
+using review::Section;
 
 constexpr std::string_view kMistakeMark = "← błąd";
 constexpr std::string_view kNone = "brak";
-
-// Exercise ticks as the time since the start: "0:00:05,0".
-std::string clockText(long long tick)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld,%lld", tick / 36000, tick / 600 % 60, tick / 10 % 60,
-                  tick % 10);
-    return text;
-}
-
-// "takt    50": the tick right-aligned, so that the time line reads as columns.
-std::string tickText(long long tick)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "takt %5lld", tick);
-    return text;
-}
-
-std::string pointsText(int points) { return "−" + std::to_string(points) + " pkt"; }
-
-std::vector<const ExerciseEntry*> entriesOf(const ExerciseMonitor& monitor,
-                                            std::initializer_list<ExerciseEntry::Kind> kinds)
-{
-    std::vector<const ExerciseEntry*> found;
-    for (const ExerciseEntry& entry : monitor.entries()) {
-        if (std::find(kinds.begin(), kinds.end(), entry.kind) != kinds.end())
-            found.push_back(&entry);
-    }
-    return found;
-}
-
-std::string verdictText(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::Passed:
-        return "zaliczone";
-    case Verdict::Failed:
-        return "niezaliczone";
-    case Verdict::Running:
-        return "w toku";
-    }
-    return {};
-}
-
-ReviewSection instructionSection(const ExerciseMonitor& monitor)
-{
-    ReviewSection section{"Polecenie", {}};
-    std::string_view rest = monitor.exercise().instruction;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        section.rows.push_back({{std::string(rest.substr(0, end))}});
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    }
-    return section;
-}
-
-ReviewSection resultSection(const ExerciseMonitor& monitor)
-{
-    const std::string result = verdictText(monitor.verdict()) + ", " + std::to_string(monitor.score())
-                               + " z 100 punktów (próg " + std::to_string(monitor.exercise().passScore) + ")";
-    return {"Wynik", {{{result}}}, true};
-}
-
-// 100 to start with, each cost with its reason and tick, and the sum.
-ReviewSection scoreSection(const ExerciseMonitor& monitor)
-{
-    ReviewSection section{"Punkty", {{{"100", "na początek"}}}};
-    for (const ExerciseEntry& entry : monitor.entries()) {
-        if (entry.points == 0)
-            continue;
-        const char* why = entry.kind == ExerciseEntry::Kind::Breach ? "naruszenie: "
-                          : entry.kind == ExerciseEntry::Kind::Hint ? "podpowiedź: "
-                                                                    : "";
-        section.rows.push_back({{"−" + std::to_string(entry.points), why + entry.text, tickText(entry.tick)}});
-    }
-    std::string total = "= " + std::to_string(monitor.score());
-    section.rows.push_back({{total, monitor.score() == 0 ? "wynik nie spada poniżej 0" : "wynik"}});
-    return section;
-}
-
-// Entries of these kinds, each with its tick, time and cost.
-ReviewSection listSection(const ExerciseMonitor& monitor, std::string heading, ExerciseEntry::Kind kind)
-{
-    ReviewSection section{std::move(heading), {}};
-    for (const ExerciseEntry* entry : entriesOf(monitor, {kind})) {
-        ReviewRow row{{tickText(entry->tick), clockText(entry->tick), entry->text}, entry->mistake};
-        if (entry->points > 0)
-            row.cells.push_back(pointsText(entry->points));
-        section.rows.push_back(std::move(row));
-    }
-    return section;
-}
-
-// The trainee's clicks, and the faults among them for what they answered.
-ReviewSection timeLineSection(const ExerciseMonitor& monitor)
-{
-    ReviewSection section{"Przebieg", {}};
-    for (const ExerciseEntry* entry : entriesOf(monitor, {ExerciseEntry::Kind::Action, ExerciseEntry::Kind::Fault})) {
-        const std::string text = entry->kind == ExerciseEntry::Kind::Fault ? "zakłócenie: " + entry->text : entry->text;
-        section.rows.push_back({{tickText(entry->tick), clockText(entry->tick), text}, entry->mistake});
-    }
-    return section;
-}
-
-ReviewSection endingSection(const ExerciseMonitor& monitor)
-{
-    const auto endings = entriesOf(monitor, {ExerciseEntry::Kind::Goal, ExerciseEntry::Kind::End});
-    if (endings.empty())
-        return {"Zakończenie", {{{"ćwiczenie trwa, takt " + std::to_string(monitor.ticks())}}}, true};
-    const ExerciseEntry& last = *endings.back();
-    return {"Zakończenie",
-            {{{last.text + " w takcie " + std::to_string(last.tick) + " (" + clockText(last.tick) + ")"}}},
-            true};
-}
-
-std::vector<ReviewSection> reviewSections(const ExerciseMonitor& monitor)
-{
-    return {
-        instructionSection(monitor),
-        resultSection(monitor),
-        scoreSection(monitor),
-        listSection(monitor, "Naruszenia", ExerciseEntry::Kind::Breach),
-        listSection(monitor, "Podpowiedzi", ExerciseEntry::Kind::Hint),
-        listSection(monitor, "Odpowiedzi", ExerciseEntry::Kind::Answer),
-        timeLineSection(monitor),
-        endingSection(monitor),
-    };
-}
+constexpr std::string_view kWhy = "dlaczego: ";
 
 // ---- Text ----
 
-std::string rowText(const ReviewRow& row)
+std::string rowText(const Row& row)
 {
     std::string text;
     for (const std::string& cell : row.cells)
@@ -163,15 +25,26 @@ std::string rowText(const ReviewRow& row)
     return text;
 }
 
-std::string sectionText(const ReviewSection& section)
+std::string sectionText(const Section& section)
 {
     if (section.oneLine)
         return section.heading + ": " + rowText(section.rows.front()) + "\n";
     std::string text = section.heading + ":\n";
     if (section.rows.empty())
         text += "  " + std::string(kNone) + "\n";
-    for (const ReviewRow& row : section.rows)
+    for (const Row& row : section.rows) {
         text += "  " + rowText(row) + "\n";
+        if (!row.note.empty())
+            text += "      " + std::string(kWhy) + row.note + "\n";
+    }
+    return text;
+}
+
+std::string sittingText(const Section& sitting)
+{
+    std::string text = sitting.heading + "\n";
+    for (const Row& row : sitting.rows)
+        text += row.cells[0] + ": " + row.cells[1] + "\n";
     return text;
 }
 
@@ -201,54 +74,96 @@ std::string escaped(std::string_view text)
     return html;
 }
 
-std::string rowHtml(const ReviewRow& row)
+// A note goes in the row's text cell, beneath the text: the third, after the moment's two.
+std::string rowHtml(const Row& row)
 {
     std::string html = row.mistake ? "<tr class=\"mistake\">" : "<tr>";
-    for (const std::string& cell : row.cells)
-        html += "<td>" + escaped(cell) + "</td>";
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        html += "<td>" + escaped(row.cells[i]);
+        if (i == 2 && !row.note.empty())
+            html += "<br/><i class=\"why\">" + std::string(kWhy) + escaped(row.note) + "</i>";
+        html += "</td>";
+    }
     if (row.mistake)
         html += "<td>" + std::string(kMistakeMark) + "</td>";
     return html + "</tr>\n";
 }
 
-std::string sectionHtml(const ReviewSection& section)
+std::string sectionHtml(const Section& section)
 {
-    std::string html = "<section>\n<h2>" + escaped(section.heading) + "</h2>\n";
+    std::string html = "<h2>" + escaped(section.heading) + "</h2>\n";
     if (section.oneLine)
-        return html + "<p>" + escaped(rowText(section.rows.front())) + "</p>\n</section>\n";
+        return html + "<p>" + escaped(rowText(section.rows.front())) + "</p>\n";
     if (section.rows.empty())
-        return html + "<p>" + std::string(kNone) + "</p>\n</section>\n";
+        return html + "<p>" + std::string(kNone) + "</p>\n";
     html += "<table>\n";
-    for (const ReviewRow& row : section.rows)
+    for (const Row& row : section.rows)
         html += rowHtml(row);
-    return html + "</table>\n</section>\n";
+    return html + "</table>\n";
 }
 
-constexpr std::string_view kStyle = "body { font-family: sans-serif; margin: 2em; }\n"
-                                    "td { padding: 0.1em 0.8em 0.1em 0; vertical-align: top; }\n"
-                                    "tr.mistake { color: #b00000; }\n";
+std::string sittingHtml(const Section& sitting)
+{
+    std::string html = "<h1>" + escaped(sitting.heading) + "</h1>\n<table class=\"sitting\">\n";
+    for (const Row& row : sitting.rows)
+        html += "<tr><th>" + escaped(row.cells[0]) + "</th><td>" + escaped(row.cells[1]) + "</td></tr>\n";
+    return html + "</table>\n";
+}
+
+// For a screen and for print: the text at 10 pt and more, the diagram as wide as the page.
+constexpr std::string_view kStyle =
+    "body { font-family: sans-serif; font-size: 11pt; margin: 2em; }\n"
+    "h1 { font-size: 16pt; }\n"
+    "h2 { font-size: 13pt; margin: 1em 0 0.3em 0; }\n"
+    "th { text-align: left; vertical-align: top; padding-right: 1em; }\n"
+    "td { padding: 0.1em 0.8em 0.1em 0; vertical-align: top; }\n"
+    "tr.mistake { color: #b00000; }\n"
+    "i.why { color: #000000; }\n"
+    "svg { display: block; width: 100%; height: auto; margin-bottom: 1em; break-inside: avoid; }\n"
+    "@page { size: A4; margin: 15mm; }\n";
 
 }  // namespace
 
-std::string reviewText(const ExerciseMonitor& monitor)
+std::string pageNumberText(int page, int pages)
 {
-    std::string text = monitor.exercise().title + "\n\n";
-    for (const ReviewSection& section : reviewSections(monitor))
+    return "strona " + std::to_string(page) + " z " + std::to_string(pages);
+}
+
+std::string_view svgElement(std::string_view svg)
+{
+    if (svg.starts_with("<?xml")) {
+        const std::size_t end = svg.find("?>");
+        svg.remove_prefix(end == std::string_view::npos ? svg.size() : end + 2);
+    }
+    while (!svg.empty() && (svg.front() == '\n' || svg.front() == '\r' || svg.front() == ' '))
+        svg.remove_prefix(1);
+    while (!svg.empty() && (svg.back() == '\n' || svg.back() == '\r' || svg.back() == ' '))
+        svg.remove_suffix(1);
+    return svg;
+}
+
+std::string reviewText(const ExerciseMonitor& monitor, const Sitting& sitting)
+{
+    std::string text = sittingText(review::sittingSection(sitting)) + "\n";
+    for (const Section& section : review::reviewSections(monitor))
         text += sectionText(section) + "\n";
     text.pop_back();  // one blank line between sections, none at the end
     return text;
 }
 
-std::string reviewHtml(const ExerciseMonitor& monitor, std::string_view svg)
+std::string reviewHtml(const ExerciseMonitor& monitor, const Sitting& sitting, const std::vector<std::string>& svgs)
 {
-    const std::string title = escaped(monitor.exercise().title);
-    std::string html = "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + title
-                       + "</title>\n<style>\n" + std::string(kStyle) + "</style>\n</head>\n<body>\n<h1>" + title
-                       + "</h1>\n";
-    for (const ReviewSection& section : reviewSections(monitor))
+    const std::string title = escaped("Ocena ćwiczenia: " + monitor.exercise().title);
+    std::string html = "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + title
+                       + "</title>\n<style>\n" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
+    html += sittingHtml(review::sittingSection(sitting));
+    for (const Section& section : review::reviewSections(monitor))
         html += sectionHtml(section);
-    if (!svg.empty())
-        html += "<section>\n<h2>Wykres czasowy</h2>\n" + std::string(svg) + "\n</section>\n";
+    if (!svgs.empty()) {
+        html += "<h2>" + std::string(kDiagramHeading) + "</h2>\n";
+        for (const std::string& svg : svgs)
+            html += std::string(svgElement(svg)) + "\n";
+    }
     return html + "</body>\n</html>\n";
 }
 

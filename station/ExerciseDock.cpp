@@ -3,58 +3,26 @@
 #include "ExerciseRun.h"
 #include "ExerciseStartBar.h"
 #include "Instructor.h"
-#include "LiveDiagram.h"
+#include "ReviewDocument.h"
 #include "StationTexts.h"
-#include "cli/OutputFile.h"
-#include "diagram/QtPainter.h"
-#include "diagram/SvgPainter.h"
-#include "diagram/TimingDiagram.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace sekvar {
 
 namespace {
-
-const QUrl kDiagramImage(QStringLiteral("sekvar:diagram.png"));
-
-QImage diagramImage(const diagram::TimingDiagram& diagram)
-{
-    QImage image(static_cast<int>(diagram.width), static_cast<int>(diagram.height), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    diagram::paintTimingDiagram(painter, diagram);
-    return image;
-}
-
-// The review page for Qt's rich text, which draws no SVG: the diagram as a picture instead.
-QString reviewForDocument(const ExerciseMonitor& monitor)
-{
-    QString html = QString::fromStdString(reviewHtml(monitor));
-    const QString picture = QStringLiteral("<h2>%1</h2><p><img src=\"%2\"></p>")
-                                .arg(ExerciseDock::tr("Przebieg"), kDiagramImage.toString());
-    const qsizetype end = html.lastIndexOf(QStringLiteral("</body>"));
-    html.insert(end < 0 ? html.size() : end, picture);
-    return html;
-}
 
 QString questionText(const Prediction& p)
 {
@@ -314,44 +282,26 @@ void ExerciseDock::ended()
         return;
     showProgress();
     m_question->hide();
-    QTextDocument* document = m_review->document();
-    document->addResource(QTextDocument::ImageResource, kDiagramImage,
-                          diagramImage(wholeRunDiagram(m_instructor.recorder())));
-    m_review->setHtml(reviewForDocument(run->monitor()));
+    m_review->setHtml(reviewForScreen(*m_review->document(), {run->monitor(), m_instructor.recorder(), run->sitting()}));
     m_pages->setCurrentIndex(1);
     show();
     raise();
     m_review->setFocus(Qt::OtherFocusReason);
 }
 
-std::optional<QString> ExerciseDock::saveHtml(const QString& path) const
+std::optional<QString> ExerciseDock::save(const QString& path, ReviewFormat format) const
 {
     const ExerciseRun* run = m_instructor.exercise();
     if (!run)
         return tr("Brak ćwiczenia.");
-    const std::string svg = diagram::timingDiagramSvg(wholeRunDiagram(m_instructor.recorder()));
-    if (const auto error = cli::writeOutputFile(path.toStdString(), reviewHtml(run->monitor(), svg)))
+    if (const auto error = saveReview(path.toStdString(), format, {run->monitor(), m_instructor.recorder(), run->sitting()}))
         return QString::fromStdString(*error);
     return std::nullopt;
 }
 
-// The PDF is made in memory and written whole, as every file here is.
-std::optional<QString> ExerciseDock::savePdf(const QString& path) const
-{
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setTitle(m_title->text());
-        writer.setCreator(QStringLiteral("sekvar-simulator"));
-        m_review->document()->print(&writer);
-    }
-    if (const auto error = cli::writeOutputFile(path.toStdString(), bytes.toStdString()))
-        return QString::fromStdString(*error);
-    return std::nullopt;
-}
+std::optional<QString> ExerciseDock::saveHtml(const QString& path) const { return save(path, ReviewFormat::Html); }
+
+std::optional<QString> ExerciseDock::savePdf(const QString& path) const { return save(path, ReviewFormat::Pdf); }
 
 void ExerciseDock::saveWithDialog(bool pdf)
 {

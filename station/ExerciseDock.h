@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReadingHold.h"
+#include "ReviewDocument.h"
 
 #include <QDockWidget>
 
@@ -36,7 +37,8 @@ class ExerciseDock : public QDockWidget {
 public:
     explicit ExerciseDock(Instructor& instructor, QWidget* parent = nullptr);
 
-    // The review as an HTML page with the diagram in it as SVG, and as a PDF.
+    // The review as an HTML page with the diagram in it as SVG, and as a PDF
+    // (station/ReviewDocument.h).
     std::optional<QString> saveHtml(const QString& path) const;
     std::optional<QString> savePdf(const QString& path) const;
 
@@ -52,6 +54,7 @@ private:
     void hint();
     void ended();
     void saveWithDialog(bool pdf);
+    std::optional<QString> save(const QString& path, ReviewFormat format) const;
 
     Instructor& m_instructor;
     QStackedWidget* m_pages;

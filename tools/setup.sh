@@ -1,7 +1,7 @@
 # Set-up shared by run.sh and test.sh: installs what is missing from Debian's
 # packages, then configures a build. Sourced, not run.
 
-SEKVAR_PACKAGES=(g++ make cmake lld pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgtest-dev libgmock-dev fonts-liberation2 desktop-file-utils appstream libxml2-utils)
+SEKVAR_PACKAGES=(g++ make cmake lld pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgtest-dev libgmock-dev fonts-liberation2 desktop-file-utils appstream libxml2-utils poppler-utils)
 
 sekvar_missing_packages() {
     local pkg

@@ -147,10 +147,6 @@
 <context>
     <name>sekvar::ExerciseDock</name>
     <message>
-        <source>Przebieg</source>
-        <translation>Run</translation>
-    </message>
-    <message>
         <source>Który wyłącznik automat przełączy jako następny?</source>
         <translation>Which breaker will the automat switch next?</translation>
     </message>

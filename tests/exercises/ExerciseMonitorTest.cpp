@@ -22,7 +22,7 @@ namespace sekvar {
 void PrintTo(const ExerciseEntry& e, std::ostream* out)
 {
     *out << "{kind " << static_cast<int>(e.kind) << ", tick " << e.tick << ", \"" << e.text << "\", " << e.points
-         << " pkt" << (e.mistake ? ", mistake" : "") << "}";
+         << " pkt" << (e.mistake ? ", mistake" : "") << (e.why.empty() ? "" : ", why \"" + e.why + "\"") << "}";
 }
 
 namespace {
@@ -551,11 +551,14 @@ TEST(ExerciseMonitor, CountsAQuestionLeftOpenAsWrong)
     e.predictions = {{Prediction::Ask::Ms, 3, 100, 25}, {Prediction::Ask::Rule, 10, 0, 30}};
     ExerciseRun run(e, sequenceStart(kSequences[0]));
     run.tick(4);
-    EXPECT_EQ(
-        entriesOf(run.monitor, Kind::Answer),
-        (std::vector<ExerciseEntry>{
-            {Kind::Answer, 3, "pytanie: za ile ms automat przełączy wyłącznik; bez odpowiedzi; poprawna 200 (±100 ms)",
-             25, true}}));
+    std::vector<ExerciseEntry> answers = entriesOf(run.monitor, Kind::Answer);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_NE(answers[0].why, "");  // told as for a wrong answer (ReviewTest)
+    answers[0].why.clear();
+    EXPECT_EQ(answers, (std::vector<ExerciseEntry>{
+                           {Kind::Answer, 3,
+                            "pytanie: za ile ms automat przełączy wyłącznik; bez odpowiedzi; poprawna 200 (±100 ms)",
+                            25, true}}));
     run.tickTo(10);
     EXPECT_TRUE(run.monitor.over());
     EXPECT_EQ(run.monitor.question(), nullptr);
@@ -666,11 +669,8 @@ TEST(ExerciseMonitor, TellsFaultClicksFromTheTrainees)
     run.tick();
     EXPECT_EQ(run.monitor.sessionProblem(), std::nullopt);
     const std::vector<ExerciseEntry> expected = {
-        {Kind::Action, 4, "klik \"Wył. U2\" (Button14)"},
-        {Kind::Action, 4, "klik \"Zał. U2\" (Button13)"},
-        {Kind::Fault, 5, "zanik U2"},
-        {Kind::Action, 5, "klik \"Wył. U2\" (Button14)"},
-        {Kind::Fault, 8, "powrót U2"},
+        {Kind::Action, 4, "klik \"Wył. U2\""}, {Kind::Action, 4, "klik \"Zał. U2\""}, {Kind::Fault, 5, "zanik U2"},
+        {Kind::Action, 5, "klik \"Wył. U2\""}, {Kind::Fault, 8, "powrót U2"},
     };
     EXPECT_EQ(run.monitor.entries(), expected);
 }
@@ -710,54 +710,6 @@ TEST_P(MissedFaults, AreTheSessionsProblem)
 }
 
 INSTANTIATE_TEST_SUITE_P(ExerciseMonitor, MissedFaults, testing::ValuesIn(kMissedFaultCases), test::caseName);
-
-// ---- The review ----
-
-TEST(ExerciseMonitor, ReviewsTheRunAsTextAndHtml)
-{
-    Exercise e = exercise(100);
-    e.title = "Zamknij W4 <ręcznie>";
-    e.instruction = "Pierwsza linia.\nDruga linia.";
-    e.goal = {goal(GoalCondition::Kind::Breaker, 4, true)};
-    e.limits = {limit(Limit::Kind::Hand, 2, 0, 20)};
-    e.hints = {{5, "Zamknij W4."}};
-    e.faults = {loss(2, 3)};
-    ExerciseRun run(e, manualNormal());
-    run.tick(4);
-    run.click("Button4");
-    run.monitor.takeHint();
-    run.tick(1);
-    run.click("Button7");
-    ASSERT_EQ(run.monitor.verdict(), Verdict::Passed);
-
-    const std::string text = reviewText(run.monitor);
-    for (const char* line :
-         {"Zamknij W4 <ręcznie>\n", "Polecenie:\n  Pierwsza linia.\n  Druga linia.\n",
-          "Wynik: zaliczone, 75 z 100 punktów (próg 60)\n", "  100  na początek\n",
-          "  −20  naruszenie: W2 przełączony ręcznie  takt     4\n", "  −5  podpowiedź: Zamknij W4.  takt     4\n",
-          "  = 75  wynik\n", "Odpowiedzi:\n  brak\n", "  takt     3  0:00:00,3  zakłócenie: zanik U2\n",
-          "  takt     4  0:00:00,4  klik \"Wył. W2\" (Button4)  ← błąd\n",
-          "  takt     5  0:00:00,5  klik \"Zał. W4\" (Button7)\n",
-          "Zakończenie: cel osiągnięty w takcie 5 (0:00:00,5)\n"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
-
-    const std::string html = reviewHtml(run.monitor, "<svg id=\"diagram\"></svg>");
-    EXPECT_TRUE(html.starts_with("<!DOCTYPE html>\n<html lang=\"pl\">"));
-    EXPECT_TRUE(html.ends_with("</html>\n"));
-    EXPECT_NE(html.find("<title>Zamknij W4 &lt;ręcznie&gt;</title>"), std::string::npos);
-    EXPECT_NE(html.find("klik &quot;Wył. W2&quot; (Button4)</td><td>← błąd</td>"), std::string::npos);
-    EXPECT_NE(html.find("<svg id=\"diagram\"></svg>"), std::string::npos);
-    EXPECT_EQ(reviewHtml(run.monitor).find("<svg"), std::string::npos);
-}
-
-TEST(ExerciseMonitor, WritesTheTimeOfDayOfLongExercises)
-{
-    Exercise e = exercise(40000);
-    ExerciseRun run(e, manualNormal());
-    run.tickTo(36615);  // 1 h 1 min 1,5 s
-    run.click("Button8");
-    EXPECT_NE(reviewText(run.monitor).find("takt 36615  1:01:01,5  klik \"Wył. W4\" (Button8)"), std::string::npos);
-}
 
 }  // namespace
 }  // namespace sekvar

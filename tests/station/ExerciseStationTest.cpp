@@ -270,6 +270,12 @@ TEST_F(ExerciseInStation, EndsAtItsGoalWithTheReviewShownAndSaved)
     const QByteArray page = htmlFile.readAll();
     EXPECT_TRUE(page.contains("<svg")) << "the timing diagram";
     EXPECT_TRUE(page.contains("Próba"));
+    // The exercise started at tick 500 of the run: the list and the diagram count from there.
+    EXPECT_TRUE(page.contains("<td>0,1 s</td><td>takt 1</td><td>klik")) << page.toStdString();
+    EXPECT_TRUE(page.contains("takty 0–2")) << "the diagram's ticks";
+    EXPECT_FALSE(page.contains("takt 50"));
+    EXPECT_FALSE(page.contains("<?xml"));
+    EXPECT_TRUE(page.contains("<tr><th>Program</th><td>sekvar-simulator " SEKVAR_VERSION "</td></tr>"));
     QFile pdfFile(pdf);
     ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdfFile.read(5).startsWith("%PDF"));

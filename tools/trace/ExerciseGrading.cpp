@@ -1,16 +1,19 @@
 #include "ExerciseGrading.h"
 
 #include "ScenarioPlayer.h"
+#include "cli/CommandLine.h"
 #include "cli/Console.h"
 #include "cli/Quote.h"
 #include "exercises/BuiltinExercises.h"
 #include "exercises/ExerciseMonitor.h"
 #include "exercises/ExerciseReader.h"
+#include "exercises/Review.h"
 #include "scenario/ScenarioReader.h"
 #include "session/ScenarioStart.h"
 #include "simulation/Simulation.h"
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 
@@ -47,12 +50,18 @@ SessionGrading::SessionGrading(const ExerciseToGrade& exercise)
     : m_simulation(std::make_unique<Simulation>())
     , m_player(std::make_unique<ScenarioPlayer>(loaded(*m_simulation, exercise.start), m_ignored, false))
     , m_monitor(exercise.exercise, m_simulation->ticks(), m_simulation->state())
+    , m_recorder(m_simulation->state(), m_simulation->ticks())
     , m_start(exercise.start)
 {
     m_simulation->events().subscribe(m_monitor);
+    m_simulation->events().subscribe(m_recorder);
 }
 
-SessionGrading::~SessionGrading() { m_simulation->events().unsubscribe(m_monitor); }
+SessionGrading::~SessionGrading()
+{
+    m_simulation->events().unsubscribe(m_recorder);
+    m_simulation->events().unsubscribe(m_monitor);
+}
 
 std::optional<std::string> SessionGrading::play(std::string_view line)
 {
@@ -133,7 +142,31 @@ std::optional<std::string> lineError(std::string_view line)
 
 }  // namespace
 
-int gradeSession(cli::Console& console, const ExerciseToGrade& exercise)
+std::variant<std::unique_ptr<SessionGrading>, std::string> gradedSession(const ExerciseToGrade& exercise,
+                                                                         std::string_view text)
+{
+    auto grading = std::make_unique<SessionGrading>(exercise);
+    long long number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++number;
+        const auto error = grading->monitor().over() ? lineError(line) : grading->play(line);
+        if (error)
+            return "line " + std::to_string(number) + ": " + *error;
+    }
+    if (auto problem = grading->playToTheEnd())
+        return std::move(*problem);
+    return grading;
+}
+
+std::string exerciseNameOf(const std::string& nameOrFile)
+{
+    return builtinExercise(nameOrFile) ? nameOrFile : std::filesystem::path(nameOrFile).filename().string();
+}
+
+int gradeSession(cli::Console& console, const ExerciseToGrade& exercise, const std::string& name)
 {
     SessionGrading grading(exercise);
     cli::LineReader input(STDIN_FILENO);
@@ -150,7 +183,9 @@ int gradeSession(cli::Console& console, const ExerciseToGrade& exercise)
         return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
     if (const auto problem = grading.playToTheEnd())
         return console.fail(*problem, cli::kBadUsage);
-    console.out() << reviewText(grading.monitor());
+    // No trainee and no date: the review of a session is the same each time.
+    const Sitting sitting{"", "", name, exercise.exercise.title, std::string(cli::programVersion())};
+    console.out() << reviewText(grading.monitor(), sitting);
     return console.finish(grading.monitor().verdict() == Verdict::Passed ? 0 : cli::kFailed);
 }
 

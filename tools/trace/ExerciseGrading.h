@@ -5,6 +5,7 @@
 // line by line with the exercise monitor listening, and the monitor's review
 // printed.
 
+#include "events/DiagramRecorder.h"
 #include "exercises/Exercise.h"
 #include "exercises/ExerciseMonitor.h"
 #include "scenario/Scenario.h"
@@ -37,13 +38,15 @@ struct ExerciseToGrade {
 std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& nameOrFile);
 
 // A session played against an exercise, line by line, on a simulation of
-// its own, the monitor listening from the exercise's start.
+// its own, the monitor and the timing diagram's recorder listening from the
+// exercise's start.
 class SessionGrading {
 public:
     explicit SessionGrading(const ExerciseToGrade& exercise);
     ~SessionGrading();
 
     const ExerciseMonitor& monitor() const { return m_monitor; }
+    const DiagramRecorder& recorder() const { return m_recorder; }
 
     // Plays a line of the session; why it is refused, if it is. A hint or
     // an answer goes to the monitor, anything else to the simulation.
@@ -59,16 +62,27 @@ private:
     std::ostringstream m_ignored;  // "state" prints nothing here
     std::unique_ptr<ScenarioPlayer> m_player;
     ExerciseMonitor m_monitor;
+    DiagramRecorder m_recorder;
     SavedState m_start;
     bool m_played = false;  // a click, a tick or the start
 };
+
+// Plays the whole session `text` (lines ending in '\n') until the exercise
+// is over, checks the rest, and plays on to the exercise's end, as
+// gradeSession() does; or why the session is refused: "line 3: ...".
+std::variant<std::unique_ptr<SessionGrading>, std::string> gradedSession(const ExerciseToGrade& exercise,
+                                                                         std::string_view text);
+
+// The exercise's name in a review's heading: the built-in's own, or the
+// file's name without its folder.
+std::string exerciseNameOf(const std::string& nameOrFile);
 
 // Plays the session on standard input (the scenario language, with "hint"
 // and "answer TEXT") until the exercise is over, and reads the rest to its
 // end, each line checked; at the end of the input plays on, its faults
 // acting, until the exercise is over. Prints the review. Returns the
 // exit status: 0 passed, 1 failed, 2 for a bad line or a session that does
-// not follow the exercise.
-int gradeSession(cli::Console& console, const ExerciseToGrade& exercise);
+// not follow the exercise. The review's heading names the exercise `name`.
+int gradeSession(cli::Console& console, const ExerciseToGrade& exercise, const std::string& name);
 
 }  // namespace sekvar

@@ -108,10 +108,11 @@ int gradeExercise(cli::Console& console, const cli::Arguments& arguments)
         if (arguments.has(other))
             return console.usageError(std::string("--exercise cannot be combined with --") + other);
     }
-    auto exercise = exerciseToGrade(*arguments.value("exercise"));
+    const std::string name = *arguments.value("exercise");
+    auto exercise = exerciseToGrade(name);
     if (const auto* error = std::get_if<std::string>(&exercise))
         return console.fail(*error, cli::kBadUsage);
-    return gradeSession(console, std::get<ExerciseToGrade>(exercise));
+    return gradeSession(console, std::get<ExerciseToGrade>(exercise), exerciseNameOf(name));
 }
 
 int main(int argc, char* argv[])

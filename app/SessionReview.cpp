@@ -1,0 +1,47 @@
+#include "SessionReview.h"
+
+#include "cli/CommandLine.h"
+#include "tools/trace/ExerciseGrading.h"
+
+#include <QDateTime>
+
+#include <fstream>
+#include <sstream>
+
+namespace sekvar {
+
+std::variant<std::unique_ptr<SessionReview>, std::string>
+SessionReview::grade(const std::string& exercise, const std::string& sessionPath, std::string trainee)
+{
+    auto toGrade = exerciseToGrade(exercise);
+    if (auto* error = std::get_if<std::string>(&toGrade))
+        return std::move(*error);
+    const ExerciseToGrade& read = std::get<ExerciseToGrade>(toGrade);
+    std::ifstream file(sessionPath, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file)
+        return "cannot read " + sessionPath;
+    auto graded = gradedSession(read, text.str());
+    if (auto* error = std::get_if<std::string>(&graded))
+        return sessionPath + ": " + *error;
+
+    std::unique_ptr<SessionReview> review(new SessionReview);
+    review->m_start = read.start;
+    review->m_grading = std::get<std::unique_ptr<SessionGrading>>(std::move(graded));
+    review->m_sitting = Sitting{std::move(trainee),
+                                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
+                                exerciseNameOf(exercise), read.exercise.title, std::string(cli::programVersion())};
+    return review;
+}
+
+SessionReview::~SessionReview() = default;
+
+const std::string& SessionReview::title() const { return m_sitting.exerciseTitle; }
+
+std::optional<std::string> SessionReview::save(const std::string& path, ReviewFormat format) const
+{
+    return saveReview(path, format, {m_grading->monitor(), m_grading->recorder(), m_sitting});
+}
+
+}  // namespace sekvar

@@ -1,0 +1,82 @@
+#include "ReviewDiagram.h"
+
+#include "TimeInWords.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace sekvar::diagram {
+
+RunFrom runFrom(const DiagramRecorder& recorder, long long start)
+{
+    RunFrom run{{}, std::max(0LL, recorder.ticks() - start), {}};
+    const auto& changes = recorder.changes();
+    // The change in effect at the start: the last one at or before it.
+    auto first = std::partition_point(changes.begin(), changes.end(),
+                                      [start](const TimelineChange& c) { return c.tick <= start; });
+    if (first != changes.begin())
+        --first;
+    for (auto c = first; c != changes.end(); ++c)
+        run.changes.push_back({std::max(0LL, c->tick - start), c->sample});
+    for (const RuleSwitching& s : recorder.switchings()) {
+        if (s.tick > start)
+            run.switchings.push_back({s.tick - start, s.rule, s.breaker, s.closes});
+    }
+    return run;
+}
+
+std::vector<TimingDiagram> reviewDiagramParts(const RunFrom& run, long long partTicks, double width)
+{
+    const long long ticks = run.lastTick + 1;  // the last state drawn for one tick too
+    const long long parts = std::max(1LL, (ticks + partTicks - 1) / partTicks);
+    const long long span = parts == 1 ? ticks : partTicks;
+    std::vector<TimingDiagram> diagrams;
+    for (long long part = 0; part < parts; ++part) {
+        const long long first = part * span;
+        const long long last = first + span - 1;
+        TimingDiagram d =
+            describeTimingDiagram(run.changes, run.lastTick, run.switchings, DiagramWindow{first, last, width});
+        std::string title = "Wykres czasowy";
+        if (parts > 1)
+            title += ", część " + std::to_string(part + 1) + " z " + std::to_string(parts);
+        title += ": " + durationInWords(first) + " – " + durationInWords(last + 1) + ", takty " + std::to_string(first)
+                 + "–" + std::to_string(last + 1);
+        d.title.text = std::move(title);
+        diagrams.push_back(std::move(d));
+    }
+    return diagrams;
+}
+
+void raiseSmallLabels(TimingDiagram& d, double size)
+{
+    const auto raise = [size](Label& label) { label.size = std::max(label.size, size); };
+    d.fontSize = std::max(d.fontSize, size);
+    raise(d.title);
+    raise(d.axis.tickCaption);
+    raise(d.axis.msCaption);
+    for (AxisMark& mark : d.axis.marks) {
+        raise(mark.tickText);
+        raise(mark.msText);
+    }
+    for (Fold& fold : d.folds) {
+        for (Label& note : fold.note)
+            raise(note);
+    }
+    for (Row& row : d.rows) {
+        std::visit(
+            [&](auto& r) {
+                raise(r.name);
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, BreakerRow>) {
+                    for (RuleMark& mark : r.marks)
+                        raise(mark.number);
+                }
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, CounterRow>)
+                    raise(r.scaleTop);
+            },
+            row);
+    }
+    for (Label& label : d.legend)
+        raise(label);
+}
+
+}  // namespace sekvar::diagram
