@@ -3,6 +3,7 @@
 #include "ExerciseRun.h"
 #include "Instructor.h"
 #include "LiveDiagram.h"
+#include "QuestionText.h"
 #include "StationTexts.h"
 #include "cli/OutputFile.h"
 #include "diagram/QtPainter.h"
@@ -53,20 +54,6 @@ QString reviewForDocument(const ExerciseMonitor& monitor)
     const qsizetype end = html.lastIndexOf(QStringLiteral("</body>"));
     html.insert(end < 0 ? html.size() : end, picture);
     return html;
-}
-
-QString questionText(const Prediction& p)
-{
-    switch (p.ask) {
-    case Prediction::Ask::Breaker:
-        return ExerciseDock::tr("Który wyłącznik automat przełączy jako następny?");
-    case Prediction::Ask::Rule:
-        return ExerciseDock::tr("Która reguła przełączy następny wyłącznik?");
-    case Prediction::Ask::Ms:
-        return ExerciseDock::tr("Za ile milisekund automat przełączy następny wyłącznik? (z dokładnością ±%1 ms)")
-            .arg(p.toleranceMs);
-    }
-    return {};
 }
 
 QStringList answerChoices(const Prediction& p)
