@@ -14,8 +14,9 @@ QList<KeyHelp> actionKeys(const QList<QAction*>& actions)
         QStringList names;
         for (const QKeySequence& shortcut : action->shortcuts())
             names << shortcut.toString(QKeySequence::NativeText);
-        QString text = action->iconText();  // the text without its mnemonic and its ellipsis
-        keys.push_back({names.join(QStringLiteral(", ")), text});
+        // What it does, or else its text without the mnemonic.
+        const QString does = action->statusTip().isEmpty() ? action->iconText() : action->statusTip();
+        keys.push_back({names.join(QStringLiteral(", ")), does});
     }
     return keys;
 }

@@ -13,8 +13,9 @@ struct KeyHelp {
     QString does;
 };
 
-// The shortcuts of `actions`, in their order, each told by the action's own
-// text without its mnemonic; actions without a shortcut are left out.
+// The shortcuts of `actions`, in their order, each told by the action's
+// status tip, or by its text without the mnemonic when it has none; actions
+// without a shortcut are left out.
 QList<KeyHelp> actionKeys(const QList<QAction*>& actions);
 
 }  // namespace sekvar

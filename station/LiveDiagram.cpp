@@ -30,6 +30,25 @@ constexpr double kLeastScale = 0.6;     // below it the text is too small to rea
 constexpr int kWheelStep = 120;         // QWheelEvent's eighths of a degree in one notch
 constexpr qint64 kPaintShare = 20;      // following the run takes at most a twentieth of the time
 
+enum class DiagramCommand { ZoomIn, ZoomOut, Back, On, Start, End };
+
+// The diagram's keys, what each does and its words for the help.
+struct DiagramKey {
+    Qt::Key key;
+    DiagramCommand command;
+    const char* does;
+};
+
+constexpr DiagramKey kDiagramKeys[] = {
+    {Qt::Key_Plus, DiagramCommand::ZoomIn, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przybliża (krótszy odcinek czasu)")},
+    {Qt::Key_Equal, DiagramCommand::ZoomIn, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przybliża (krótszy odcinek czasu)")},
+    {Qt::Key_Minus, DiagramCommand::ZoomOut, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "oddala (dłuższy odcinek czasu)")},
+    {Qt::Key_Left, DiagramCommand::Back, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przewija wstecz o dziesiątą część widoku")},
+    {Qt::Key_Right, DiagramCommand::On, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przewija naprzód o dziesiątą część widoku")},
+    {Qt::Key_Home, DiagramCommand::Start, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "początek przebiegu")},
+    {Qt::Key_End, DiagramCommand::End, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "koniec przebiegu, wykres znów nadąża")},
+};
+
 // Assistive technology hears the diagram as a chart rather than a bare pane.
 QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
 {
@@ -173,32 +192,42 @@ void LiveDiagram::mouseReleaseEvent(QMouseEvent* event)
 
 void LiveDiagram::mouseDoubleClickEvent(QMouseEvent*) { follow(); }
 
+QList<KeyHelp> LiveDiagram::keys()
+{
+    QList<KeyHelp> keys;
+    for (const DiagramKey& key : kDiagramKeys)
+        keys.push_back({QKeySequence(key.key).toString(QKeySequence::NativeText), tr(key.does)});
+    return keys;
+}
+
 void LiveDiagram::keyPressEvent(QKeyEvent* event)
 {
-    const long long step = std::max(1LL, m_span / kScrollSteps);
-    switch (event->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoom(1 / kZoomStep);
-        break;
-    case Qt::Key_Minus:
-        zoom(kZoomStep);
-        break;
-    case Qt::Key_Left:
-        scrollTo(lastShownTick() - step);
-        break;
-    case Qt::Key_Right:
-        scrollTo(lastShownTick() + step);
-        break;
-    case Qt::Key_Home:
-        scrollTo(0);
-        break;
-    case Qt::Key_End:
-        follow();
-        break;
-    default:
+    const auto* key = std::find_if(std::begin(kDiagramKeys), std::end(kDiagramKeys),
+                                   [event](const DiagramKey& k) { return k.key == event->key(); });
+    if (key == std::end(kDiagramKeys)) {
         QWidget::keyPressEvent(event);
         return;
+    }
+    const long long step = std::max(1LL, m_span / kScrollSteps);
+    switch (key->command) {
+    case DiagramCommand::ZoomIn:
+        zoom(1 / kZoomStep);
+        break;
+    case DiagramCommand::ZoomOut:
+        zoom(kZoomStep);
+        break;
+    case DiagramCommand::Back:
+        scrollTo(lastShownTick() - step);
+        break;
+    case DiagramCommand::On:
+        scrollTo(lastShownTick() + step);
+        break;
+    case DiagramCommand::Start:
+        scrollTo(0);
+        break;
+    case DiagramCommand::End:
+        follow();
+        break;
     }
     event->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyHelp.h"
 #include "diagram/TimingDiagram.h"
 
 #include <QElapsedTimer>
@@ -52,6 +53,9 @@ public:
     // For the station's menus: save the whole run's diagram where the user says.
     QAction* exportSvgAction() const { return m_exportSvg; }
     QAction* exportPngAction() const { return m_exportPng; }
+
+    // The diagram's keys, with what each does (the mouse's wheel, drag and double click besides).
+    static QList<KeyHelp> keys();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
