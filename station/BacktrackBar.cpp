@@ -83,7 +83,7 @@ QList<KeyHelp> BacktrackBar::keys()
 {
     QList<KeyHelp> keys;
     for (const SliderKey& key : kSliderKeys)
-        keys.push_back({QKeySequence(key.key).toString(QKeySequence::NativeText), tr(key.does)});
+        addKey(keys, keyText(key.key), tr(key.does));
     return keys;
 }
 

@@ -11,7 +11,7 @@ struct HelpText {
     Q_DECLARE_TR_FUNCTIONS(HelpText)
 };
 
-QString keyName(int key) { return QKeySequence(key).toString(QKeySequence::NativeText); }
+QString keyName(QKeyCombination key) { return keyText(key); }
 
 }  // namespace
 

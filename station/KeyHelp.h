@@ -4,6 +4,7 @@
 #include <QString>
 
 class QAction;
+class QKeySequence;
 
 namespace sekvar {
 
@@ -12,6 +13,13 @@ struct KeyHelp {
     QString keys;  // as the user reads them: "Ctrl+End", "PgUp"
     QString does;
 };
+
+// A key as the keyboard labels it, modifiers first: "Ctrl+End", "PgUp",
+// "Ctrl+Plus"; the arrows and the space bar in words ("Strzałka w lewo").
+QString keyText(const QKeySequence& key);
+
+// Adds `key` to `keys`: to the entry that does the same, if there is one.
+void addKey(QList<KeyHelp>& keys, const QString& key, const QString& does);
 
 // The shortcuts of `actions`, in their order, each told by the action's
 // status tip, or by its text without the mnemonic when it has none; actions

@@ -196,7 +196,7 @@ QList<KeyHelp> LiveDiagram::keys()
 {
     QList<KeyHelp> keys;
     for (const DiagramKey& key : kDiagramKeys)
-        keys.push_back({QKeySequence(key.key).toString(QKeySequence::NativeText), tr(key.does)});
+        addKey(keys, keyText(key.key), tr(key.does));
     return keys;
 }
 

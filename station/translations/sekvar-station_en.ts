@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>KeyHelpText</name>
+    <message>
+        <source>Strzałka w lewo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Strzałka w prawo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Strzałka w górę</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Strzałka w dół</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Space</translation>
+    </message>
+</context>
+<context>
     <name>StationText</name>
     <message>
         <source>zostało %1 ms</source>

@@ -152,7 +152,7 @@ TEST_F(OpenStation, HelpListsTheKeysOfBothWindows)
             keys << key.keys.split(QStringLiteral(", "));
         }
     }
-    const auto native = [](const QKeySequence& key) { return key.toString(QKeySequence::NativeText); };
+    const auto native = [](const QKeySequence& key) { return keyText(key); };
     for (const QKeySequence& shortcut :
          {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_F10),
           QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(QKeySequence::Open),
