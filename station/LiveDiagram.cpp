@@ -10,10 +10,12 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -26,7 +28,6 @@ namespace {
 
 constexpr double kZoomStep = 1.25;      // the span grows or shrinks by this much a wheel step or key
 constexpr long long kScrollSteps = 10;  // Left and Right scroll a tenth of the span
-constexpr double kLeastScale = 0.6;     // below it the text is too small to read; the widget asks for more height
 constexpr int kWheelStep = 120;         // QWheelEvent's eighths of a degree in one notch
 constexpr qint64 kPaintShare = 20;      // following the run takes at most a twentieth of the time
 
@@ -120,16 +121,33 @@ long long LiveDiagram::lastShownTick() const
 long long LiveDiagram::firstShownTick() const { return lastShownTick() - m_span + 1; }
 
 // The one place that turns the widget's size into diagram units: the whole
-// height of the diagram fills the widget's, and its width follows at that scale.
-double LiveDiagram::scale() const { return height() / diagram::windowedDiagramHeight(); }
+// height of the diagram fills the widget's, and its width follows at that
+// scale; but never smaller than the scale at which the diagram's text is
+// the widget's font, so that its labels read as the station's do. A widget
+// lower than that shows the diagram's top (the station scrolls it).
+double LiveDiagram::scale() const { return std::max(height() / diagram::windowedDiagramHeight(), textScale()); }
+
+double LiveDiagram::textScale() const { return QFontInfo(font()).pixelSize() / diagram::diagramFontSize(); }
 
 diagram::DiagramWindow LiveDiagram::window() const { return {firstShownTick(), lastShownTick(), width() / scale()}; }
 
-QSize LiveDiagram::sizeHint() const { return {1000, static_cast<int>(std::ceil(diagram::windowedDiagramHeight()))}; }
+QSize LiveDiagram::sizeHint() const { return {1000, minimumSizeHint().height()}; }
 
 QSize LiveDiagram::minimumSizeHint() const
 {
-    return {400, static_cast<int>(std::ceil(diagram::windowedDiagramHeight() * kLeastScale))};
+    return {400, static_cast<int>(std::ceil(diagram::windowedDiagramHeight() * textScale()))};
+}
+
+QWidget* verticalScroller(LiveDiagram* diagram)
+{
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("LiveDiagramScroller"));
+    scroller->setWidget(diagram);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);  // Tab goes to the diagram itself
+    return scroller;
 }
 
 // The description finds the window's changes in the recorder's own list and

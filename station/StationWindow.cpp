@@ -66,7 +66,7 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_diagram = new LiveDiagram(instructor.recorder());
-    setCentralWidget(m_diagram);
+    setCentralWidget(verticalScroller(m_diagram));
     m_log = new EventLogDock(instructor.log(), this);
     addDockWidget(Qt::BottomDockWidgetArea, m_log);
     m_stateDock = new StateDock(this);
