@@ -16,6 +16,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace sekvar {
@@ -86,8 +87,8 @@ QVariant HelpView::loadResource(int type, const QUrl& name)
     if (type == QTextDocument::ImageResource) {
         // A screenshot as wide as the text at most, so that the text needs no sideways scrolling.
         const QVariant loaded = QTextBrowser::loadResource(type, name);
-        QImage picture = loaded.typeId() == QMetaType::QByteArray ? QImage::fromData(loaded.toByteArray())
-                                                                 : loaded.value<QImage>();
+        QImage picture =
+            loaded.typeId() == QMetaType::QByteArray ? QImage::fromData(loaded.toByteArray()) : loaded.value<QImage>();
         if (picture.width() > kWidestPicture)
             picture = picture.scaledToWidth(kWidestPicture, Qt::SmoothTransformation);
         return picture;
@@ -193,6 +194,12 @@ void HelpBrowser::showSection(const QString& anchor)
     m_view->setSource(readme);
     if (anchor.isEmpty())
         m_view->verticalScrollBar()->setValue(0);
+    // The contents show where the text is.
+    m_contents->setCurrentItem(nullptr);
+    for (QTreeWidgetItemIterator item(m_contents); *item; ++item) {
+        if ((*item)->data(0, Qt::UserRole).toString() == anchor)
+            m_contents->setCurrentItem(*item);
+    }
 }
 
 void HelpBrowser::showContents()

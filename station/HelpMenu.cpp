@@ -102,8 +102,8 @@ void HelpMenu::showKeys()
 {
     if (!m_keys) {
         QTextBrowser* text = nullptr;
-        m_keys = textWindow(&m_station, QStringLiteral("helpKeys"), tr("Klawisze"), helpText::keysHtml(keyGroups()),
-                            &text);
+        m_keys =
+            textWindow(&m_station, QStringLiteral("helpKeys"), tr("Klawisze"), helpText::keysHtml(keyGroups()), &text);
     }
     m_keys->show();
     m_keys->raise();

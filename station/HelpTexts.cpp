@@ -30,7 +30,8 @@ QString keysHtml(const QList<KeyGroup>& groups)
 {
     QString html;
     for (const KeyGroup& group : groups) {
-        html += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"3\">").arg(group.title.toHtmlEscaped());
+        html +=
+            QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"3\">").arg(group.title.toHtmlEscaped());
         for (const KeyHelp& key : group.keys)
             html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
                         .arg(key.keys.toHtmlEscaped(), key.does.toHtmlEscaped());

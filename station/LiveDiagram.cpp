@@ -41,13 +41,19 @@ struct DiagramKey {
 };
 
 constexpr DiagramKey kDiagramKeys[] = {
-    {Qt::Key_Plus, DiagramCommand::ZoomIn, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przybliża (krótszy odcinek czasu)")},
-    {Qt::Key_Equal, DiagramCommand::ZoomIn, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przybliża (krótszy odcinek czasu)")},
-    {Qt::Key_Minus, DiagramCommand::ZoomOut, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "oddala (dłuższy odcinek czasu)")},
-    {Qt::Key_Left, DiagramCommand::Back, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przewija wstecz o dziesiątą część widoku")},
-    {Qt::Key_Right, DiagramCommand::On, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przewija naprzód o dziesiątą część widoku")},
+    {Qt::Key_Plus, DiagramCommand::ZoomIn,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przybliża (krótszy odcinek czasu)")},
+    {Qt::Key_Equal, DiagramCommand::ZoomIn,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przybliża (krótszy odcinek czasu)")},
+    {Qt::Key_Minus, DiagramCommand::ZoomOut,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "oddala (dłuższy odcinek czasu)")},
+    {Qt::Key_Left, DiagramCommand::Back,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przewija wstecz o dziesiątą część widoku")},
+    {Qt::Key_Right, DiagramCommand::On,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przewija naprzód o dziesiątą część widoku")},
     {Qt::Key_Home, DiagramCommand::Start, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "początek przebiegu")},
-    {Qt::Key_End, DiagramCommand::End, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "koniec przebiegu, wykres znów nadąża")},
+    {Qt::Key_End, DiagramCommand::End,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "koniec przebiegu, wykres znów nadąża")},
 };
 
 // Assistive technology hears the diagram as a chart rather than a bare pane.

@@ -26,8 +26,8 @@ class DiagramRecorder;
 // ticks and the whole run, dragging and Left/Right scroll back in time and
 // stop following; End, or a double click, follows the end again, Home goes
 // to the start (keys() lists the keys). Its text is at least the size of the
-// widget's font, so that a low widget needs verticalScroller(). It repaints only when refresh() finds that the run went on,
-// and the more seldom the more a repaint costs.
+// widget's font, so that a low widget needs verticalScroller(). It repaints only when refresh() finds that the run went
+// on, and the more seldom the more a repaint costs.
 class LiveDiagram : public QWidget {
     Q_OBJECT
 

@@ -13,8 +13,8 @@
 
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -155,10 +155,10 @@ TEST_F(OpenStation, HelpListsTheKeysOfBothWindows)
     const auto native = [](const QKeySequence& key) { return keyText(key); };
     for (const QKeySequence& shortcut :
          {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_F10),
-          QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(QKeySequence::Open),
-          QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Copy), QKeySequence(Qt::CTRL | Qt::Key_End),
-          QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::Key_PageUp), QKeySequence(Qt::Key_Tab),
-          QKeySequence(QKeySequence::HelpContents)})
+          QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+          QKeySequence(QKeySequence::Open), QKeySequence(QKeySequence::Close), QKeySequence(QKeySequence::Copy),
+          QKeySequence(Qt::CTRL | Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::Key_PageUp),
+          QKeySequence(Qt::Key_Tab), QKeySequence(QKeySequence::HelpContents)})
         EXPECT_TRUE(keys.contains(native(shortcut))) << native(shortcut).toStdString();
     // The time line's and the diagram's keys are their own groups; the menus' are listed once.
     QStringList menuKeys;
@@ -167,7 +167,8 @@ TEST_F(OpenStation, HelpListsTheKeysOfBothWindows)
             for (const KeyHelp& key : group.keys)
                 menuKeys << key.keys;
     }
-    EXPECT_EQ(menuKeys.size(), QSet<QString>(menuKeys.begin(), menuKeys.end()).size()) << menuKeys.join(u' ').toStdString();
+    EXPECT_EQ(menuKeys.size(), QSet<QString>(menuKeys.begin(), menuKeys.end()).size())
+        << menuKeys.join(u' ').toStdString();
 }
 
 // Every menu and item is reached by an ASCII letter of its own within its

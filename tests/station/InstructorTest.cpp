@@ -8,16 +8,16 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QDialogButtonBox>
-#include <QFileInfo>
-#include <QLibraryInfo>
-#include <QPushButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
