@@ -65,6 +65,24 @@ TEST_P(HelpSection, OpensTheReadmeAtIt)
     EXPECT_TRUE(browser.view()->source().toLocalFile().endsWith(QStringLiteral("/README.md")));
     EXPECT_GT(browser.view()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(headingInView(*browser.view()), QString::fromUtf8(c.heading));
+    // The contents mark it, where it is one of theirs (sections and their parts, not smaller headings).
+    const auto* contents = browser.findChild<QTreeWidget*>(QStringLiteral("helpContents"));
+    ASSERT_NE(contents, nullptr);
+    if (contents->currentItem())
+        EXPECT_EQ(contents->currentItem()->text(0), QString::fromUtf8(c.heading));
+    else
+        EXPECT_EQ(std::string(c.name), "builtInExercises");
+}
+
+// A link to the exercise format opens that document, shipped beside the README.
+TEST(Help, OpensTheDocumentTheReadmeLinks)
+{
+    HelpBrowser browser(kHelpFolder);
+    browser.showSection(QStringLiteral("exercises"));
+    browser.view()->setSource(QUrl(QStringLiteral("docs/exercise-format.md")));
+    EXPECT_TRUE(browser.view()->source().toLocalFile().endsWith(QStringLiteral("/docs/exercise-format.md")));
+    EXPECT_FALSE(browser.view()->toPlainText().contains(QStringLiteral("Podręcznik niedostępny")));
+    EXPECT_FALSE(browser.view()->headings().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Help, HelpSection, testing::ValuesIn(kSectionCases), test::caseName);
