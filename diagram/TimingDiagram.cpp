@@ -496,4 +496,6 @@ double windowTickWidth(const DiagramWindow& window)
 
 double windowedDiagramHeight() { return kRowsBottom + kLegendHeight; }
 
+double diagramFontSize() { return kFontSize; }
+
 }  // namespace sekvar::diagram

@@ -183,5 +183,7 @@ double windowTickWidth(const DiagramWindow& window);
 
 // The height of the diagram of any window (none is folded).
 double windowedDiagramHeight();
+// The size of the diagram's text, in its units, but for the labels that say otherwise.
+double diagramFontSize();
 
 }  // namespace sekvar::diagram

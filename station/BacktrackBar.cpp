@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -17,6 +18,26 @@ namespace sekvar {
 namespace {
 
 constexpr int kPageTicks = 100;  // ten seconds
+
+// The slider's keys. Its left is the session's start, so back in time is
+// down the slider: Page Up goes back, as it goes up a page of a text.
+struct SliderKey {
+    Qt::Key key;
+    QAbstractSlider::SliderAction action;
+    const char* does;
+};
+
+constexpr SliderKey kSliderKeys[] = {
+    {Qt::Key_Left, QAbstractSlider::SliderSingleStepSub, QT_TRANSLATE_NOOP("sekvar::BacktrackBar", "takt wstecz")},
+    {Qt::Key_Right, QAbstractSlider::SliderSingleStepAdd, QT_TRANSLATE_NOOP("sekvar::BacktrackBar", "takt naprzód")},
+    {Qt::Key_Down, QAbstractSlider::SliderSingleStepSub, QT_TRANSLATE_NOOP("sekvar::BacktrackBar", "takt wstecz")},
+    {Qt::Key_Up, QAbstractSlider::SliderSingleStepAdd, QT_TRANSLATE_NOOP("sekvar::BacktrackBar", "takt naprzód")},
+    {Qt::Key_PageUp, QAbstractSlider::SliderPageStepSub, QT_TRANSLATE_NOOP("sekvar::BacktrackBar", "10 s wstecz")},
+    {Qt::Key_PageDown, QAbstractSlider::SliderPageStepAdd, QT_TRANSLATE_NOOP("sekvar::BacktrackBar", "10 s naprzód")},
+    {Qt::Key_Home, QAbstractSlider::SliderToMinimum, QT_TRANSLATE_NOOP("sekvar::BacktrackBar", "początek sesji")},
+    {Qt::Key_End, QAbstractSlider::SliderToMaximum,
+     QT_TRANSLATE_NOOP("sekvar::BacktrackBar", "koniec sesji, na bieżąco")},
+};
 
 }  // namespace
 
@@ -33,6 +54,7 @@ BacktrackBar::BacktrackBar(Instructor& instructor, QWidget* parent)
     m_slider->setSingleStep(1);
     m_slider->setPageStep(kPageTicks);
     m_slider->setFocusPolicy(Qt::StrongFocus);
+    m_slider->installEventFilter(this);
     m_shown = new QLabel;
     m_shown->setAccessibleName(tr("Pokazany takt"));
     m_shown->setMinimumWidth(
@@ -53,6 +75,30 @@ BacktrackBar::BacktrackBar(Instructor& instructor, QWidget* parent)
     connect(m_toEnd, &QAction::triggered, &instructor, &Instructor::returnToEnd);
     connect(m_continue, &QAction::triggered, &instructor, &Instructor::continueFromHere);
     refresh();
+}
+
+QList<KeyHelp> BacktrackBar::keys()
+{
+    QList<KeyHelp> keys;
+    for (const SliderKey& key : kSliderKeys)
+        addKey(keys, keyText(key.key), tr(key.does));
+    return keys;
+}
+
+bool BacktrackBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_slider || event->type() != QEvent::KeyPress)
+        return QToolBar::eventFilter(watched, event);
+    const auto* press = static_cast<QKeyEvent*>(event);
+    if ((press->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    for (const SliderKey& key : kSliderKeys) {
+        if (press->key() == key.key) {
+            m_slider->triggerAction(key.action);
+            return true;
+        }
+    }
+    return false;
 }
 
 void BacktrackBar::refresh()

@@ -90,9 +90,11 @@ void EventLogDock::setUpList()
     m_list->verticalHeader()->hide();
     m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
-    m_list->horizontalHeader()->setMinimumSectionSize(0);
+    // The column is at least as wide as the widest line and fills a wider
+    // view; a narrower one scrolls sideways, so no line is cut.
+    m_list->horizontalHeader()->setMinimumSectionSize(widestLine(m_list->fontMetrics()));
     m_list->horizontalHeader()->setStretchLastSection(true);
-    m_list->setColumnWidth(0, widestLine(m_list->fontMetrics()));
+    m_list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -132,7 +134,14 @@ QWidget* EventLogDock::makeConditionPane()
     m_inputs->setAccessibleName(tr("Wejścia reguły"));
     m_inputs->setHorizontalHeaderLabels({tr("Wejście"), tr("Wymagane"), tr("W chwili reguły"), tr("Zgodne")});
     m_inputs->verticalHeader()->hide();
+    m_inputs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_inputs->verticalHeader()->setDefaultSectionSize(m_inputs->fontMetrics().height() + 6);
     m_inputs->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // All nine inputs in view at once, with no scrolling.
+    m_inputs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_inputs->setMinimumHeight(m_inputs->horizontalHeader()->sizeHint().height()
+                               + kRuleInputs * m_inputs->verticalHeader()->defaultSectionSize()
+                               + 2 * m_inputs->frameWidth());
     m_inputs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_inputs->setTabKeyNavigation(false);  // Tab leaves the table for the next control
     for (int bit = 0; bit < kRuleInputs; ++bit) {

@@ -57,7 +57,8 @@ QVariant EventLogModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return QString::fromStdString(entry(index.row()).line());
     case Qt::AccessibleTextRole:
-        // Read aloud without the padding that lines the columns up.
+    case Qt::ToolTipRole:
+        // Read aloud, and shown whole as the tooltip, without the padding that lines the columns up.
         return QString::fromStdString(entry(index.row()).line()).simplified();
     default:
         return {};

@@ -13,7 +13,8 @@ struct TimelineEntry;
 // It keeps nothing per row: a row is the writer's entry, and its text is made
 // only when a view asks for it, so a day of events costs the view no memory.
 // The rows grow only on refresh(), which the station calls from its timer.
-// A row is read to assistive technology as its line with single spaces.
+// A row is read to assistive technology, and shown as its tooltip, as its
+// line with single spaces.
 class EventLogModel : public QAbstractListModel {
     Q_OBJECT
 

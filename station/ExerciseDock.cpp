@@ -3,6 +3,7 @@
 #include "ExerciseRun.h"
 #include "ExerciseStartBar.h"
 #include "Instructor.h"
+#include "QuestionText.h"
 #include "ReviewDocument.h"
 #include "StationTexts.h"
 
@@ -23,20 +24,6 @@
 namespace sekvar {
 
 namespace {
-
-QString questionText(const Prediction& p)
-{
-    switch (p.ask) {
-    case Prediction::Ask::Breaker:
-        return ExerciseDock::tr("Który wyłącznik automat przełączy jako następny?");
-    case Prediction::Ask::Rule:
-        return ExerciseDock::tr("Która reguła przełączy następny wyłącznik?");
-    case Prediction::Ask::Ms:
-        return ExerciseDock::tr("Za ile milisekund automat przełączy następny wyłącznik? (z dokładnością ±%1 ms)")
-            .arg(p.toleranceMs);
-    }
-    return {};
-}
 
 QStringList answerChoices(const Prediction& p)
 {

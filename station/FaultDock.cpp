@@ -106,6 +106,8 @@ QWidget* FaultDock::createForm()
     m_atRandom->setAccessibleName(tr("W losowej chwili okna"));
     m_from = secondsBox(tr("Początek okna w sekundach od teraz"), 1.0);
     m_to = secondsBox(tr("Koniec okna w sekundach od teraz"), 10.0);
+    m_from->setObjectName(QStringLiteral("faultFrom"));
+    m_to->setObjectName(QStringLiteral("faultTo"));
     auto* atRandom = new QHBoxLayout;
     atRandom->addWidget(m_atRandom);
     atRandom->addWidget(m_from);
@@ -131,6 +133,7 @@ QWidget* FaultDock::createForm()
     add->setObjectName(QStringLiteral("faultAdd"));
     add->setAccessibleName(tr("Dodaj zakłócenie"));
     m_problem = new QLabel;
+    m_problem->setObjectName(QStringLiteral("faultProblem"));
     m_problem->setAccessibleName(tr("Powód odmowy"));
     m_problem->setWordWrap(true);
 
@@ -175,26 +178,37 @@ bool FaultDock::addFault()
     const long long now = m_instructor.clock().ticks();
     QString when;
     if (m_atRandom->isChecked()) {
+        // Seconds written as the boxes write them, with the locale's decimal separator.
+        const QString from = m_from->locale().toString(m_from->value(), 'f', m_from->decimals());
+        const QString to = m_to->locale().toString(m_to->value(), 'f', m_to->decimals());
+        if (m_to->value() < m_from->value()) {
+            showProblem(tr("Okno losowania jest odwrócone: koniec (%1 s) przed początkiem (%2 s).").arg(to, from));
+            return false;
+        }
         const auto seed = static_cast<std::uint64_t>(m_seed->value());
         fault.tick = drawTick(now + ticksIn(m_from->value()), now + ticksIn(m_to->value()), seed);
-        when = tr("losowo w %1–%2 s, ziarno %3")
-                   .arg(m_from->value(), 0, 'f', 1)
-                   .arg(m_to->value(), 0, 'f', 1)
-                   .arg(m_seed->value());
+        when = tr("losowo w %1–%2 s, ziarno %3").arg(from, to).arg(m_seed->value());
     } else {
         fault.tick = now + ticksIn(m_after->value());
     }
     const int id = m_instructor.scheduleFault(fault);
     if (id == 0) {
-        m_problem->setText(QString::fromStdString(faultProblem(fault).value_or(std::string())));
+        showProblem(QString::fromStdString(faultProblem(fault).value_or(std::string())));
         return false;
     }
-    m_problem->clear();
+    showProblem(QString());
     m_texts.insert(id, when.isEmpty() ? describe(fault) : describe(fault) + QStringLiteral(" (") + when + u')');
     if (m_atRandom->isChecked())
         m_seed->setValue(static_cast<int>(m_instructor.nextSeed()));  // each random fault its own seed
     showPending();
     return true;
+}
+
+// The reason of a refusal, read out as the label's description too; empty once a fault is added.
+void FaultDock::showProblem(const QString& text)
+{
+    m_problem->setText(text);
+    m_problem->setAccessibleDescription(text);
 }
 
 void FaultDock::cancelSelected()

@@ -28,7 +28,8 @@ class FaultDock : public QDockWidget {
 public:
     explicit FaultDock(Instructor& instructor, QWidget* parent = nullptr);
 
-    // Schedules the fault the form describes; false, with the reason shown, when it is refused.
+    // Schedules the fault the form describes; false, with the reason shown,
+    // when it is refused (a random window that ends before it begins among them).
     bool addFault();
     // Cancels the fault selected in the list.
     void cancelSelected();
@@ -37,6 +38,7 @@ private:
     QWidget* createForm();
     void showKind();
     void showPending();
+    void showProblem(const QString& text);
     QString describe(const Fault& fault) const;
 
     Instructor& m_instructor;

@@ -61,11 +61,17 @@ QAction* Instructor::addAction(const QString& text, const QList<QKeySequence>& s
 void Instructor::createActions()
 {
     m_actions.openStation = addAction(tr("Stanowisko instruktora"), {Qt::Key_F2});
-    m_actions.runFreeze = addAction(tr("Uruchom"), {Qt::Key_F5});
+    m_actions.runFreeze = addAction(tr("&Uruchom"), {Qt::Key_F5});
     m_actions.step = addAction(tr("Krok"), {Qt::Key_F10});
     m_actions.faster =
         addAction(tr("Szybciej"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_actions.slower = addAction(tr("Wolniej"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    // What each does, whatever its text says now: the status bar and the help tell it.
+    m_actions.openStation->setStatusTip(tr("Otwiera stanowisko instruktora lub przenosi je na wierzch"));
+    m_actions.runFreeze->setStatusTip(tr("Uruchamia lub zamraża czas"));
+    m_actions.step->setStatusTip(tr("Gra jeden takt (100 ms) zamrożonego czasu"));
+    m_actions.faster->setStatusTip(tr("Przyspiesza upływ czasu"));
+    m_actions.slower->setStatusTip(tr("Spowalnia upływ czasu"));
     connect(m_actions.openStation, &QAction::triggered, this, &Instructor::openStation);
     connect(m_actions.runFreeze, &QAction::triggered, this, [this] {
         if (m_exercise && m_exercise->waiting())
@@ -97,7 +103,7 @@ void Instructor::createContextMenu()
 void Instructor::showTime()
 {
     const bool running = m_clock.running();
-    m_actions.runFreeze->setText(running ? tr("Zamroź") : tr("Uruchom"));
+    m_actions.runFreeze->setText(running ? tr("&Zamroź") : tr("&Uruchom"));
     if (m_station)
         m_actions.runFreeze->setIcon(
             QApplication::style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));

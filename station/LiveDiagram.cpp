@@ -10,10 +10,12 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -26,9 +28,33 @@ namespace {
 
 constexpr double kZoomStep = 1.25;      // the span grows or shrinks by this much a wheel step or key
 constexpr long long kScrollSteps = 10;  // Left and Right scroll a tenth of the span
-constexpr double kLeastScale = 0.6;     // below it the text is too small to read; the widget asks for more height
 constexpr int kWheelStep = 120;         // QWheelEvent's eighths of a degree in one notch
 constexpr qint64 kPaintShare = 20;      // following the run takes at most a twentieth of the time
+
+enum class DiagramCommand { ZoomIn, ZoomOut, Back, On, Start, End };
+
+// The diagram's keys, what each does and its words for the help.
+struct DiagramKey {
+    Qt::Key key;
+    DiagramCommand command;
+    const char* does;
+};
+
+constexpr DiagramKey kDiagramKeys[] = {
+    {Qt::Key_Plus, DiagramCommand::ZoomIn,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przybliża (krótszy odcinek czasu)")},
+    {Qt::Key_Equal, DiagramCommand::ZoomIn,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przybliża (krótszy odcinek czasu)")},
+    {Qt::Key_Minus, DiagramCommand::ZoomOut,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "oddala (dłuższy odcinek czasu)")},
+    {Qt::Key_Left, DiagramCommand::Back,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przewija wstecz o dziesiątą część widoku")},
+    {Qt::Key_Right, DiagramCommand::On,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "przewija naprzód o dziesiątą część widoku")},
+    {Qt::Key_Home, DiagramCommand::Start, QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "początek przebiegu")},
+    {Qt::Key_End, DiagramCommand::End,
+     QT_TRANSLATE_NOOP("sekvar::LiveDiagram", "koniec przebiegu, wykres znów nadąża")},
+};
 
 // Assistive technology hears the diagram as a chart rather than a bare pane.
 QAccessibleInterface* chartAccessible(const QString& className, QObject* object)
@@ -101,16 +127,33 @@ long long LiveDiagram::lastShownTick() const
 long long LiveDiagram::firstShownTick() const { return lastShownTick() - m_span + 1; }
 
 // The one place that turns the widget's size into diagram units: the whole
-// height of the diagram fills the widget's, and its width follows at that scale.
-double LiveDiagram::scale() const { return height() / diagram::windowedDiagramHeight(); }
+// height of the diagram fills the widget's, and its width follows at that
+// scale; but never smaller than the scale at which the diagram's text is
+// the widget's font, so that its labels read as the station's do. A widget
+// lower than that shows the diagram's top (the station scrolls it).
+double LiveDiagram::scale() const { return std::max(height() / diagram::windowedDiagramHeight(), textScale()); }
+
+double LiveDiagram::textScale() const { return QFontInfo(font()).pixelSize() / diagram::diagramFontSize(); }
 
 diagram::DiagramWindow LiveDiagram::window() const { return {firstShownTick(), lastShownTick(), width() / scale()}; }
 
-QSize LiveDiagram::sizeHint() const { return {1000, static_cast<int>(std::ceil(diagram::windowedDiagramHeight()))}; }
+QSize LiveDiagram::sizeHint() const { return {1000, minimumSizeHint().height()}; }
 
 QSize LiveDiagram::minimumSizeHint() const
 {
-    return {400, static_cast<int>(std::ceil(diagram::windowedDiagramHeight() * kLeastScale))};
+    return {400, static_cast<int>(std::ceil(diagram::windowedDiagramHeight() * textScale()))};
+}
+
+QWidget* verticalScroller(LiveDiagram* diagram)
+{
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("LiveDiagramScroller"));
+    scroller->setWidget(diagram);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);  // Tab goes to the diagram itself
+    return scroller;
 }
 
 // The description finds the window's changes in the recorder's own list and
@@ -173,32 +216,42 @@ void LiveDiagram::mouseReleaseEvent(QMouseEvent* event)
 
 void LiveDiagram::mouseDoubleClickEvent(QMouseEvent*) { follow(); }
 
+QList<KeyHelp> LiveDiagram::keys()
+{
+    QList<KeyHelp> keys;
+    for (const DiagramKey& key : kDiagramKeys)
+        addKey(keys, keyText(key.key), tr(key.does));
+    return keys;
+}
+
 void LiveDiagram::keyPressEvent(QKeyEvent* event)
 {
-    const long long step = std::max(1LL, m_span / kScrollSteps);
-    switch (event->key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        zoom(1 / kZoomStep);
-        break;
-    case Qt::Key_Minus:
-        zoom(kZoomStep);
-        break;
-    case Qt::Key_Left:
-        scrollTo(lastShownTick() - step);
-        break;
-    case Qt::Key_Right:
-        scrollTo(lastShownTick() + step);
-        break;
-    case Qt::Key_Home:
-        scrollTo(0);
-        break;
-    case Qt::Key_End:
-        follow();
-        break;
-    default:
+    const auto* key = std::find_if(std::begin(kDiagramKeys), std::end(kDiagramKeys),
+                                   [event](const DiagramKey& k) { return k.key == event->key(); });
+    if (key == std::end(kDiagramKeys)) {
         QWidget::keyPressEvent(event);
         return;
+    }
+    const long long step = std::max(1LL, m_span / kScrollSteps);
+    switch (key->command) {
+    case DiagramCommand::ZoomIn:
+        zoom(1 / kZoomStep);
+        break;
+    case DiagramCommand::ZoomOut:
+        zoom(kZoomStep);
+        break;
+    case DiagramCommand::Back:
+        scrollTo(lastShownTick() - step);
+        break;
+    case DiagramCommand::On:
+        scrollTo(lastShownTick() + step);
+        break;
+    case DiagramCommand::Start:
+        scrollTo(0);
+        break;
+    case DiagramCommand::End:
+        follow();
+        break;
     }
     event->accept();
 }

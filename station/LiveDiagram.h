@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KeyHelp.h"
 #include "diagram/TimingDiagram.h"
 
 #include <QElapsedTimer>
@@ -24,8 +25,9 @@ class DiagramRecorder;
 // instructor looks back: the wheel and Plus/Minus zoom between kMinSpan
 // ticks and the whole run, dragging and Left/Right scroll back in time and
 // stop following; End, or a double click, follows the end again, Home goes
-// to the start. It repaints only when refresh() finds that the run went on,
-// and the more seldom the more a repaint costs.
+// to the start (keys() lists the keys). Its text is at least the size of the
+// widget's font, so that a low widget needs verticalScroller(). It repaints only when refresh() finds that the run went
+// on, and the more seldom the more a repaint costs.
 class LiveDiagram : public QWidget {
     Q_OBJECT
 
@@ -53,6 +55,13 @@ public:
     QAction* exportSvgAction() const { return m_exportSvg; }
     QAction* exportPngAction() const { return m_exportPng; }
 
+    // The diagram's keys, with what each does (the mouse's wheel, drag and double click besides).
+    static QList<KeyHelp> keys();
+
+    // Pixels a diagram unit: the diagram's height fills the widget's, its
+    // text no smaller than the widget's font.
+    double scale() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -70,7 +79,7 @@ private:
     long long endLast() const;
     long long longestSpan() const;
     diagram::DiagramWindow window() const;
-    double scale() const;  // pixels a diagram unit
+    double textScale() const;  // pixels a diagram unit at which the text is the widget's font
 
     void zoom(double factor);
     void scrollTo(long long last);
@@ -91,6 +100,10 @@ private:
     QAction* m_exportSvg;
     QAction* m_exportPng;
 };
+
+// `diagram` in a scroll area that scrolls it up and down where the room is
+// lower than the diagram at its font; the width is the room's.
+QWidget* verticalScroller(LiveDiagram* diagram);
 
 // The diagram of the whole run the recorder kept, as sekvar-trace --svg draws it.
 diagram::TimingDiagram wholeRunDiagram(const DiagramRecorder& recorder);

@@ -55,6 +55,14 @@ void showGauge(QProgressBar* bar, const QString& text, const CounterGauge& gauge
     bar->setAccessibleDescription(text);
 }
 
+// A row's words, with the identifier of the state's field it shows as the tooltip.
+QLabel* rowTitle(const QString& words, const char* identifier)
+{
+    auto* label = new QLabel(words);
+    label->setToolTip(QString::fromLatin1(identifier));
+    return label;
+}
+
 QGroupBox* group(const QString& title, QLayout* layout)
 {
     auto* box = new QGroupBox(title);
@@ -88,17 +96,22 @@ StateDock::StateDock(QWidget* parent)
 QWidget* StateDock::createSupplies()
 {
     auto* grid = new QGridLayout;
-    const QString headers[] = {tr("Zasilanie"), tr("Łącznik"), QStringLiteral("VoltageSeen"),
-                               QStringLiteral("VoltageValid"), tr("Licznik zaniku lub powrotu")};
-    for (int column = 0; column < 5; ++column)
-        grid->addWidget(new QLabel(headers[column]), 0, column);
+    grid->addWidget(new QLabel(tr("Zasilanie")), 0, 0);
+    grid->addWidget(rowTitle(tr("Łącznik"), "SupplyOn"), 0, 1);
+    grid->addWidget(rowTitle(tr("Napięcie widziane"), "VoltageSeen"), 0, 2);
+    grid->addWidget(rowTitle(tr("Napięcie ważne"), "VoltageValid"), 0, 3);
+    grid->addWidget(rowTitle(tr("Licznik zaniku lub powrotu"), "LossTicks, ReturnTicks"), 0, 4);
     for (int k = 1; k <= kSupplies; ++k) {
         const QString u = QStringLiteral("U%1").arg(k);
         SupplyRow& row = m_supplies[static_cast<std::size_t>(k - 1)];
         row.switched = valueLabel(tr("Łącznik %1").arg(u));
-        row.seen = valueLabel(QStringLiteral("VoltageSeen %1").arg(u));
-        row.valid = valueLabel(QStringLiteral("VoltageValid %1").arg(u));
+        row.seen = valueLabel(tr("Napięcie widziane %1").arg(u));
+        row.valid = valueLabel(tr("Napięcie ważne %1").arg(u));
         row.counter = counterBar(tr("Licznik %1").arg(u));
+        row.switched->setToolTip(QStringLiteral("SupplyOn[%1]").arg(k));
+        row.seen->setToolTip(QStringLiteral("VoltageSeen[%1]").arg(k));
+        row.valid->setToolTip(QStringLiteral("VoltageValid[%1]").arg(k));
+        row.counter->setToolTip(QStringLiteral("LossTicks[%1], ReturnTicks[%1]").arg(k));
         grid->addWidget(new QLabel(u), k, 0);
         grid->addWidget(row.switched, k, 1);
         grid->addWidget(row.seen, k, 2);
@@ -113,19 +126,28 @@ QWidget* StateDock::createCounters()
     auto* form = new QFormLayout;
     m_opening = counterBar(tr("Licznik otwierania"));
     m_closing = counterBar(tr("Licznik zamykania"));
-    form->addRow(QStringLiteral("OpenTicks"), m_opening);
-    form->addRow(QStringLiteral("CloseTicks"), m_closing);
+    m_opening->setToolTip(QStringLiteral("OpenTicks"));
+    m_closing->setToolTip(QStringLiteral("CloseTicks"));
+    form->addRow(rowTitle(tr("Otwieranie"), "OpenTicks"), m_opening);
+    form->addRow(rowTitle(tr("Zamykanie"), "CloseTicks"), m_closing);
     return group(tr("Zwłoki przełączeń"), form);
 }
 
 QWidget* StateDock::createModes()
 {
     auto* form = new QFormLayout;
-    const char* names[] = {"AutoMode", "InternalBlock", "AutomatActive", "ReturnCyclesBlocked", "UpsSupply"};
+    const struct {
+        QString words;
+        const char* identifier;
+    } rows[] = {{tr("Praca automatyczna"), "AutoMode"},
+                {tr("Blokada wewnętrzna"), "InternalBlock"},
+                {tr("Automat aktywny"), "AutomatActive"},
+                {tr("Blokada cykli powrotnych"), "ReturnCyclesBlocked"},
+                {tr("Zasilanie z UPS"), "UpsSupply"}};
     for (std::size_t i = 0; i < m_modes.size(); ++i) {
-        const QString name = QString::fromLatin1(names[i]);
-        m_modes[i] = valueLabel(name);
-        form->addRow(name, m_modes[i]);
+        m_modes[i] = valueLabel(rows[i].words);
+        m_modes[i]->setToolTip(QString::fromLatin1(rows[i].identifier));
+        form->addRow(rowTitle(rows[i].words, rows[i].identifier), m_modes[i]);
     }
     return group(tr("Tryb i opcje"), form);
 }
@@ -133,11 +155,17 @@ QWidget* StateDock::createModes()
 QWidget* StateDock::createSettings()
 {
     auto* form = new QFormLayout;
-    const QString names[] = {tr("Zwłoka zaniku napięcia"), tr("Zwłoka powrotu napięcia"), tr("Zwłoka otwarcia"),
-                             tr("Zwłoka zamknięcia")};
+    const struct {
+        QString words;
+        const char* identifier;
+    } rows[] = {{tr("Zwłoka zaniku napięcia"), "LossDelayMs"},
+                {tr("Zwłoka powrotu napięcia"), "ReturnDelayMs"},
+                {tr("Zwłoka otwarcia"), "OpenDelayMs"},
+                {tr("Zwłoka zamknięcia"), "CloseDelayMs"}};
     for (std::size_t i = 0; i < m_settings.size(); ++i) {
-        m_settings[i] = valueLabel(names[i]);
-        form->addRow(names[i], m_settings[i]);
+        m_settings[i] = valueLabel(rows[i].words);
+        m_settings[i]->setToolTip(QString::fromLatin1(rows[i].identifier));
+        form->addRow(rowTitle(rows[i].words, rows[i].identifier), m_settings[i]);
     }
     return group(tr("Nastawy"), form);
 }

@@ -18,8 +18,13 @@ struct StationText {
 
 }  // namespace
 
+// A delay of 0 ms has nothing to count: the counter says so, and that what
+// waits for it acts at the next tick (or has acted), not "0/0".
 QString counter(const QString& name, const CounterGauge& gauge)
 {
+    if (gauge.threshold == 0)
+        return gauge.msLeft > 0 ? StationText::tr("%1 bez zwłoki, w następnym takcie").arg(name)
+                                : StationText::tr("%1 bez zwłoki, osiągnięty").arg(name);
     const auto shown = std::min(gauge.count, gauge.threshold);
     const QString left =
         gauge.msLeft > 0 ? StationText::tr("zostało %1 ms").arg(gauge.msLeft) : StationText::tr("osiągnięty");

@@ -14,7 +14,7 @@ struct SupplyCounter;
 // is told in Polish, as the device and `sekvar-trace` tell it.
 namespace stationText {
 
-// "zanik 2/5 taktów, zostało 300 ms".
+// "zanik 2/5, zostało 300 ms"; at a delay of 0 ms "zanik bez zwłoki, w następnym takcie".
 QString supplyCounter(const SupplyCounter& counter);
 QString counter(const QString& name, const CounterGauge& gauge);
 // Simulated time as "0:01:23,4".

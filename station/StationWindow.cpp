@@ -5,8 +5,10 @@
 #include "ExerciseDock.h"
 #include "ExerciseRun.h"
 #include "FaultDock.h"
+#include "HelpMenu.h"
 #include "Instructor.h"
 #include "LiveDiagram.h"
+#include "Mnemonics.h"
 #include "StateDock.h"
 #include "StationTexts.h"
 #include "cli/OutputFile.h"
@@ -64,7 +66,7 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_diagram = new LiveDiagram(instructor.recorder());
-    setCentralWidget(m_diagram);
+    setCentralWidget(verticalScroller(m_diagram));
     m_log = new EventLogDock(instructor.log(), this);
     addDockWidget(Qt::BottomDockWidgetArea, m_log);
     m_stateDock = new StateDock(this);
@@ -129,7 +131,7 @@ void StationWindow::createMenus()
     QAction* open = file->addAction(tr("&Otwórz scenariusz…"), this, &StationWindow::openScenario);
     open->setShortcut(QKeySequence::Open);
     file->addAction(tr("Zapisz &sesję…"), this, &StationWindow::saveSession);
-    file->addAction(tr("Zapisz &stan…"), this, &StationWindow::saveState);
+    file->addAction(tr("Zapisz s&tan…"), this, &StationWindow::saveState);
     file->addAction(tr("&Wczytaj stan…"), this, &StationWindow::openState);
     file->addSeparator();
     file->addAction(m_log->saveAction());
@@ -158,13 +160,12 @@ void StationWindow::createMenus()
     view->addAction(m_faultDock->toggleViewAction());
     view->addAction(m_exerciseDock->toggleViewAction());
 
-    QMenu* help = menuBar()->addMenu(tr("Po&moc"));
-    help->addAction(tr("&O stanowisku"), this, [this] {
-        QMessageBox::about(this, tr("O stanowisku"),
-                           tr("Stanowisko instruktora symulatora Sekvar [Q7].\n\n"
-                              "F2 otwiera stanowisko, F5 uruchamia i zamraża czas, F10 gra jeden takt "
-                              "zamrożonego czasu, Ctrl+Plus i Ctrl+Minus zmieniają szybkość."));
-    });
+    menuBar()->addMenu(new HelpMenu(m_instructor, *this));
+
+    // Every item reached by an ASCII letter, the titles of data included.
+    giveMnemonics(menuBar()->actions());
+    for (const QAction* top : menuBar()->actions())
+        giveMnemonics(top->menu()->actions());
 }
 
 // The whole file is read and checked first: a bad line refuses it, and nothing plays.
@@ -209,7 +210,7 @@ void StationWindow::createStateMenu()
 // The built-in exercises by their titles, and any exercise file.
 void StationWindow::createExerciseMenu()
 {
-    QMenu* exercises = menuBar()->addMenu(tr("Ć&wiczenia"));
+    QMenu* exercises = menuBar()->addMenu(tr("Ćw&iczenia"));
     exercises->setObjectName(QStringLiteral("ExercisesMenu"));
     for (const BuiltinExercise& builtin : builtinExercises()) {
         const auto read = readExercise(builtin.text);

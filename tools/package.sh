@@ -50,8 +50,16 @@ expected="./usr/bin/sekvar-simulator
 ./usr/share/icons/hicolor/64x64/apps/$id.png
 ./usr/share/icons/hicolor/scalable/apps/$id.svg
 ./usr/share/man/man1/sekvar-simulator.1.gz
-./usr/share/metainfo/$id.metainfo.xml"
-files=$(cd "$root" && find . ! -type d | sort)
+./usr/share/metainfo/$id.metainfo.xml
+./usr/share/sekvar-simulator/help/README.md
+./usr/share/sekvar-simulator/help/docs/exercise-format.md
+./usr/share/sekvar-simulator/help/resources/backtrack-screenshot.png
+./usr/share/sekvar-simulator/help/resources/exercise-screenshot.png
+./usr/share/sekvar-simulator/help/resources/review-page.png
+./usr/share/sekvar-simulator/help/resources/review-screenshot.png
+./usr/share/sekvar-simulator/help/resources/screenshot.png
+./usr/share/sekvar-simulator/help/resources/station-screenshot.png"
+files=$(cd "$root" && find . ! -type d | LC_ALL=C sort)
 [ "$files" = "$expected" ] || fail "the package holds:
 $files
 expected:
@@ -63,7 +71,7 @@ for field in Package Version Architecture Maintainer Section Priority Installed-
     [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the control field $field is missing"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-liberation2 qt6-translations-l10n; do
     [[ ", $depends," == *", $needed "* || ", $depends," == *", $needed,"* ]] || fail "Depends lacks $needed: $depends"
 done
 

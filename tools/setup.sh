@@ -1,7 +1,9 @@
 # Set-up shared by run.sh and test.sh: installs what is missing from Debian's
-# packages, then configures a build. Sourced, not run.
+# packages, then configures a build. Sourced, not run. qt6-translations-l10n
+# holds Qt's own translations (qtbase_pl), which put its dialogs and buttons
+# in Polish.
 
-SEKVAR_PACKAGES=(g++ make cmake lld pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev libgtest-dev libgmock-dev fonts-liberation2 desktop-file-utils appstream libxml2-utils poppler-utils)
+SEKVAR_PACKAGES=(g++ make cmake lld pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev fonts-liberation2 desktop-file-utils appstream libxml2-utils poppler-utils)
 
 sekvar_missing_packages() {
     local pkg

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pl">
 <context>
+    <name>HelpText</name>
+    <message>
+        <source>Następna, poprzednia kontrolka okna urządzenia</source>
+        <translation>Next, previous control of the device window</translation>
+    </message>
+    <message>
+        <source>Naciska przycisk lub klawisz panelu, na którym jest fokus</source>
+        <translation>Presses the focused button or front-panel key</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Stanowisko instruktora&lt;/h3&gt;&lt;p&gt;Stanowisko steruje czasem symulacji (menu &lt;b&gt;Czas&lt;/b&gt;, klawisze w &lt;b&gt;Pomoc → Klawisze&lt;/b&gt;) i pokazuje, dlaczego automat działa tak, jak działa.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Dziennik zdarzeń&lt;/b&gt;: zdarzenia przebiegu; zaznaczone działanie reguły pokazuje jej warunek i dziewięć wejść.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Stan automatu&lt;/b&gt;: liczniki zwłok, tryb i opcje, nastawy, zasilanie sekcji i następne przełączenie.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Zakłócenia zasilania&lt;/b&gt;: zanik, powrót, zapad lub migotanie napięcia w wybranej albo losowej chwili.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wykres czasowy&lt;/b&gt; i &lt;b&gt;oś czasu&lt;/b&gt;: przebieg sesji; oś czasu pokazuje symulator takim, jaki był w dowolnym takcie, i pozwala kontynuować od niego.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Plik&lt;/b&gt;: zapis sesji jako scenariusza i jego odtwarzanie, zapis i wczytanie stanu; &lt;b&gt;Stany początkowe&lt;/b&gt;: gotowe stany.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Więcej w podręczniku: &lt;a href=&quot;readme:the-instructor-station&quot;&gt;stanowisko instruktora&lt;/a&gt;, &lt;a href=&quot;readme:backtrack-the-time-line&quot;&gt;oś czasu&lt;/a&gt;, &lt;a href=&quot;readme:recording-and-replay&quot;&gt;nagrywanie i odtwarzanie&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Instructor station&lt;/h3&gt;&lt;p&gt;The station paces the simulation&apos;s time (menu &lt;b&gt;Time&lt;/b&gt;, keys in &lt;b&gt;Help → Keys&lt;/b&gt;) and shows why the automat does what it does.&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Event log&lt;/b&gt;: the run&apos;s events; a rule&apos;s action, selected, shows its condition and its nine inputs.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Automat state&lt;/b&gt;: the delay counters, the mode and options, the settings, the sections&apos; feeds and the next switching.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supply faults&lt;/b&gt;: a loss, return, dip or flicker of a supply at a chosen or a random time.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Timing diagram&lt;/b&gt; and &lt;b&gt;timeline&lt;/b&gt;: the session&apos;s run; the timeline shows the simulator as it was at any tick and goes on from there.&lt;/li&gt;&lt;li&gt;&lt;b&gt;File&lt;/b&gt;: saving the session as a scenario and replaying one, saving and loading a state; &lt;b&gt;Initial conditions&lt;/b&gt;: ready states.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;More in the manual: &lt;a href=&quot;readme:the-instructor-station&quot;&gt;the instructor station&lt;/a&gt;, &lt;a href=&quot;readme:backtrack-the-time-line&quot;&gt;the timeline&lt;/a&gt;, &lt;a href=&quot;readme:recording-and-replay&quot;&gt;recording and replay&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Ćwiczenia&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Wybierz ćwiczenie w menu &lt;b&gt;Ćwiczenia&lt;/b&gt; albo otwórz plik ćwiczenia. Ćwiczenie wczytuje swój stan, planuje swoje zakłócenia i uruchamia czas.&lt;/li&gt;&lt;li&gt;Panel &lt;b&gt;Ćwiczenie&lt;/b&gt; pokazuje polecenie, czas i punkty. W ćwiczeniu z działaniem obsługuj okno urządzenia; w ćwiczeniu z przewidywaniem czas staje i pada pytanie: który wyłącznik, która reguła albo za ile milisekund.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Podpowiedź&lt;/b&gt; kosztuje punkty; naruszenie ograniczenia jest zgłaszane od razu.&lt;/li&gt;&lt;li&gt;Na końcu panel pokazuje ocenę: wynik, naruszenia, odpowiedzi i wykres; można ją zapisać jako PDF lub HTML.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;Więcej w podręczniku: &lt;a href=&quot;readme:exercises&quot;&gt;ćwiczenia&lt;/a&gt;, &lt;a href=&quot;readme:built-in-exercises&quot;&gt;ćwiczenia wbudowane&lt;/a&gt;.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Exercises&lt;/h3&gt;&lt;ol&gt;&lt;li&gt;Choose an exercise in the menu &lt;b&gt;Exercises&lt;/b&gt; or open an exercise file. The exercise loads its state, schedules its faults and lets time run.&lt;/li&gt;&lt;li&gt;The &lt;b&gt;Exercise&lt;/b&gt; panel shows the instruction, the time and the score. In an exercise that asks you to act, operate the device window; in one that asks you to predict, time stops and a question is asked: which breaker, which rule, or in how many milliseconds.&lt;/li&gt;&lt;li&gt;A &lt;b&gt;Hint&lt;/b&gt; costs points; a breached limit is reported at once.&lt;/li&gt;&lt;li&gt;At the end the panel shows the review: the score, the breaches, the answers and the diagram; it can be saved as PDF or HTML.&lt;/li&gt;&lt;/ol&gt;&lt;p&gt;More in the manual: &lt;a href=&quot;readme:exercises&quot;&gt;exercises&lt;/a&gt;, &lt;a href=&quot;readme:built-in-exercises&quot;&gt;built-in exercises&lt;/a&gt;.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>KeyHelpText</name>
+    <message>
+        <source>Strzałka w lewo</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Strzałka w prawo</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Strzałka w górę</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Strzałka w dół</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Space</translation>
+    </message>
+</context>
+<context>
     <name>StationText</name>
     <message>
         <source>zostało %1 ms</source>
@@ -22,6 +64,14 @@
     <message>
         <source>powrót</source>
         <translation>return</translation>
+    </message>
+    <message>
+        <source>%1 bez zwłoki, w następnym takcie</source>
+        <translation>%1 without delay, at the next tick</translation>
+    </message>
+    <message>
+        <source>%1 bez zwłoki, osiągnięty</source>
+        <translation>%1 without delay, reached</translation>
     </message>
 </context>
 <context>
@@ -57,6 +107,30 @@
     <message>
         <source>na bieżąco, takt %1</source>
         <translation>live, tick %1</translation>
+    </message>
+    <message>
+        <source>takt wstecz</source>
+        <translation>a tick back</translation>
+    </message>
+    <message>
+        <source>takt naprzód</source>
+        <translation>a tick on</translation>
+    </message>
+    <message>
+        <source>10 s wstecz</source>
+        <translation>10 s back</translation>
+    </message>
+    <message>
+        <source>10 s naprzód</source>
+        <translation>10 s on</translation>
+    </message>
+    <message>
+        <source>początek sesji</source>
+        <translation>start of the session</translation>
+    </message>
+    <message>
+        <source>koniec sesji, na bieżąco</source>
+        <translation>end of the session, live</translation>
     </message>
 </context>
 <context>
@@ -260,6 +334,10 @@
         <source>Czas stoi, a przyciski i klawisze urządzenia nie działają, dopóki nie odpowiesz.</source>
         <translation>Time stands still, and the device&apos;s buttons and keys do nothing, until you answer.</translation>
     </message>
+    <message>
+        <source>Za ile milisekund automat przełączy następny wyłącznik? (dokładnie)</source>
+        <translation>In how many milliseconds will the automat switch the next breaker? (exactly)</translation>
+    </message>
 </context>
 <context>
     <name>sekvar::ExerciseStartBar</name>
@@ -462,16 +540,121 @@
         <source>Migotanie %1: %2 × %3 ms co %4 ms, %5</source>
         <translation>Flicker of %1: %2 × %3 ms every %4 ms, %5</translation>
     </message>
+    <message>
+        <source>Okno losowania jest odwrócone: koniec (%1 s) przed początkiem (%2 s).</source>
+        <translation>The random window is reversed: its end (%1 s) comes before its start (%2 s).</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::HelpBrowser</name>
+    <message>
+        <source>Podręcznik</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Spis treści</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
+        <source>&amp;Wstecz</source>
+        <translation>&amp;Back</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::HelpMenu</name>
+    <message>
+        <source>Po&amp;moc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Podręcznik</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>Otwiera podręcznik (README) dołączony do programu</source>
+        <translation>Opens the manual (the README) shipped with the program</translation>
+    </message>
+    <message>
+        <source>&amp;Klawisze</source>
+        <translation>&amp;Keys</translation>
+    </message>
+    <message>
+        <source>P&amp;rzewodnik po stanowisku i ćwiczeniach</source>
+        <translation>&amp;Guide to the station and the exercises</translation>
+    </message>
+    <message>
+        <source>&amp;O stanowisku</source>
+        <translation>&amp;About the station</translation>
+    </message>
+    <message>
+        <source>Okno urządzenia</source>
+        <translation>Device window</translation>
+    </message>
+    <message>
+        <source>Czas, w obu oknach</source>
+        <translation>Time, in either window</translation>
+    </message>
+    <message>
+        <source>Menu stanowiska</source>
+        <translation>Station menus</translation>
+    </message>
+    <message>
+        <source>Oś czasu (gdy ma fokus)</source>
+        <translation>Timeline (when focused)</translation>
+    </message>
+    <message>
+        <source>Wykres czasowy (gdy ma fokus; także kółko myszy, przeciąganie i dwuklik)</source>
+        <translation>Timing diagram (when focused; also the mouse wheel, dragging and a double click)</translation>
+    </message>
+    <message>
+        <source>Klawisze</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Przewodnik po stanowisku i ćwiczeniach</source>
+        <translation>Guide to the station and the exercises</translation>
+    </message>
+    <message>
+        <source>O stanowisku</source>
+        <translation>About the station</translation>
+    </message>
+    <message>
+        <source>Stanowisko instruktora symulatora Sekvar [Q7].
+
+Klawisze obu okien zna Pomoc → Klawisze, opis programu Pomoc → Podręcznik.</source>
+        <translation>Instructor station of the Sekvar [Q7] simulator.
+
+Help → Keys lists the keys of both windows, Help → Manual describes the program.</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::HelpView</name>
+    <message>
+        <source>Nie można otworzyć pliku %1: %2</source>
+        <translation>Cannot open the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Nie można odczytać pliku %1: %2</source>
+        <translation>Cannot read the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Plik %1 nie jest tekstem UTF-8.</source>
+        <translation>The file %1 is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>Treść podręcznika</source>
+        <translation>Manual text</translation>
+    </message>
+    <message>
+        <source>Podręcznik niedostępny</source>
+        <translation>Manual not available</translation>
+    </message>
 </context>
 <context>
     <name>sekvar::Instructor</name>
     <message>
         <source>Stanowisko instruktora</source>
         <translation>Instructor station</translation>
-    </message>
-    <message>
-        <source>Uruchom</source>
-        <translation>Run</translation>
     </message>
     <message>
         <source>Krok</source>
@@ -486,8 +669,32 @@
         <translation>Slower</translation>
     </message>
     <message>
-        <source>Zamroź</source>
-        <translation>Freeze</translation>
+        <source>&amp;Uruchom</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Otwiera stanowisko instruktora lub przenosi je na wierzch</source>
+        <translation>Opens the instructor station or brings it to the front</translation>
+    </message>
+    <message>
+        <source>Uruchamia lub zamraża czas</source>
+        <translation>Runs or freezes time</translation>
+    </message>
+    <message>
+        <source>Gra jeden takt (100 ms) zamrożonego czasu</source>
+        <translation>Plays one tick (100 ms) of frozen time</translation>
+    </message>
+    <message>
+        <source>Przyspiesza upływ czasu</source>
+        <translation>Speeds time up</translation>
+    </message>
+    <message>
+        <source>Spowalnia upływ czasu</source>
+        <translation>Slows time down</translation>
+    </message>
+    <message>
+        <source>&amp;Zamroź</source>
+        <translation>&amp;Freeze</translation>
     </message>
 </context>
 <context>
@@ -537,6 +744,30 @@
 %2</source>
         <translation>The diagram could not be saved to the file %1.
 %2</translation>
+    </message>
+    <message>
+        <source>przybliża (krótszy odcinek czasu)</source>
+        <translation>zooms in (a shorter stretch of time)</translation>
+    </message>
+    <message>
+        <source>oddala (dłuższy odcinek czasu)</source>
+        <translation>zooms out (a longer stretch of time)</translation>
+    </message>
+    <message>
+        <source>przewija wstecz o dziesiątą część widoku</source>
+        <translation>scrolls back by a tenth of the view</translation>
+    </message>
+    <message>
+        <source>przewija naprzód o dziesiątą część widoku</source>
+        <translation>scrolls on by a tenth of the view</translation>
+    </message>
+    <message>
+        <source>początek przebiegu</source>
+        <translation>start of the run</translation>
+    </message>
+    <message>
+        <source>koniec przebiegu, wykres znów nadąża</source>
+        <translation>end of the run, following it again</translation>
     </message>
 </context>
 <context>
@@ -657,6 +888,50 @@
         <source>ukryte podczas ćwiczenia</source>
         <translation>hidden during the exercise</translation>
     </message>
+    <message>
+        <source>Napięcie widziane</source>
+        <translation>Voltage seen</translation>
+    </message>
+    <message>
+        <source>Napięcie ważne</source>
+        <translation>Voltage valid</translation>
+    </message>
+    <message>
+        <source>Napięcie widziane %1</source>
+        <translation>Voltage seen %1</translation>
+    </message>
+    <message>
+        <source>Napięcie ważne %1</source>
+        <translation>Voltage valid %1</translation>
+    </message>
+    <message>
+        <source>Otwieranie</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>Zamykanie</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Praca automatyczna</source>
+        <translation>Automatic operation</translation>
+    </message>
+    <message>
+        <source>Blokada wewnętrzna</source>
+        <translation>Internal block</translation>
+    </message>
+    <message>
+        <source>Automat aktywny</source>
+        <translation>Automat active</translation>
+    </message>
+    <message>
+        <source>Blokada cykli powrotnych</source>
+        <translation>Return cycles blocked</translation>
+    </message>
+    <message>
+        <source>Zasilanie z UPS</source>
+        <translation>UPS supply</translation>
+    </message>
 </context>
 <context>
     <name>sekvar::StationWindow</name>
@@ -671,10 +946,6 @@
     <message>
         <source>&amp;Zamknij stanowisko</source>
         <translation>&amp;Close station</translation>
-    </message>
-    <message>
-        <source>Zapisz &amp;stan…</source>
-        <translation>&amp;Save state…</translation>
     </message>
     <message>
         <source>&amp;Wczytaj stan…</source>
@@ -713,26 +984,6 @@
     <message>
         <source>&amp;Widok</source>
         <translation>&amp;View</translation>
-    </message>
-    <message>
-        <source>Po&amp;moc</source>
-        <translation>&amp;Help</translation>
-    </message>
-    <message>
-        <source>&amp;O stanowisku</source>
-        <translation>&amp;About the station</translation>
-    </message>
-    <message>
-        <source>O stanowisku</source>
-        <translation>About the station</translation>
-    </message>
-    <message>
-        <source>Stanowisko instruktora symulatora Sekvar [Q7].
-
-F2 otwiera stanowisko, F5 uruchamia i zamraża czas, F10 gra jeden takt zamrożonego czasu, Ctrl+Plus i Ctrl+Minus zmieniają szybkość.</source>
-        <translation>Instructor station of the Sekvar [Q7] simulator.
-
-F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen time, Ctrl+Plus and Ctrl+Minus change the speed.</translation>
     </message>
     <message>
         <source>Czas</source>
@@ -825,10 +1076,6 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
         <translation>Preview: time taken back</translation>
     </message>
     <message>
-        <source>Ć&amp;wiczenia</source>
-        <translation>E&amp;xercises</translation>
-    </message>
-    <message>
         <source>&amp;Otwórz ćwiczenie…</source>
         <translation>&amp;Open exercise…</translation>
     </message>
@@ -863,6 +1110,14 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
     <message>
         <source>Czas stoi: pytanie czeka na odpowiedź</source>
         <translation>Time stands still: a question waits for its answer</translation>
+    </message>
+    <message>
+        <source>Zapisz s&amp;tan…</source>
+        <translation>Save s&amp;tate…</translation>
+    </message>
+    <message>
+        <source>Ćw&amp;iczenia</source>
+        <translation>E&amp;xercises</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,15 @@ set(expected
     share/icons/hicolor/64x64/apps/${APP_ID}.png
     share/icons/hicolor/128x128/apps/${APP_ID}.png
     share/icons/hicolor/scalable/apps/${APP_ID}.svg
-    share/metainfo/${APP_ID}.metainfo.xml)
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/sekvar-simulator/help/README.md
+    share/sekvar-simulator/help/docs/exercise-format.md
+    share/sekvar-simulator/help/resources/backtrack-screenshot.png
+    share/sekvar-simulator/help/resources/exercise-screenshot.png
+    share/sekvar-simulator/help/resources/review-page.png
+    share/sekvar-simulator/help/resources/review-screenshot.png
+    share/sekvar-simulator/help/resources/screenshot.png
+    share/sekvar-simulator/help/resources/station-screenshot.png)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${ROOT}" "${ROOT}/*")
 list(SORT installed)
 list(SORT expected)

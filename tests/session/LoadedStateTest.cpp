@@ -169,7 +169,7 @@ TEST_F(LoadedStation, TheMenuOfReadyStatesLoadsEachFromTheResources)
     for (std::size_t i = 0; i < readyStates().size(); ++i) {
         const ReadyState& ready = readyStates()[i];
         QAction* action = menu->actions().at(static_cast<qsizetype>(i));
-        EXPECT_EQ(action->text().toStdString(), ready.title);
+        EXPECT_EQ(action->iconText().toStdString(), ready.title);  // the title, without its mnemonic
         action->trigger();
         const StateFileResult file =
             readStateFile(std::string(SEKVAR_STATES_DIR) + "/" + std::string(ready.file) + ".json");

@@ -282,6 +282,38 @@ TEST_F(EventLogFollowing, FollowsTheEndUnlessScrolledUp)
     EXPECT_EQ(list.model()->rowCount(), 300);
 }
 
+// A line wider than the view is neither cut nor lost: the list scrolls
+// sideways to its end, its tooltip is the whole line, and the selected
+// rule's nine inputs are all in view at once.
+TEST_F(EventLogFollowing, ShowsWholeLinesAndEveryInputOfTheRule)
+{
+    dock.resize(900, 300);
+    addRule19();
+    dock.refresh();
+    QApplication::processEvents();
+    QTableView& list = this->list();
+    ASSERT_EQ(list.model()->rowCount(), 1);
+    const int ruleRow = 0;
+    ASSERT_EQ(log.entries()[0].kind, TimelineKind::RuleActed);
+    const QModelIndex rule = list.model()->index(ruleRow, 0);
+    const QString line = QString::fromStdString(log.entries()[static_cast<std::size_t>(ruleRow)].line());
+    ASSERT_EQ(list.model()->data(rule).toString(), line);
+    EXPECT_EQ(list.model()->data(rule, Qt::ToolTipRole).toString(), line.simplified());
+    EXPECT_GE(list.columnWidth(0), list.fontMetrics().horizontalAdvance(line));
+    const QScrollBar& sideways = *list.horizontalScrollBar();
+    ASSERT_GT(sideways.maximum(), 0) << "the line is wider than the view";
+    EXPECT_GE(list.viewport()->width() + sideways.maximum(), list.fontMetrics().horizontalAdvance(line));
+
+    list.setCurrentIndex(rule);
+    QApplication::processEvents();
+    const auto& table = *dock.findChild<QTableWidget*>(QStringLiteral("eventLogInputs"));
+    ASSERT_FALSE(table.isHidden());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QRect cell = table.visualRect(table.model()->index(row, 0));
+        EXPECT_TRUE(table.viewport()->rect().contains(cell)) << "input " << row << " out of view";
+    }
+}
+
 TEST_F(EventLogFollowing, CopiesTheSelectedLinesOrAll)
 {
     add(5);

@@ -8,8 +8,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -187,8 +191,28 @@ TEST(StationLanguage, EnglishForTheStationOnly)
         Instructor instructor(form.simulation(), form);
         instructor.openStation();
         EXPECT_EQ(instructor.station()->windowTitle(), QStringLiteral("Instructor station"));
-        EXPECT_EQ(instructor.actions().runFreeze->text(), QStringLiteral("Run"));
+        EXPECT_EQ(instructor.actions().runFreeze->text(), QStringLiteral("&Run"));
         EXPECT_EQ(form.windowTitle(), QStringLiteral("Symulator Sekvar [Q7]"));
+    }
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+// Qt's own buttons and dialogs speak Polish with the station, from Qt's
+// translations that the set-up and the package install.
+TEST(StationLanguage, QtsOwnButtonsInPolish)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFileInfo::exists(folder + QStringLiteral("/qtbase_pl.qm")))
+        GTEST_SKIP() << "no qtbase_pl.qm in " << folder.toStdString() << " (package qt6-translations-l10n)";
+    installStationTranslation(*QCoreApplication::instance(), QLocale(QLocale::Polish, QLocale::Poland));
+    {
+        QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel);
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Anuluj"));
+        EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text().remove(u'&'), QStringLiteral("Zachowaj"));
     }
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);

@@ -73,10 +73,10 @@ protected:
         view.refresh();
     }
 
-    // The pixels a tick is wide: the diagram's height fills the view's.
+    // The pixels a tick is wide.
     double pixelsPerTick() const
     {
-        const double scale = view.height() / diagram::windowedDiagramHeight();
+        const double scale = view.scale();
         return scale * diagram::windowTickWidth({view.firstShownTick(), view.lastShownTick(), view.width() / scale});
     }
 
@@ -117,7 +117,7 @@ TEST_F(LiveDiagramTest, PaintsTheDiagramFillingItsHeight)
     EXPECT_EQ(qGray(image.pixel(998, 350)), 255) << "the right margin";
     int dark = 0;
     for (int x = 0; x < 400; ++x)
-        dark += qGray(image.pixel(x, static_cast<int>(16 * 700 / diagram::windowedDiagramHeight()))) < 128;
+        dark += qGray(image.pixel(x, static_cast<int>(16 * view.scale()))) < 128;
     EXPECT_GT(dark, 20) << "the title, scaled with the rows";
 }
 
@@ -218,6 +218,40 @@ TEST_F(LiveDiagramTest, OffersTheExportsForTheMenus)
     EXPECT_EQ(view.exportSvgAction()->text().toStdString(), "Eksportuj wykres jako SVG…");
     EXPECT_EQ(view.exportPngAction()->text().toStdString(), "Eksportuj wykres jako PNG…");
 }
+
+struct TextScaleCase {
+    const char* name;
+    int fontPixels;
+    int height;
+    bool fills;  // the diagram's height fills the widget's, its text larger than the font
+};
+
+const TextScaleCase kTextScaleCases[] = {
+    {"lowViewKeepsTheFont", 12, 400, false},
+    {"largerFontInAViewOfTheDefaultSize", 20, 700, false},
+    {"tallViewFillsItsHeight", 12, 1600, true},
+};
+
+class LiveDiagramText : public testing::TestWithParam<TextScaleCase> {};
+
+// The diagram's text is never smaller than the widget's font: a low widget
+// asks for the height of the whole diagram at that size, to be scrolled.
+TEST_P(LiveDiagramText, IsAtLeastTheWidgetsFont)
+{
+    const TextScaleCase& c = GetParam();
+    test::PlayedRun run;
+    LiveDiagram view(run.recorder);
+    QFont font = view.font();
+    font.setPixelSize(c.fontPixels);
+    view.setFont(font);
+    view.resize(1000, c.height);
+    const double atFont = c.fontPixels / diagram::diagramFontSize();
+    EXPECT_DOUBLE_EQ(view.scale(), c.fills ? c.height / diagram::windowedDiagramHeight() : atFont);
+    EXPECT_GE(view.scale() * diagram::diagramFontSize(), c.fontPixels);
+    EXPECT_EQ(view.minimumSizeHint().height(), static_cast<int>(std::ceil(diagram::windowedDiagramHeight() * atFont)));
+}
+
+INSTANTIATE_TEST_SUITE_P(LiveDiagram, LiveDiagramText, testing::ValuesIn(kTextScaleCases), test::caseName);
 
 }  // namespace
 }  // namespace sekvar

@@ -12,15 +12,18 @@
 
 #include "events/TimelineExport.h"
 #include "tests/session/RandomSession.h"
+#include "tests/support/CaseName.h"
 #include "window/TForm1.h"
 
 #include <QAbstractButton>
 #include <QImage>
 #include <QSlider>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
 #include <random>
 #include <string>
 #include <variant>
@@ -247,6 +250,45 @@ TEST_F(Rewind, TheStationShowsTheLogAndTheDiagramUpToTheTickShown)
     window->refresh();
     EXPECT_EQ(bar->slider()->maximum(), 25);
 }
+
+struct TimeLineKeyCase {
+    const char* name;
+    int from;  // the tick shown before the key, of 250
+    Qt::Key key;
+    std::optional<long long> shown;  // the tick shown after it, or nothing for the run as it stands
+};
+
+const TimeLineKeyCase kTimeLineKeyCases[] = {
+    {"pageUpGoesBackTenSeconds", 250, Qt::Key_PageUp, 150},
+    {"pageUpStopsAtTheStart", 40, Qt::Key_PageUp, 0},
+    {"pageDownGoesOnTenSeconds", 50, Qt::Key_PageDown, 150},
+    {"pageDownToTheEndIsLiveAgain", 200, Qt::Key_PageDown, std::nullopt},
+    {"leftGoesBackATick", 250, Qt::Key_Left, 249},
+    {"rightGoesOnATick", 100, Qt::Key_Right, 101},
+    {"homeGoesToTheStart", 250, Qt::Key_Home, 0},
+    {"endIsLiveAgain", 50, Qt::Key_End, std::nullopt},
+};
+
+class TimeLineKey : public Rewind, public testing::WithParamInterface<TimeLineKeyCase> {};
+
+// The time line's keys move back in time to the left and with Page Up, on
+// towards now to the right and with Page Down.
+TEST_P(TimeLineKey, MovesTheTickShown)
+{
+    const TimeLineKeyCase& c = GetParam();
+    for (int i = 0; i < 150; ++i)
+        station.tick();
+    instructor.openStation();
+    auto* bar = instructor.station()->findChild<BacktrackBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->slider()->maximum(), 250);
+    bar->slider()->setValue(c.from);
+    QTest::keyClick(bar->slider(), c.key);
+    EXPECT_EQ(instructor.rewoundTo(), c.shown);
+    EXPECT_EQ(bar->slider()->value(), c.shown.value_or(250));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewind, TimeLineKey, testing::ValuesIn(kTimeLineKeyCases), test::caseName);
 
 }  // namespace
 }  // namespace sekvar

@@ -1,6 +1,7 @@
 #include "station/FaultDock.h"
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
+#include "tests/support/CaseName.h"
 
 #include "tools/trace/ScenarioPlayer.h"
 #include "tools/trace/TraceJson.h"
@@ -9,13 +10,16 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -181,6 +185,71 @@ TEST_F(ScheduledFault, TheDockAddsListsAndCancels)
     EXPECT_EQ(list->count(), 1);
     EXPECT_NE(instructor.faults().pending().front().fault.tick, 20);
 }
+
+struct WindowCase {
+    const char* name;
+    double from;
+    double to;
+    const char* listed;   // the fault as listed, or "" when refused
+    const char* problem;  // the reason shown, or ""
+};
+
+const WindowCase kWindowCases[] = {
+    {"forward", 1.0, 10.0, "Zanik U1, takt %1 (losowo w 1,0–10,0 s, ziarno %2)", ""},
+    {"oneMoment", 2.5, 2.5, "Zanik U1, takt %1 (losowo w 2,5–2,5 s, ziarno %2)", ""},
+    {"reversed", 10.0, 1.0, "", "Okno losowania jest odwrócone: koniec (1,0 s) przed początkiem (10,0 s)."},
+};
+
+// The Polish locale, while it lives; the one before it again afterwards.
+class PolishLocale {
+public:
+    PolishLocale() { QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland)); }
+    ~PolishLocale() { QLocale::setDefault(m_before); }
+
+private:
+    QLocale m_before;
+};
+
+// The fault form under a Polish locale, on the window's instructor with time at tick 0.
+class FaultWindow : public testing::TestWithParam<WindowCase> {
+protected:
+    PolishLocale polish;  // before the widgets, which take the locale as they are made
+    TForm1 form;
+    Instructor instructor{form.simulation(), form, [] { return TickPacer::Nanoseconds(0); }};
+    FaultDock dock{instructor};
+};
+
+// A random window is taken forward or as one moment, and refused reversed
+// with its reason; every number of the form has the locale's decimal comma.
+TEST_P(FaultWindow, IsTakenForwardAndRefusedReversed)
+{
+    const WindowCase& c = GetParam();
+    dock.findChild<QRadioButton*>("faultAtRandom")->setChecked(true);
+    auto* from = dock.findChild<QDoubleSpinBox*>("faultFrom");
+    auto* to = dock.findChild<QDoubleSpinBox*>("faultTo");
+    from->setValue(c.from);
+    to->setValue(c.to);
+    EXPECT_EQ(from->text(), QLocale().toString(c.from, 'f', 1) + QStringLiteral(" s"));
+    const int seed = dock.findChild<QSpinBox*>("faultSeed")->value();
+    dock.findChild<QPushButton*>("faultAdd")->click();
+    const bool added = !instructor.faults().pending().empty();
+    const auto* problem = dock.findChild<QLabel*>("faultProblem");
+    EXPECT_EQ(problem->text(), QString::fromUtf8(c.problem));
+    EXPECT_EQ(problem->accessibleDescription(), problem->text());
+    const auto* list = dock.findChild<QListWidget*>("faultList");
+    if (*c.listed == '\0') {
+        EXPECT_FALSE(added);
+        EXPECT_EQ(list->count(), 0);
+        return;
+    }
+    ASSERT_TRUE(added);
+    const long long tick = instructor.faults().pending().front().fault.tick;
+    EXPECT_EQ(tick, drawTick(std::llround(c.from * 10), std::llround(c.to * 10), static_cast<std::uint64_t>(seed)));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QString::fromUtf8(c.listed).arg(tick).arg(seed));
+}
+
+INSTANTIATE_TEST_SUITE_P(FaultDock, FaultWindow, testing::ValuesIn(kWindowCases), test::caseName);
 
 }  // namespace
 }  // namespace sekvar

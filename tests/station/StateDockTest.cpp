@@ -1,5 +1,8 @@
 #include "station/StateDock.h"
 
+#include "insight/Counters.h"
+#include "station/StationTexts.h"
+
 #include "tests/automation/PreparedState.h"
 #include "tests/support/CaseName.h"
 
@@ -121,8 +124,90 @@ TEST(StateDock, ShowsTheRunningCounters)
             EXPECT_EQ(label->accessibleDescription(), label->text()) << label->accessibleName().toStdString();
         }
     }
-    EXPECT_EQ(labelText(dock, QStringLiteral("VoltageSeen U2")), QStringLiteral("tak"));
+    EXPECT_EQ(labelText(dock, QStringLiteral("Napięcie widziane U2")), QStringLiteral("tak"));
     EXPECT_EQ(labelText(dock, QStringLiteral("Zwłoka zaniku napięcia")), QStringLiteral("500 ms"));
+}
+
+struct RowCase {
+    const char* name;
+    const char* words;       // the row's title
+    const char* identifier;  // the state's field, as its tooltip
+};
+
+const RowCase kRowCases[] = {
+    {"switch", "Łącznik", "SupplyOn"},
+    {"voltageSeen", "Napięcie widziane", "VoltageSeen"},
+    {"voltageValid", "Napięcie ważne", "VoltageValid"},
+    {"supplyCounter", "Licznik zaniku lub powrotu", "LossTicks, ReturnTicks"},
+    {"opening", "Otwieranie", "OpenTicks"},
+    {"closing", "Zamykanie", "CloseTicks"},
+    {"autoMode", "Praca automatyczna", "AutoMode"},
+    {"internalBlock", "Blokada wewnętrzna", "InternalBlock"},
+    {"automatActive", "Automat aktywny", "AutomatActive"},
+    {"returnCycles", "Blokada cykli powrotnych", "ReturnCyclesBlocked"},
+    {"ups", "Zasilanie z UPS", "UpsSupply"},
+    {"lossDelay", "Zwłoka zaniku napięcia", "LossDelayMs"},
+    {"closeDelay", "Zwłoka zamknięcia", "CloseDelayMs"},
+};
+
+class StateDockRow : public testing::TestWithParam<RowCase> {};
+
+// A row is titled in words, once, and names the state's field only in its tooltip.
+TEST_P(StateDockRow, IsTitledInWordsWithTheIdentifierAsTooltip)
+{
+    const RowCase& c = GetParam();
+    StateDock dock;
+    dock.showState(test::prepared("111", "123"));
+    int titles = 0;
+    for (const QLabel* label : dock.findChildren<QLabel*>()) {
+        EXPECT_NE(label->text(), QString::fromLatin1(c.identifier)) << "a row titled by its identifier";
+        if (label->text() == QString::fromUtf8(c.words)) {
+            ++titles;
+            EXPECT_EQ(label->toolTip(), QString::fromLatin1(c.identifier));
+        }
+    }
+    EXPECT_EQ(titles, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StateDock, StateDockRow, testing::ValuesIn(kRowCases), test::caseName);
+
+struct CounterCase {
+    const char* name;
+    CounterGauge gauge;
+    const char* text;
+};
+
+const CounterCase kCounterCases[] = {
+    {"counting", {2, 5, 300, true}, "otwieranie 2/5, zostało 300 ms"},
+    {"reached", {5, 5, 0, false}, "otwieranie 5/5, osiągnięty"},
+    {"pastItsThreshold", {9, 5, 0, false}, "otwieranie 5/5, osiągnięty"},
+    {"noDelayNotYetCounted", {0, 0, 100, true}, "otwieranie bez zwłoki, w następnym takcie"},
+    {"noDelayReached", {1, 0, 0, false}, "otwieranie bez zwłoki, osiągnięty"},
+};
+
+class CounterText : public testing::TestWithParam<CounterCase> {};
+
+// A counter reads as a count against its threshold, and a delay of 0 ms as none.
+TEST_P(CounterText, ReadsItsCountOrThatThereIsNoDelay)
+{
+    const CounterCase& c = GetParam();
+    EXPECT_EQ(stationText::counter(QStringLiteral("otwieranie"), c.gauge), QString::fromUtf8(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(StateDock, CounterText, testing::ValuesIn(kCounterCases), test::caseName);
+
+// With every delay at 0 ms the dock's counters never read "0/0".
+TEST(StateDock, CountersAtZeroDelaysSayThereIsNoDelay)
+{
+    SimulatorState s = test::prepared("101", "123", true);
+    s.LossDelayMs = s.ReturnDelayMs = s.OpenDelayMs = s.CloseDelayMs = 0;
+    s.LossDelayTicks = s.ReturnDelayTicks = s.OpenDelayTicks = s.CloseDelayTicks = 0;
+    StateDock dock;
+    dock.showState(s);
+    for (const QProgressBar* bar : dock.findChildren<QProgressBar*>()) {
+        EXPECT_FALSE(bar->text().contains(QStringLiteral("0/0"))) << bar->text().toStdString();
+        EXPECT_TRUE(bar->text().contains(QStringLiteral("bez zwłoki"))) << bar->text().toStdString();
+    }
 }
 
 }  // namespace
