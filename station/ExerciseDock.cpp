@@ -4,6 +4,7 @@
 #include "Instructor.h"
 #include "LiveDiagram.h"
 #include "StationTexts.h"
+#include "UnsavedWork.h"
 #include "cli/OutputFile.h"
 #include "diagram/QtPainter.h"
 #include "diagram/SvgPainter.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
@@ -96,6 +96,8 @@ ExerciseDock::ExerciseDock(Instructor& instructor, QWidget* parent)
     setWidget(m_pages);
     connect(&instructor, &Instructor::exerciseChanged, this, &ExerciseDock::started);
     connect(qApp, &QApplication::focusChanged, this, &ExerciseDock::keepFocusOnTheAnswer);
+    // Save, when asked before the review would be lost, saves it as PDF.
+    instructor.unsaved().setReviewSaver([this](QWidget*) { return saveWithDialog(true); });
 }
 
 // While a question waits, the device takes no input: a click on it that
@@ -162,7 +164,7 @@ QWidget* ExerciseDock::makeRunPage()
     connect(m_send, &QPushButton::clicked, this, &ExerciseDock::answer);
     connect(m_answer->lineEdit(), &QLineEdit::returnPressed, this, &ExerciseDock::answer);
     connect(m_hint, &QPushButton::clicked, this, &ExerciseDock::hint);
-    connect(giveUp, &QPushButton::clicked, &m_instructor, &Instructor::closeExercise);
+    connect(giveUp, &QPushButton::clicked, this, &ExerciseDock::breakOff);
     return page;
 }
 
@@ -184,7 +186,7 @@ QWidget* ExerciseDock::makeReviewPage()
     box->addLayout(buttons);
     connect(pdf, &QPushButton::clicked, this, [this] { saveWithDialog(true); });
     connect(html, &QPushButton::clicked, this, [this] { saveWithDialog(false); });
-    connect(close, &QPushButton::clicked, &m_instructor, &Instructor::closeExercise);
+    connect(close, &QPushButton::clicked, this, &ExerciseDock::closeReview);
     return page;
 }
 
@@ -312,6 +314,21 @@ void ExerciseDock::ended()
     m_review->setFocus(Qt::OtherFocusReason);
 }
 
+void ExerciseDock::breakOff()
+{
+    ExerciseRun* run = m_instructor.exercise();
+    if (!run || run->monitor().over() || !m_instructor.unsaved().mayGoOn(UnsavedWork::Step::BreakOff, window()))
+        return;
+    if (ExerciseRun* still = m_instructor.exercise(); still == run && !run->monitor().over())
+        run->breakOff();  // time ran while the question was open: the exercise may have ended meanwhile
+}
+
+void ExerciseDock::closeReview()
+{
+    if (m_instructor.unsaved().mayGoOn(UnsavedWork::Step::CloseExercise, window()))
+        m_instructor.closeExercise();
+}
+
 std::optional<QString> ExerciseDock::saveHtml(const QString& path) const
 {
     const ExerciseRun* run = m_instructor.exercise();
@@ -320,6 +337,7 @@ std::optional<QString> ExerciseDock::saveHtml(const QString& path) const
     const std::string svg = diagram::timingDiagramSvg(wholeRunDiagram(m_instructor.recorder()));
     if (const auto error = cli::writeOutputFile(path.toStdString(), reviewHtml(run->monitor(), svg)))
         return QString::fromStdString(*error);
+    m_instructor.unsaved().reviewSaved();
     return std::nullopt;
 }
 
@@ -338,18 +356,23 @@ std::optional<QString> ExerciseDock::savePdf(const QString& path) const
     }
     if (const auto error = cli::writeOutputFile(path.toStdString(), bytes.toStdString()))
         return QString::fromStdString(*error);
+    m_instructor.unsaved().reviewSaved();
     return std::nullopt;
 }
 
-void ExerciseDock::saveWithDialog(bool pdf)
+bool ExerciseDock::saveWithDialog(bool pdf)
 {
-    const QString path = QFileDialog::getSaveFileName(
+    UnsavedWork::Dialogs& dialogs = m_instructor.unsaved().dialogs();
+    const QString path = dialogs.savePath(
         this, pdf ? tr("Zapisz ocenę jako PDF") : tr("Zapisz ocenę jako HTML"),
         pdf ? tr("ocena.pdf") : tr("ocena.html"), pdf ? tr("PDF (*.pdf)") : tr("Strona HTML (*.html *.htm)"));
     if (path.isEmpty())
-        return;
-    if (const auto error = pdf ? savePdf(path) : saveHtml(path))
-        QMessageBox::warning(this, tr("Zapisz ocenę"), tr("Ocena nie została zapisana.\n%1").arg(*error));
+        return false;
+    if (const auto error = pdf ? savePdf(path) : saveHtml(path)) {
+        dialogs.warn(this, tr("Zapisz ocenę"), tr("Ocena nie została zapisana.\n%1").arg(*error));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace sekvar

@@ -36,6 +36,11 @@ public:
     std::optional<QString> saveHtml(const QString& path) const;
     std::optional<QString> savePdf(const QString& path) const;
 
+public slots:
+    // "Przerwij ćwiczenie": once the instructor is sure, ends the exercise
+    // under way as broken off, and the review of the run so far is shown.
+    void breakOff();
+
 private:
     QWidget* makeRunPage();
     QWidget* makeReviewPage();
@@ -47,7 +52,9 @@ private:
     void answer();
     void hint();
     void ended();
-    void saveWithDialog(bool pdf);
+    void closeReview();
+    // Asks for a file and saves the review there; true when it was saved.
+    bool saveWithDialog(bool pdf);
 
     Instructor& m_instructor;
     QStackedWidget* m_pages;

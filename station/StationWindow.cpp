@@ -9,6 +9,7 @@
 #include "LiveDiagram.h"
 #include "StateDock.h"
 #include "StationTexts.h"
+#include "UnsavedWork.h"
 #include "cli/OutputFile.h"
 #include "exercises/BuiltinExercises.h"
 #include "exercises/ExerciseReader.h"
@@ -128,7 +129,7 @@ void StationWindow::createMenus()
     QMenu* file = menuBar()->addMenu(tr("&Plik"));
     QAction* open = file->addAction(tr("&Otwórz scenariusz…"), this, &StationWindow::openScenario);
     open->setShortcut(QKeySequence::Open);
-    file->addAction(tr("Zapisz &sesję…"), this, &StationWindow::saveSession);
+    file->addAction(tr("Zapisz &sesję…"), this, [this] { m_instructor.unsaved().saveSession(this); });
     file->addAction(tr("Zapisz &stan…"), this, &StationWindow::saveState);
     file->addAction(tr("&Wczytaj stan…"), this, &StationWindow::openState);
     file->addSeparator();
@@ -179,17 +180,7 @@ void StationWindow::openScenario()
                              tr("Scenariusz nie został odtworzony.\n%1").arg(QString::fromStdString(*error)));
         return;
     }
-    m_instructor.play(std::get<ScenarioScript>(std::move(script)));
-}
-
-void StationWindow::saveSession()
-{
-    const QString path = QFileDialog::getSaveFileName(this, tr("Zapisz sesję"), tr("sesja.txt"), scenarioFilter());
-    if (path.isEmpty())
-        return;
-    if (const auto error = m_instructor.saveSession(path.toStdString()))
-        QMessageBox::warning(this, tr("Zapisz sesję"),
-                             tr("Sesja nie została zapisana.\n%1").arg(QString::fromStdString(*error)));
+    m_instructor.play(std::get<ScenarioScript>(std::move(script)), QFileInfo(path).fileName());
 }
 
 // The ready states, each built into the program and read by the same reader as a file.
@@ -221,9 +212,14 @@ void StationWindow::createExerciseMenu()
     }
     exercises->addSeparator();
     exercises->addAction(tr("&Otwórz ćwiczenie…"), this, &StationWindow::openExercise);
-    QAction* close = exercises->addAction(tr("&Przerwij ćwiczenie"), &m_instructor, &Instructor::closeExercise);
-    connect(&m_instructor, &Instructor::exerciseChanged, close,
-            [this, close] { close->setEnabled(m_instructor.exercise() != nullptr); });
+    QAction* close = exercises->addAction(tr("&Przerwij ćwiczenie"), m_exerciseDock, &ExerciseDock::breakOff);
+    // While the exercise is under way: once over, its review is closed in the dock.
+    connect(&m_instructor, &Instructor::exerciseChanged, close, [this, close] {
+        ExerciseRun* run = m_instructor.exercise();
+        close->setEnabled(run != nullptr);
+        if (run)
+            connect(run, &ExerciseRun::ended, close, [close] { close->setEnabled(false); });
+    });
     close->setEnabled(false);
 }
 
@@ -251,6 +247,8 @@ void StationWindow::startExercise(const std::variant<Exercise, std::string>& rea
                                  .arg(name, QString::fromStdString(*error)));
         return;
     }
+    if (!m_instructor.unsaved().mayGoOn(UnsavedWork::Step::StartExercise, this))
+        return;
     const SavedState& saved = std::get<SavedState>(start);
     m_instructor.startExercise(exercise, saved.state, saved.tick);
 }
