@@ -764,14 +764,6 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
         <translation>Open scenario</translation>
     </message>
     <message>
-        <source>Zapisz sesję</source>
-        <translation>Save session</translation>
-    </message>
-    <message>
-        <source>sesja.txt</source>
-        <translation>session.txt</translation>
-    </message>
-    <message>
         <source>Scenariusz (*.txt *.in)</source>
         <translation>Scenario (*.txt *.in)</translation>
     </message>
@@ -779,12 +771,6 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
         <source>Scenariusz nie został odtworzony.
 %1</source>
         <translation>The scenario was not played.
-%1</translation>
-    </message>
-    <message>
-        <source>Sesja nie została zapisana.
-%1</source>
-        <translation>The session was not saved.
 %1</translation>
     </message>
     <message>
@@ -844,6 +830,83 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
     <message>
         <source>Czas stoi: pytanie czeka na odpowiedź</source>
         <translation>Time stands still: a question waits for its answer</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::UnsavedWork</name>
+    <message>
+        <source>Zamknij symulator</source>
+        <translation>Close the simulator</translation>
+    </message>
+    <message>
+        <source>Kontynuuj stąd</source>
+        <translation>Continue from here</translation>
+    </message>
+    <message>
+        <source>Przerwij ćwiczenie</source>
+        <translation>Abandon exercise</translation>
+    </message>
+    <message>
+        <source>Rozpocznij ćwiczenie</source>
+        <translation>Start an exercise</translation>
+    </message>
+    <message>
+        <source>Zamknij ćwiczenie</source>
+        <translation>Close exercise</translation>
+    </message>
+    <message>
+        <source>Zamknięcie symulatora porzuci niezapisaną pracę.</source>
+        <translation>Closing the simulator discards the unsaved work.</translation>
+    </message>
+    <message>
+        <source>Kontynuacja stąd zapomni przebieg sesji po pokazanym takcie. Zapisanie zachowa całą sesję.</source>
+        <translation>Continuing from here forgets the session after the tick shown. Saving keeps the whole session.</translation>
+    </message>
+    <message>
+        <source>Ćwiczenia nie da się potem wznowić. Ocena pokaże jego przebieg do tej chwili.</source>
+        <translation>The exercise cannot be resumed afterwards. The review shows its run up to now.</translation>
+    </message>
+    <message>
+        <source>Nowe ćwiczenie zastąpi sesję i ocenę poprzedniego.</source>
+        <translation>The new exercise replaces the session and the review of the previous one.</translation>
+    </message>
+    <message>
+        <source>Zamknięcie ćwiczenia porzuci jego ocenę.</source>
+        <translation>Closing the exercise discards its review.</translation>
+    </message>
+    <message>
+        <source>Przerwać ćwiczenie?</source>
+        <translation>Abandon the exercise?</translation>
+    </message>
+    <message>
+        <source>Sesja i ocena ćwiczenia nie zostały zapisane.</source>
+        <translation>The session and the exercise's review have not been saved.</translation>
+    </message>
+    <message>
+        <source>Sesja nie została zapisana.</source>
+        <translation>The session has not been saved.</translation>
+    </message>
+    <message>
+        <source>Ocena ćwiczenia nie została zapisana.</source>
+        <translation>The exercise's review has not been saved.</translation>
+    </message>
+    <message>
+        <source>Zapisz sesję</source>
+        <translation>Save session</translation>
+    </message>
+    <message>
+        <source>sesja.txt</source>
+        <translation>session.txt</translation>
+    </message>
+    <message>
+        <source>Scenariusz (*.txt *.in)</source>
+        <translation>Scenario (*.txt *.in)</translation>
+    </message>
+    <message>
+        <source>Sesja nie została zapisana.
+%1</source>
+        <translation>The session was not saved.
+%1</translation>
     </message>
 </context>
 </TS>
