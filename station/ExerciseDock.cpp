@@ -316,11 +316,12 @@ void ExerciseDock::ended()
 
 void ExerciseDock::breakOff()
 {
-    ExerciseRun* run = m_instructor.exercise();
-    if (!run || run->monitor().over() || !m_instructor.unsaved().mayGoOn(UnsavedWork::Step::BreakOff, window()))
+    const ExerciseRun* asked = m_instructor.exercise();
+    if (!asked || asked->monitor().over() || !m_instructor.unsaved().mayGoOn(UnsavedWork::Step::BreakOff, window()))
         return;
-    if (ExerciseRun* still = m_instructor.exercise(); still == run && !run->monitor().over())
-        run->breakOff();  // time ran while the question was open: the exercise may have ended meanwhile
+    // Time ran while the question was open: the exercise may have ended meanwhile.
+    if (ExerciseRun* run = m_instructor.exercise(); run && !run->monitor().over())
+        run->breakOff();
 }
 
 void ExerciseDock::closeReview()

@@ -180,6 +180,9 @@ void StationWindow::openScenario()
                              tr("Scenariusz nie został odtworzony.\n%1").arg(QString::fromStdString(*error)));
         return;
     }
+    const bool loads = std::get<ScenarioScript>(script).start.has_value();  // a start line begins a new session
+    if (loads && !m_instructor.unsaved().mayGoOn(UnsavedWork::Step::LoadState, this))
+        return;
     m_instructor.play(std::get<ScenarioScript>(std::move(script)), QFileInfo(path).fileName());
 }
 
@@ -280,6 +283,8 @@ void StationWindow::load(const StateFileResult& read, const QString& from, std::
                              tr("Nie wczytano %1:\n%2").arg(from, QString::fromStdString(*error)));
         return;
     }
+    if (!m_instructor.unsaved().mayGoOn(UnsavedWork::Step::LoadState, this))
+        return;
     const SavedState& saved = std::get<SavedState>(read);
     m_instructor.loadState(saved.state, saved.tick, from, std::move(start));
 }

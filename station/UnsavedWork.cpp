@@ -27,6 +27,8 @@ QString stepTitle(UnsavedWork::Step step)
         return UnsavedWork::tr("Rozpocznij ćwiczenie");
     case UnsavedWork::Step::CloseExercise:
         return UnsavedWork::tr("Zamknij ćwiczenie");
+    case UnsavedWork::Step::LoadState:
+        return UnsavedWork::tr("Wczytaj stan");
     }
     return {};
 }
@@ -43,9 +45,11 @@ QString stepConsequence(UnsavedWork::Step step)
     case UnsavedWork::Step::BreakOff:
         return UnsavedWork::tr("Ćwiczenia nie da się potem wznowić. Ocena pokaże jego przebieg do tej chwili.");
     case UnsavedWork::Step::StartExercise:
-        return UnsavedWork::tr("Nowe ćwiczenie zastąpi sesję i ocenę poprzedniego.");
+        return UnsavedWork::tr("Ćwiczenie zaczyna nową sesję: niezapisana praca przepadnie.");
     case UnsavedWork::Step::CloseExercise:
         return UnsavedWork::tr("Zamknięcie ćwiczenia porzuci jego ocenę.");
+    case UnsavedWork::Step::LoadState:
+        return UnsavedWork::tr("Wczytany stan zaczyna nową sesję: niezapisana praca przepadnie.");
     }
     return {};
 }
@@ -130,6 +134,7 @@ bool UnsavedWork::mayGoOn(Step step, QWidget* parent)
     switch (step) {
     case Step::Quit:
     case Step::StartExercise:
+    case Step::LoadState:
         question.session = sessionUnsaved();
         question.review = reviewUnsaved();
         break;

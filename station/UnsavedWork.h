@@ -21,9 +21,10 @@ class Instructor;
 // - the review of an exercise, from the exercise's end until it is saved as
 //   PDF or HTML.
 // Closing the device window (which ends the program), "Kontynuuj stąd"
-// (which forgets the session after the tick shown), starting an exercise
-// and closing one over (which put the session and the review away) ask
-// Save / Discard / Cancel when they would lose any of it; breaking an
+// (which forgets the session after the tick shown), starting an exercise,
+// loading a state (a ready state, a state file, a scenario's start line)
+// and closing an exercise over (which put the session or the review away)
+// ask Save / Discard / Cancel when they would lose any of it; breaking an
 // exercise off asks to be sure, for it cannot go on after.
 //
 // It is made with the instructor at start and costs nothing until asked:
@@ -32,7 +33,7 @@ class UnsavedWork : public QObject {
     Q_OBJECT
 
 public:
-    enum class Step { Quit, ContinueFromHere, BreakOff, StartExercise, CloseExercise };
+    enum class Step { Quit, ContinueFromHere, BreakOff, StartExercise, CloseExercise, LoadState };
     enum class Answer { Save, Discard, Cancel };
     // A question before `step`: what it would lose. Neither for BreakOff.
     struct Question {

@@ -867,8 +867,8 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
         <translation>The exercise cannot be resumed afterwards. The review shows its run up to now.</translation>
     </message>
     <message>
-        <source>Nowe ćwiczenie zastąpi sesję i ocenę poprzedniego.</source>
-        <translation>The new exercise replaces the session and the review of the previous one.</translation>
+        <source>Ćwiczenie zaczyna nową sesję: niezapisana praca przepadnie.</source>
+        <translation>The exercise starts a new session: the unsaved work will be lost.</translation>
     </message>
     <message>
         <source>Zamknięcie ćwiczenia porzuci jego ocenę.</source>
@@ -880,7 +880,7 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
     </message>
     <message>
         <source>Sesja i ocena ćwiczenia nie zostały zapisane.</source>
-        <translation>The session and the exercise's review have not been saved.</translation>
+        <translation>The session and the exercise&apos;s review have not been saved.</translation>
     </message>
     <message>
         <source>Sesja nie została zapisana.</source>
@@ -888,7 +888,7 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
     </message>
     <message>
         <source>Ocena ćwiczenia nie została zapisana.</source>
-        <translation>The exercise's review has not been saved.</translation>
+        <translation>The exercise&apos;s review has not been saved.</translation>
     </message>
     <message>
         <source>Zapisz sesję</source>
@@ -907,6 +907,14 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
 %1</source>
         <translation>The session was not saved.
 %1</translation>
+    </message>
+    <message>
+        <source>Wczytaj stan</source>
+        <translation>Load state</translation>
+    </message>
+    <message>
+        <source>Wczytany stan zaczyna nową sesję: niezapisana praca przepadnie.</source>
+        <translation>The state loaded starts a new session: the unsaved work will be lost.</translation>
     </message>
 </context>
 </TS>

@@ -163,6 +163,13 @@ const Situation kSituations[] = {
      },
      [](Station& s) { s.instructor.station()->findChild<QMenu*>("ExercisesMenu")->actions().front()->trigger(); },
      [](Station& s) { return !s.instructor.exercise()->monitor().over(); }, {"sesja.txt", "ocena.pdf"}},
+    {"LoadingAReadyState", Step::LoadState,
+     [](Station& s) {
+         s.instructor.openStation();
+         s.click("Button12");
+     },
+     [](Station& s) { s.instructor.station()->findChild<QMenu*>("ReadyStatesMenu")->actions().front()->trigger(); },
+     [](Station& s) { return s.instructor.log().entries().front().kind == TimelineKind::Loaded; }, {"sesja.txt"}},
     {"ClosingAnExerciseOver", Step::CloseExercise,
      [](Station& s) {
          s.startExercise();
