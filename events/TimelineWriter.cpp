@@ -77,7 +77,8 @@ void TimelineWriter::replayEnded(long long tick, const std::string& why)
 void TimelineWriter::continued(long long tick, bool replayStopped)
 {
     write(tick, TimelineKind::Continued,
-          std::string("kontynuacja stąd, dalszy przebieg zapomniany") + (replayStopped ? ", odtwarzanie zatrzymane" : ""));
+          std::string("kontynuacja stąd, dalszy przebieg zapomniany")
+              + (replayStopped ? ", odtwarzanie zatrzymane" : ""));
 }
 
 void TimelineWriter::clicked(const ClickEvent& event)
@@ -88,8 +89,8 @@ void TimelineWriter::clicked(const ClickEvent& event)
     // A supply's button changes nothing else at once: the fault is the whole line.
     if (fault && asked && asked->what == Switched::Supply && asked->index == fault->first
         && asked->on == fault->second) {
-        write(tick, TimelineKind::Fault, "zakłócenie: " + std::string(fault->second ? "powrót " : "zanik ")
-                                             + supplyName(fault->first));
+        write(tick, TimelineKind::Fault,
+              "zakłócenie: " + std::string(fault->second ? "powrót " : "zanik ") + supplyName(fault->first));
         return;
     }
     write(tick, TimelineKind::Click,

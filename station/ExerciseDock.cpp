@@ -364,9 +364,9 @@ std::optional<QString> ExerciseDock::savePdf(const QString& path) const
 bool ExerciseDock::saveWithDialog(bool pdf)
 {
     UnsavedWork::Dialogs& dialogs = m_instructor.unsaved().dialogs();
-    const QString path = dialogs.savePath(
-        this, pdf ? tr("Zapisz ocenę jako PDF") : tr("Zapisz ocenę jako HTML"),
-        pdf ? tr("ocena.pdf") : tr("ocena.html"), pdf ? tr("PDF (*.pdf)") : tr("Strona HTML (*.html *.htm)"));
+    const QString path = dialogs.savePath(this, pdf ? tr("Zapisz ocenę jako PDF") : tr("Zapisz ocenę jako HTML"),
+                                          pdf ? tr("ocena.pdf") : tr("ocena.html"),
+                                          pdf ? tr("PDF (*.pdf)") : tr("Strona HTML (*.html *.htm)"));
     if (path.isEmpty())
         return false;
     if (const auto error = pdf ? savePdf(path) : saveHtml(path)) {

@@ -114,9 +114,9 @@ std::size_t UnsavedWork::inputs(long long after) const
     const SessionRecording& session = m_instructor.session();
     const auto clicks = std::count_if(session.clicks().begin(), session.clicks().end(),
                                       [after](const SessionRecording::Click& click) { return click.tick > after; });
-    const auto others = std::count_if(
-        session.exerciseInputs().begin(), session.exerciseInputs().end(),
-        [after](const SessionRecording::ExerciseInput& input) { return input.tick > after; });
+    const auto others =
+        std::count_if(session.exerciseInputs().begin(), session.exerciseInputs().end(),
+                      [after](const SessionRecording::ExerciseInput& input) { return input.tick > after; });
     return static_cast<std::size_t>(clicks + others);
 }
 
@@ -140,8 +140,7 @@ bool UnsavedWork::mayGoOn(Step step, QWidget* parent)
         break;
     case Step::ContinueFromHere:
         // Only what comes after the tick shown is forgotten.
-        question.session =
-            sessionUnsaved() && m_instructor.rewoundTo() && inputs(*m_instructor.rewoundTo()) > 0;
+        question.session = sessionUnsaved() && m_instructor.rewoundTo() && inputs(*m_instructor.rewoundTo()) > 0;
         break;
     case Step::CloseExercise:
         question.review = reviewUnsaved();
@@ -166,8 +165,8 @@ bool UnsavedWork::mayGoOn(Step step, QWidget* parent)
 
 bool UnsavedWork::saveSession(QWidget* parent)
 {
-    const QString path = m_dialogs->savePath(parent, tr("Zapisz sesję"), tr("sesja.txt"),
-                                             tr("Scenariusz (*.txt *.in)"));
+    const QString path =
+        m_dialogs->savePath(parent, tr("Zapisz sesję"), tr("sesja.txt"), tr("Scenariusz (*.txt *.in)"));
     if (path.isEmpty())
         return false;
     if (const auto error = m_instructor.saveSession(path.toStdString())) {

@@ -3,17 +3,17 @@
 // saved and whether the step goes on; breaking an exercise off asks to be
 // sure and ends it with its review so far.
 
+#include "station/UnsavedWork.h"
 #include "station/BacktrackBar.h"
 #include "station/ExerciseDock.h"
 #include "station/ExerciseRun.h"
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
-#include "station/UnsavedWork.h"
 
-#include "tests/support/CaseName.h"
 #include "TrialExercise.h"
 #include "session/ReadyStates.h"
 #include "session/StateFile.h"
+#include "tests/support/CaseName.h"
 #include "window/TForm1.h"
 
 #include <QAbstractButton>
@@ -61,10 +61,7 @@ public:
     void warn(QWidget*, const QString&, const QString&) override { ++warnings; }
 };
 
-SavedState normalOperation()
-{
-    return std::get<SavedState>(readStateFileText(readyState("praca-normalna")->text));
-}
+SavedState normalOperation() { return std::get<SavedState>(readStateFileText(readyState("praca-normalna")->text)); }
 
 class Station : public testing::Test {
 public:
@@ -143,10 +140,14 @@ struct AnswerCase {
 };
 
 const Situation kSituations[] = {
-    {"ClosingTheDeviceWindow", Step::Quit, [](Station& s) { s.click("Button12"); },
+    {"ClosingTheDeviceWindow",
+     Step::Quit,
+     [](Station& s) { s.click("Button12"); },
      [](Station& s) { s.closed = s.form.close(); },
-     [](Station& s) { return s.closed; }, {"sesja.txt"}},
-    {"ContinueFromHere", Step::ContinueFromHere,
+     [](Station& s) { return s.closed; },
+     {"sesja.txt"}},
+    {"ContinueFromHere",
+     Step::ContinueFromHere,
      [](Station& s) {
          s.instructor.openStation();
          s.step(10);
@@ -155,28 +156,35 @@ const Situation kSituations[] = {
          s.instructor.rewind(5);
      },
      [](Station& s) { s.instructor.station()->findChild<BacktrackBar*>()->continueAction()->trigger(); },
-     [](Station& s) { return !s.instructor.rewoundTo(); }, {"sesja.txt"}},
-    {"StartingAnExerciseOverItsReview", Step::StartExercise,
+     [](Station& s) { return !s.instructor.rewoundTo(); },
+     {"sesja.txt"}},
+    {"StartingAnExerciseOverItsReview",
+     Step::StartExercise,
      [](Station& s) {
          s.startExercise();
          s.endExercise();
      },
      [](Station& s) { s.instructor.station()->findChild<QMenu*>("ExercisesMenu")->actions().front()->trigger(); },
-     [](Station& s) { return !s.instructor.exercise()->monitor().over(); }, {"sesja.txt", "ocena.pdf"}},
-    {"LoadingAReadyState", Step::LoadState,
+     [](Station& s) { return !s.instructor.exercise()->monitor().over(); },
+     {"sesja.txt", "ocena.pdf"}},
+    {"LoadingAReadyState",
+     Step::LoadState,
      [](Station& s) {
          s.instructor.openStation();
          s.click("Button12");
      },
      [](Station& s) { s.instructor.station()->findChild<QMenu*>("ReadyStatesMenu")->actions().front()->trigger(); },
-     [](Station& s) { return s.instructor.log().entries().front().kind == TimelineKind::Loaded; }, {"sesja.txt"}},
-    {"ClosingAnExerciseOver", Step::CloseExercise,
+     [](Station& s) { return s.instructor.log().entries().front().kind == TimelineKind::Loaded; },
+     {"sesja.txt"}},
+    {"ClosingAnExerciseOver",
+     Step::CloseExercise,
      [](Station& s) {
          s.startExercise();
          s.endExercise();
      },
      [](Station& s) { s.dockButton(ExerciseDock::tr("&Zamknij ćwiczenie"))->click(); },
-     [](Station& s) { return s.instructor.exercise() == nullptr; }, {"ocena.pdf"}},
+     [](Station& s) { return s.instructor.exercise() == nullptr; },
+     {"ocena.pdf"}},
 };
 
 const AnswerCase kAnswers[] = {
@@ -187,8 +195,7 @@ const AnswerCase kAnswers[] = {
     {"Cancel", Answer::Cancel, AnswerCase::Save::Into, false, false},
 };
 
-class EveryQuestion : public Station,
-                      public testing::WithParamInterface<std::tuple<Situation, AnswerCase>> {};
+class EveryQuestion : public Station, public testing::WithParamInterface<std::tuple<Situation, AnswerCase>> {};
 
 TEST_P(EveryQuestion, TheAnswerDecidesWhatIsSavedAndWhetherTheStepGoesOn)
 {
@@ -208,8 +215,8 @@ TEST_P(EveryQuestion, TheAnswerDecidesWhatIsSavedAndWhetherTheStepGoesOn)
     EXPECT_EQ(dialogs->warnings, answer.save == AnswerCase::Save::Failing ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Station, EveryQuestion, testing::Combine(testing::ValuesIn(kSituations),
-                                                                   testing::ValuesIn(kAnswers)),
+INSTANTIATE_TEST_SUITE_P(Station, EveryQuestion,
+                         testing::Combine(testing::ValuesIn(kSituations), testing::ValuesIn(kAnswers)),
                          [](const testing::TestParamInfo<std::tuple<Situation, AnswerCase>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
