@@ -49,8 +49,6 @@ void showStatus(QLabel* label, const QString& text)
     label->setAccessibleDescription(text);
 }
 
-QString scenarioFilter() { return StationWindow::tr("Scenariusz (*.txt *.in)"); }
-
 }  // namespace
 
 StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
@@ -171,7 +169,7 @@ void StationWindow::createMenus()
 // The whole file is read and checked first: a bad line refuses it, and nothing plays.
 void StationWindow::openScenario()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz scenariusz"), {}, scenarioFilter());
+    const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz scenariusz"), {}, stationText::scenarioFilter());
     if (path.isEmpty())
         return;
     auto script = readPlayableScenario(path.toStdString());

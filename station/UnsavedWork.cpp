@@ -2,6 +2,7 @@
 
 #include "ExerciseRun.h"
 #include "Instructor.h"
+#include "StationTexts.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -166,7 +167,7 @@ bool UnsavedWork::mayGoOn(Step step, QWidget* parent)
 bool UnsavedWork::saveSession(QWidget* parent)
 {
     const QString path =
-        m_dialogs->savePath(parent, tr("Zapisz sesję"), tr("sesja.txt"), tr("Scenariusz (*.txt *.in)"));
+        m_dialogs->savePath(parent, tr("Zapisz sesję"), tr("sesja.txt"), stationText::scenarioFilter());
     if (path.isEmpty())
         return false;
     if (const auto error = m_instructor.saveSession(path.toStdString())) {

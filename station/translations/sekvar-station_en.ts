@@ -23,6 +23,10 @@
         <source>powrót</source>
         <translation>return</translation>
     </message>
+    <message>
+        <source>Scenariusz (*.txt *.in)</source>
+        <translation>Scenario (*.txt *.in)</translation>
+    </message>
 </context>
 <context>
     <name>sekvar::BacktrackBar</name>
@@ -764,10 +768,6 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
         <translation>Open scenario</translation>
     </message>
     <message>
-        <source>Scenariusz (*.txt *.in)</source>
-        <translation>Scenario (*.txt *.in)</translation>
-    </message>
-    <message>
         <source>Scenariusz nie został odtworzony.
 %1</source>
         <translation>The scenario was not played.
@@ -897,10 +897,6 @@ F2 opens the station, F5 runs and freezes time, F10 plays one tick of frozen tim
     <message>
         <source>sesja.txt</source>
         <translation>session.txt</translation>
-    </message>
-    <message>
-        <source>Scenariusz (*.txt *.in)</source>
-        <translation>Scenario (*.txt *.in)</translation>
     </message>
     <message>
         <source>Sesja nie została zapisana.
