@@ -257,7 +257,10 @@ int main(int argc, char* argv[])
                 QCoreApplication::exit(replayStatus);
         });
         // Once the event loop runs, so that a scenario over at once can still end it.
-        QTimer::singleShot(0, &instructor, [&] { instructor.play(*start.script); });
+        QTimer::singleShot(0, &instructor, [&] {
+            instructor.play(*start.script,
+                            QString::fromStdString(std::filesystem::path(start.playPath).filename().string()));
+        });
     }
     const int status = application.exec();
     return replayStatus != 0 ? replayStatus : status;

@@ -50,6 +50,12 @@ std::string timelineKindName(TimelineKind kind)
         return "reguła";
     case TimelineKind::Loaded:
         return "stan";
+    case TimelineKind::Fault:
+        return "zakłócenie";
+    case TimelineKind::Replay:
+        return "odtwarzanie";
+    case TimelineKind::Continued:
+        return "kontynuacja";
     }
     return {};
 }

@@ -8,7 +8,7 @@
 namespace sekvar {
 
 // The kind of an entry as the log names it: "klik", "zmiana", "ręcznie",
-// "bez skutku", "reguła".
+// "bez skutku", "reguła", "stan", "zakłócenie", "odtwarzanie", "kontynuacja".
 std::string timelineKindName(TimelineKind kind);
 
 // The entries as the timeline prints them, each line ending in '\n'.

@@ -62,12 +62,39 @@ void TimelineWriter::truncate(long long tick)
     ++m_restarts;
 }
 
+void TimelineWriter::expectFault(int supply, bool on) { m_fault = {supply, on}; }
+
+void TimelineWriter::replayStarted(long long tick, const std::string& name)
+{
+    write(tick, TimelineKind::Replay, name.empty() ? "odtwarzanie scenariusza" : "odtwarzanie scenariusza: " + name);
+}
+
+void TimelineWriter::replayEnded(long long tick, const std::string& why)
+{
+    write(tick, TimelineKind::Replay, why.empty() ? "koniec odtwarzania" : "odtwarzanie zatrzymane: " + why);
+}
+
+void TimelineWriter::continued(long long tick, bool replayStopped)
+{
+    write(tick, TimelineKind::Continued,
+          std::string("kontynuacja stąd, dalszy przebieg zapomniany")
+              + (replayStopped ? ", odtwarzanie zatrzymane" : ""));
+}
+
 void TimelineWriter::clicked(const ClickEvent& event)
 {
     const long long tick = event.tick;
+    const OperatorSwitch* asked = operatorSwitchNamed(event.control);
+    const auto fault = std::exchange(m_fault, std::nullopt);
+    // A supply's button changes nothing else at once: the fault is the whole line.
+    if (fault && asked && asked->what == Switched::Supply && asked->index == fault->first
+        && asked->on == fault->second) {
+        write(tick, TimelineKind::Fault,
+              "zakłócenie: " + std::string(fault->second ? "powrót " : "zanik ") + supplyName(fault->first));
+        return;
+    }
     write(tick, TimelineKind::Click,
           "klik \"" + std::string(event.caption) + "\" (" + std::string(event.control) + ")");
-    const OperatorSwitch* asked = operatorSwitchNamed(event.control);
     if (asked && asked->what == Switched::Breaker && event.before.AutomatActive
         && event.before.BreakerClosed[asked->index] != asked->on)
         write({tick, TimelineKind::Refused, 0, asked->index, 0,

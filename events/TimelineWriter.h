@@ -4,7 +4,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sekvar {
@@ -16,7 +18,10 @@ enum class TimelineKind {
     Manual,     // a breaker switched by hand
     Refused,    // a manual switching refused while the automat is active
     RuleActed,  // a rule switched its breaker
-    Loaded      // a whole state was put in place, and the run goes on from it
+    Loaded,     // a whole state was put in place, and the run goes on from it
+    Fault,      // a supply switched by a scheduled fault, not by the operator
+    Replay,     // the station's replay of a scenario began or ended
+    Continued   // the run went on from a tick shown back, its rest forgotten
 };
 
 // One line of the timeline, kept with what it is about so that a reader can
@@ -59,6 +64,20 @@ public:
     // Forgets the entries after tick `tick`, where the run was taken back
     // to: those of the tick itself and of the clicks after it stay.
     void truncate(long long tick);
+    // The next click heard is a fault's switching of supply `supply` on or
+    // off, made as a click on its button: it is written as the fault it is,
+    // "zakłócenie: zanik U2" or "zakłócenie: powrót U2", not as a click.
+    void expectFault(int supply, bool on);
+    // The station's replay of a scenario began at `tick`: "odtwarzanie
+    // scenariusza: NAME" (the name left out when empty).
+    void replayStarted(long long tick, const std::string& name);
+    // The replay ended at `tick`: "koniec odtwarzania" when it played the
+    // whole scenario, else "odtwarzanie zatrzymane: WHY".
+    void replayEnded(long long tick, const std::string& why = {});
+    // The run goes on from tick `tick`, shown back, and what came after it
+    // is forgotten: "kontynuacja stąd, dalszy przebieg zapomniany", and
+    // ", odtwarzanie zatrzymane" when a replay still playing stopped there.
+    void continued(long long tick, bool replayStopped);
     // How many times the timeline started again or was cut: a reader that
     // kept rows of the entries reads them afresh when this changes.
     int restarts() const { return m_restarts; }
@@ -77,6 +96,8 @@ private:
     std::ostream* m_out;
     std::vector<TimelineEntry> m_entries;
     std::vector<Acted> m_acted;  // in the tick being played
+    // The fault's switching the next click makes: the supply and whether it comes on.
+    std::optional<std::pair<int, bool>> m_fault;
     int m_restarts = 0;
 };
 

@@ -353,6 +353,14 @@ void ExerciseMonitor::checkGoal(long long tick)
     end(score() >= m_exercise.passScore ? Verdict::Passed : Verdict::Failed);
 }
 
+void ExerciseMonitor::breakOff()
+{
+    if (over())
+        return;
+    add(ExerciseEntry::Kind::End, m_ticks, "ćwiczenie przerwane");
+    end(Verdict::BrokenOff);
+}
+
 // The first tick past the goal's deadline ends the run failed before
 // anything of it is judged: nothing after the end counts.
 bool ExerciseMonitor::endsPastTheDeadline(long long tick)

@@ -21,7 +21,7 @@ struct ExerciseEntry {
         Hint,       // a hint taken: its text
         Answer,     // a question answered: what was asked, the answer and the right one
         Goal,       // the goal reached
-        End,        // the exercise ended: at the time limit, past the deadline, or by a breach
+        End,        // the exercise ended: at the time limit, past the deadline, by a breach, or broken off
     } kind = Kind::Action;
     long long tick = 0;
     std::string text;      // Polish
@@ -31,7 +31,9 @@ struct ExerciseEntry {
     bool operator==(const ExerciseEntry&) const = default;
 };
 
-enum class Verdict { Running, Passed, Failed };
+// BrokenOff: the instructor ended the exercise before it ended itself; it is
+// neither passed nor failed, and its review tells the run up to then.
+enum class Verdict { Running, Passed, Failed, BrokenOff };
 
 // Watches a run of an exercise as the window's event stream tells it,
 // from the exercise's start: the trainee's clicks, the faults acting, the
@@ -79,6 +81,9 @@ public:
     // Takes the next hint, costing its points: its text, or nothing when every hint was taken.
     std::optional<std::string> takeHint();
     std::size_t hintsTaken() const { return m_hintsTaken; }
+
+    // Ends the exercise under way now, broken off, with the score so far.
+    void breakOff();
 
     // The session does not follow the exercise: a fault's switching due at a
     // tick was not clicked then (only a replayed session can miss one).

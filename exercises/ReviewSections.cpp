@@ -35,6 +35,8 @@ std::string verdictText(Verdict verdict)
         return "zaliczone";
     case Verdict::Failed:
         return "niezaliczone";
+    case Verdict::BrokenOff:
+        return "przerwane";
     case Verdict::Running:
         return "w toku";
     }

@@ -2,6 +2,7 @@
 
 #include "Instructor.h"
 #include "StationTexts.h"
+#include "UnsavedWork.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,7 +74,11 @@ BacktrackBar::BacktrackBar(Instructor& instructor, QWidget* parent)
 
     connect(m_slider, &QSlider::valueChanged, &instructor, &Instructor::rewind);
     connect(m_toEnd, &QAction::triggered, &instructor, &Instructor::returnToEnd);
-    connect(m_continue, &QAction::triggered, &instructor, &Instructor::continueFromHere);
+    // Going on forgets the session after the tick shown: asked first when that is unsaved.
+    connect(m_continue, &QAction::triggered, this, [this] {
+        if (m_instructor.unsaved().mayGoOn(UnsavedWork::Step::ContinueFromHere, window()))
+            m_instructor.continueFromHere();
+    });
     refresh();
 }
 

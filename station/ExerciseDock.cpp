@@ -6,10 +6,10 @@
 #include "QuestionText.h"
 #include "ReviewDocument.h"
 #include "StationTexts.h"
+#include "UnsavedWork.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,6 +53,8 @@ ExerciseDock::ExerciseDock(Instructor& instructor, QWidget* parent)
     setWidget(m_pages);
     connect(&instructor, &Instructor::exerciseChanged, this, &ExerciseDock::started);
     connect(qApp, &QApplication::focusChanged, this, &ExerciseDock::keepFocusOnTheAnswer);
+    // Save, when asked before the review would be lost, saves it as PDF.
+    instructor.unsaved().setReviewSaver([this](QWidget*) { return saveWithDialog(true); });
 }
 
 // While a question waits, the device takes no input: a click on it that
@@ -121,7 +123,7 @@ QWidget* ExerciseDock::makeRunPage()
     connect(m_send, &QPushButton::clicked, this, &ExerciseDock::answer);
     connect(m_answer->lineEdit(), &QLineEdit::returnPressed, this, &ExerciseDock::answer);
     connect(m_hint, &QPushButton::clicked, this, &ExerciseDock::hint);
-    connect(giveUp, &QPushButton::clicked, &m_instructor, &Instructor::closeExercise);
+    connect(giveUp, &QPushButton::clicked, this, &ExerciseDock::breakOff);
     return page;
 }
 
@@ -143,7 +145,7 @@ QWidget* ExerciseDock::makeReviewPage()
     box->addLayout(buttons);
     connect(pdf, &QPushButton::clicked, this, [this] { saveWithDialog(true); });
     connect(html, &QPushButton::clicked, this, [this] { saveWithDialog(false); });
-    connect(close, &QPushButton::clicked, &m_instructor, &Instructor::closeExercise);
+    connect(close, &QPushButton::clicked, this, &ExerciseDock::closeReview);
     return page;
 }
 
@@ -276,6 +278,22 @@ void ExerciseDock::ended()
     m_review->setFocus(Qt::OtherFocusReason);
 }
 
+void ExerciseDock::breakOff()
+{
+    const ExerciseRun* asked = m_instructor.exercise();
+    if (!asked || asked->monitor().over() || !m_instructor.unsaved().mayGoOn(UnsavedWork::Step::BreakOff, window()))
+        return;
+    // Time ran while the question was open: the exercise may have ended meanwhile.
+    if (ExerciseRun* run = m_instructor.exercise(); run && !run->monitor().over())
+        run->breakOff();
+}
+
+void ExerciseDock::closeReview()
+{
+    if (m_instructor.unsaved().mayGoOn(UnsavedWork::Step::CloseExercise, window()))
+        m_instructor.closeExercise();
+}
+
 std::optional<QString> ExerciseDock::save(const QString& path, ReviewFormat format) const
 {
     const ExerciseRun* run = m_instructor.exercise();
@@ -283,6 +301,7 @@ std::optional<QString> ExerciseDock::save(const QString& path, ReviewFormat form
         return tr("Brak ćwiczenia.");
     if (const auto error = saveReview(path.toStdString(), format, {run->monitor(), m_instructor.recorder(), run->sitting()}))
         return QString::fromStdString(*error);
+    m_instructor.unsaved().reviewSaved();
     return std::nullopt;
 }
 
@@ -290,19 +309,22 @@ std::optional<QString> ExerciseDock::saveHtml(const QString& path) const { retur
 
 std::optional<QString> ExerciseDock::savePdf(const QString& path) const { return save(path, ReviewFormat::Pdf); }
 
-void ExerciseDock::saveWithDialog(bool pdf)
+bool ExerciseDock::saveWithDialog(bool pdf)
 {
     const ExerciseRun* run = m_instructor.exercise();
     if (!run)
-        return;
-    const QString path =
-        QFileDialog::getSaveFileName(this, pdf ? tr("Zapisz ocenę jako PDF") : tr("Zapisz ocenę jako HTML"),
-                                     run->fileName(pdf ? QStringLiteral(".pdf") : QStringLiteral(".html")),
-                                     pdf ? tr("PDF (*.pdf)") : tr("Strona HTML (*.html *.htm)"));
+        return false;
+    UnsavedWork::Dialogs& dialogs = m_instructor.unsaved().dialogs();
+    const QString path = dialogs.savePath(this, pdf ? tr("Zapisz ocenę jako PDF") : tr("Zapisz ocenę jako HTML"),
+                                          run->fileName(pdf ? QStringLiteral(".pdf") : QStringLiteral(".html")),
+                                          pdf ? tr("PDF (*.pdf)") : tr("Strona HTML (*.html *.htm)"));
     if (path.isEmpty())
-        return;
-    if (const auto error = pdf ? savePdf(path) : saveHtml(path))
-        QMessageBox::warning(this, tr("Zapisz ocenę"), tr("Ocena nie została zapisana.\n%1").arg(*error));
+        return false;
+    if (const auto error = pdf ? savePdf(path) : saveHtml(path)) {
+        dialogs.warn(this, tr("Zapisz ocenę"), tr("Ocena nie została zapisana.\n%1").arg(*error));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace sekvar

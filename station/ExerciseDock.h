@@ -42,6 +42,11 @@ public:
     std::optional<QString> saveHtml(const QString& path) const;
     std::optional<QString> savePdf(const QString& path) const;
 
+public slots:
+    // "Przerwij ćwiczenie": once the instructor is sure, ends the exercise
+    // under way as broken off, and the review of the run so far is shown.
+    void breakOff();
+
 private:
     QWidget* makeRunPage();
     QWidget* makeReviewPage();
@@ -53,7 +58,9 @@ private:
     void answer();
     void hint();
     void ended();
-    void saveWithDialog(bool pdf);
+    void closeReview();
+    // Asks for a file and saves the review there; true when it was saved.
+    bool saveWithDialog(bool pdf);
     std::optional<QString> save(const QString& path, ReviewFormat format) const;
 
     Instructor& m_instructor;

@@ -98,6 +98,12 @@ std::optional<QString> ExerciseRun::takeHint()
     return QString::fromStdString(*hint);
 }
 
+void ExerciseRun::breakOff()
+{
+    m_monitor.breakOff();
+    heard();
+}
+
 // Signals are sent from the event loop, not from within the window's event
 // stream: whoever hears them may stop time or open windows.
 void ExerciseRun::heard()

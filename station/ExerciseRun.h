@@ -63,6 +63,9 @@ public:
     std::optional<bool> answer(const QString& text);
     // The next hint's text, or nothing when every one was taken or the exercise has not begun.
     std::optional<QString> takeHint();
+    // Ends the exercise under way now as broken off: ended() follows, and
+    // the review tells the run up to here.
+    void breakOff();
 
 signals:
     // The trainee is ready: the exercise began.

@@ -3,6 +3,7 @@
 #include "ExerciseRun.h"
 #include "ScenarioReplay.h"
 #include "StationWindow.h"
+#include "UnsavedWork.h"
 #include "cli/OutputFile.h"
 #include "events/TimelineExport.h"
 #include "exercises/SittingText.h"
@@ -38,6 +39,7 @@ Instructor::Instructor(Simulation& simulation, QWidget& device, SimulationClock:
     m_clock.setBeforeTick([this] { return beforeTick(); });
     m_startPage = m_simulation.page();
     showTime();
+    m_unsaved = new UnsavedWork(*this);
 }
 
 Instructor::~Instructor()
@@ -137,7 +139,14 @@ void Instructor::placeStation()
         m_station->move(std::max(room.left(), room.right() - width), top);
 }
 
-std::string Instructor::logText() const { return timelineText(m_log.entries()); }
+std::string Instructor::logText() const
+{
+    std::string text;
+    for (const TimelineEntry& entry : m_log.entries())
+        if (entry.kind != TimelineKind::Replay && entry.kind != TimelineKind::Continued)
+            text += entry.line() + '\n';
+    return text;
+}
 
 std::optional<std::string> Instructor::saveSession(const std::string& path) const
 {
@@ -145,7 +154,7 @@ std::optional<std::string> Instructor::saveSession(const std::string& path) cons
         path, m_session.scenario(m_exercise ? sessionHeading(m_exercise->sitting()) : std::vector<std::string>()));
 }
 
-void Instructor::play(ScenarioScript script)
+void Instructor::play(ScenarioScript script, const QString& name)
 {
     if (script.start) {
         const auto start = startingState(script.start->command);
@@ -159,17 +168,25 @@ void Instructor::play(ScenarioScript script)
     // The last replay stays until the next, so that its last click is shown to the end.
     delete m_replay;
     m_replay = new ScenarioReplay(m_simulation, m_device, m_clock, std::move(script), this);
-    connect(m_replay, &ScenarioReplay::finished, this, &Instructor::replayFinished);
-    connect(m_replay, &ScenarioReplay::failed, this, &Instructor::replayFailed);
+    connect(m_replay, &ScenarioReplay::finished, this, [this] {
+        m_log.replayEnded(m_simulation.ticks());
+        emit replayFinished();
+    });
+    connect(m_replay, &ScenarioReplay::failed, this, [this](const QString& message) {
+        m_log.replayEnded(m_simulation.ticks(), message.toStdString());
+        emit replayFailed(message);
+    });
+    m_log.replayStarted(m_simulation.ticks(), name.toStdString());
     m_replay->start();
 }
 
-void Instructor::stopReplay()
+bool Instructor::stopReplay()
 {
-    if (m_replay && m_replay->playing()) {
-        delete m_replay;
-        m_replay = nullptr;
-    }
+    if (!m_replay || !m_replay->playing())
+        return false;
+    delete m_replay;
+    m_replay = nullptr;
+    return true;
 }
 
 void Instructor::loadState(const SimulatorState& state, long long tick, const QString& from,
@@ -234,10 +251,11 @@ void Instructor::continueFromHere()
         return;
     const long long tick = *m_rewoundTo;
     const long long at = m_session.start() + tick;
-    stopReplay();  // what it would play next belongs to the future forgotten
+    const bool stopped = stopReplay();  // what it would play next belongs to the future forgotten
     m_backtrack.truncate(tick);
     m_session.truncate(tick);
     m_log.truncate(at);
+    m_log.continued(at, stopped);
     m_recorder = *m_earlier;
     m_faults.rewind(at);
     m_waiting.clear();
@@ -345,7 +363,8 @@ bool Instructor::cancelFault(int id)
 }
 
 // A fault acts as the operator would: by a click on the supply button, which
-// the event stream tells the log and the session. A button under an information page is not reachable; its switching
+// the event stream tells the session as the click it is and the log as the
+// fault it is. A button under an information page is not reachable; its switching
 // waits until the page is closed, so that a saved session replays the click
 // at the tick it acted.
 void Instructor::applyFaults()
@@ -358,9 +377,10 @@ void Instructor::applyFaults()
         return;
     for (const SupplySwitching& switching : due) {
         const Input input = Input::supply(switching.supply, switching.on);
-        if (m_simulation.reachable(input))
+        if (m_simulation.reachable(input)) {
+            m_log.expectFault(switching.supply, switching.on);
             m_simulation.apply(input);
-        else
+        } else
             m_waiting.push_back(switching);
     }
     emit faultsChanged();

@@ -28,6 +28,7 @@ struct Exercise;
 class ScenarioReplay;
 class StationWindow;
 class Simulation;
+class UnsavedWork;
 
 // The actions on time and on the station, shared by the device window and
 // the station so that their shortcuts work from either.
@@ -63,8 +64,12 @@ public:
     const TimelineWriter& log() const { return m_log; }
     const DiagramRecorder& recorder() const { return m_recorder; }
     const SessionRecording& session() const { return m_session; }
-    // The log's text, as `sekvar-trace --timeline` prints the same run.
+    // The log's text, as `sekvar-trace --timeline` prints the same run: the
+    // station's own lines on its replays and on "Kontynuuj stąd" are left
+    // out, for sekvar-trace has neither.
     std::string logText() const;
+    // What would be lost unsaved, and the questions asked before it is.
+    UnsavedWork& unsaved() const { return *m_unsaved; }
     const StationActions& actions() const { return m_actions; }
     // The station's window, or null while it has never been opened.
     StationWindow* station() const { return m_station.get(); }
@@ -73,8 +78,9 @@ public:
     std::optional<std::string> saveSession(const std::string& path) const;
     // Replays `script` at the clock's pace: from the state its start line
     // names, put in place as loadState() does, or else from the present
-    // tick. A replay still playing stops where it is.
-    void play(ScenarioScript script);
+    // tick. A replay still playing stops where it is. The log tells where
+    // it began, with `name`, and where it ended.
+    void play(ScenarioScript script, const QString& name = {});
     // The last replay, playing or over, or null.
     ScenarioReplay* replay() const { return m_replay; }
     // Puts a whole state in place as of `tick` and goes on from it: the
@@ -108,7 +114,8 @@ public:
     // The supply faults scheduled, at ticks of the window's event stream
     // (clock().ticks()). Before the clock plays each tick, the switchings due
     // then are made by clicking the operator's supply buttons, so that the
-    // log and the session hear them as clicks at that tick.
+    // session hears them as clicks at that tick; the log tells them as
+    // faults ("zakłócenie: zanik U2").
     const FaultSchedule& faults() const { return m_faults; }
     // Schedules a fault; returns its id, or 0 when faultProblem() refuses it.
     int scheduleFault(const Fault& fault);
@@ -163,8 +170,9 @@ private:
     // Before each tick: the faults due act, and an exercise may hold the tick.
     bool beforeTick();
     void endRewind();
-    // A replay still playing stops where it is; one over stays, its last click shown.
-    void stopReplay();
+    // A replay still playing stops where it is; one over stays, its last
+    // click shown. Returns whether one was playing.
+    bool stopReplay();
     // The information page open at `tick` of the session, from its clicks.
     int pageAt(long long tick) const;
 
@@ -193,6 +201,7 @@ private:
     StationActions m_actions{};
     std::unique_ptr<QMenu> m_contextMenu;
     std::unique_ptr<StationWindow> m_station;
+    UnsavedWork* m_unsaved;  // a child
 };
 
 }  // namespace sekvar

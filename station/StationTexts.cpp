@@ -48,4 +48,6 @@ QString simulatedTime(long long ticks)
 
 QString speed(int index) { return QStringLiteral("×") + QLocale().toString(kSpeeds[static_cast<std::size_t>(index)]); }
 
+QString scenarioFilter() { return StationText::tr("Scenariusz (*.txt *.in)"); }
+
 }  // namespace sekvar::stationText

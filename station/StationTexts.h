@@ -21,6 +21,8 @@ QString counter(const QString& name, const CounterGauge& gauge);
 QString simulatedTime(long long ticks);
 // "×0,25".
 QString speed(int index);
+// The file dialogs' filter of scenarios and saved sessions.
+QString scenarioFilter();
 
 }  // namespace stationText
 

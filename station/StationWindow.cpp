@@ -11,6 +11,7 @@
 #include "Mnemonics.h"
 #include "StateDock.h"
 #include "StationTexts.h"
+#include "UnsavedWork.h"
 #include "cli/OutputFile.h"
 #include "exercises/BuiltinExercises.h"
 #include "exercises/ExerciseReader.h"
@@ -49,8 +50,6 @@ void showStatus(QLabel* label, const QString& text)
     label->setText(text);
     label->setAccessibleDescription(text);
 }
-
-QString scenarioFilter() { return StationWindow::tr("Scenariusz (*.txt *.in)"); }
 
 }  // namespace
 
@@ -130,7 +129,7 @@ void StationWindow::createMenus()
     QMenu* file = menuBar()->addMenu(tr("&Plik"));
     QAction* open = file->addAction(tr("&Otwórz scenariusz…"), this, &StationWindow::openScenario);
     open->setShortcut(QKeySequence::Open);
-    file->addAction(tr("Zapisz &sesję…"), this, &StationWindow::saveSession);
+    file->addAction(tr("Zapisz &sesję…"), this, [this] { m_instructor.unsaved().saveSession(this); });
     file->addAction(tr("Zapisz s&tan…"), this, &StationWindow::saveState);
     file->addAction(tr("&Wczytaj stan…"), this, &StationWindow::openState);
     file->addSeparator();
@@ -171,7 +170,7 @@ void StationWindow::createMenus()
 // The whole file is read and checked first: a bad line refuses it, and nothing plays.
 void StationWindow::openScenario()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz scenariusz"), {}, scenarioFilter());
+    const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz scenariusz"), {}, stationText::scenarioFilter());
     if (path.isEmpty())
         return;
     auto script = readPlayableScenario(path.toStdString());
@@ -180,19 +179,10 @@ void StationWindow::openScenario()
                              tr("Scenariusz nie został odtworzony.\n%1").arg(QString::fromStdString(*error)));
         return;
     }
-    m_instructor.play(std::get<ScenarioScript>(std::move(script)));
-}
-
-void StationWindow::saveSession()
-{
-    const ExerciseRun* run = m_instructor.exercise();
-    const QString path = QFileDialog::getSaveFileName(
-        this, tr("Zapisz sesję"), run ? run->fileName(QStringLiteral(".txt")) : tr("sesja.txt"), scenarioFilter());
-    if (path.isEmpty())
+    const bool loads = std::get<ScenarioScript>(script).start.has_value();  // a start line begins a new session
+    if (loads && !m_instructor.unsaved().mayGoOn(UnsavedWork::Step::LoadState, this))
         return;
-    if (const auto error = m_instructor.saveSession(path.toStdString()))
-        QMessageBox::warning(this, tr("Zapisz sesję"),
-                             tr("Sesja nie została zapisana.\n%1").arg(QString::fromStdString(*error)));
+    m_instructor.play(std::get<ScenarioScript>(std::move(script)), QFileInfo(path).fileName());
 }
 
 // The ready states, each built into the program and read by the same reader as a file.
@@ -225,9 +215,14 @@ void StationWindow::createExerciseMenu()
     }
     exercises->addSeparator();
     exercises->addAction(tr("&Otwórz ćwiczenie…"), this, &StationWindow::openExercise);
-    QAction* close = exercises->addAction(tr("&Przerwij ćwiczenie"), &m_instructor, &Instructor::closeExercise);
-    connect(&m_instructor, &Instructor::exerciseChanged, close,
-            [this, close] { close->setEnabled(m_instructor.exercise() != nullptr); });
+    QAction* close = exercises->addAction(tr("&Przerwij ćwiczenie"), m_exerciseDock, &ExerciseDock::breakOff);
+    // While the exercise is under way: once over, its review is closed in the dock.
+    connect(&m_instructor, &Instructor::exerciseChanged, close, [this, close] {
+        ExerciseRun* run = m_instructor.exercise();
+        close->setEnabled(run != nullptr);
+        if (run)
+            connect(run, &ExerciseRun::ended, close, [close] { close->setEnabled(false); });
+    });
     close->setEnabled(false);
 }
 
@@ -255,6 +250,8 @@ void StationWindow::startExercise(const std::variant<Exercise, std::string>& rea
                                  .arg(QString::fromStdString(exercise.start.name), QString::fromStdString(*error)));
         return;
     }
+    if (!m_instructor.unsaved().mayGoOn(UnsavedWork::Step::StartExercise, this))
+        return;
     const SavedState& saved = std::get<SavedState>(start);
     m_instructor.startExercise(exercise, saved.state, saved.tick, name);
 }
@@ -286,6 +283,8 @@ void StationWindow::load(const StateFileResult& read, const QString& from, std::
                              tr("Nie wczytano %1:\n%2").arg(from, QString::fromStdString(*error)));
         return;
     }
+    if (!m_instructor.unsaved().mayGoOn(UnsavedWork::Step::LoadState, this))
+        return;
     const SavedState& saved = std::get<SavedState>(read);
     m_instructor.loadState(saved.state, saved.tick, from, std::move(start));
 }

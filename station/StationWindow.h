@@ -62,7 +62,6 @@ private:
     void askRefresh();
 
     void openScenario();
-    void saveSession();
     void createMenus();
     void createStateMenu();
     void saveState();

@@ -73,6 +73,10 @@
         <source>%1 bez zwłoki, osiągnięty</source>
         <translation>%1 without delay, reached</translation>
     </message>
+    <message>
+        <source>Scenariusz (*.txt *.in)</source>
+        <translation>Scenario (*.txt *.in)</translation>
+    </message>
 </context>
 <context>
     <name>sekvar::BacktrackBar</name>
@@ -1034,27 +1038,9 @@ Help → Keys lists the keys of both windows, Help → Manual describes the prog
         <translation>Open scenario</translation>
     </message>
     <message>
-        <source>Zapisz sesję</source>
-        <translation>Save session</translation>
-    </message>
-    <message>
-        <source>sesja.txt</source>
-        <translation>session.txt</translation>
-    </message>
-    <message>
-        <source>Scenariusz (*.txt *.in)</source>
-        <translation>Scenario (*.txt *.in)</translation>
-    </message>
-    <message>
         <source>Scenariusz nie został odtworzony.
 %1</source>
         <translation>The scenario was not played.
-%1</translation>
-    </message>
-    <message>
-        <source>Sesja nie została zapisana.
-%1</source>
-        <translation>The session was not saved.
 %1</translation>
     </message>
     <message>
@@ -1118,6 +1104,87 @@ Help → Keys lists the keys of both windows, Help → Manual describes the prog
     <message>
         <source>Ćw&amp;iczenia</source>
         <translation>E&amp;xercises</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::UnsavedWork</name>
+    <message>
+        <source>Zamknij symulator</source>
+        <translation>Close the simulator</translation>
+    </message>
+    <message>
+        <source>Kontynuuj stąd</source>
+        <translation>Continue from here</translation>
+    </message>
+    <message>
+        <source>Przerwij ćwiczenie</source>
+        <translation>Abandon exercise</translation>
+    </message>
+    <message>
+        <source>Rozpocznij ćwiczenie</source>
+        <translation>Begin the exercise</translation>
+    </message>
+    <message>
+        <source>Zamknij ćwiczenie</source>
+        <translation>Close exercise</translation>
+    </message>
+    <message>
+        <source>Wczytaj stan</source>
+        <translation>Load state</translation>
+    </message>
+    <message>
+        <source>Zamknięcie symulatora porzuci niezapisaną pracę.</source>
+        <translation>Closing the simulator discards the unsaved work.</translation>
+    </message>
+    <message>
+        <source>Kontynuacja stąd zapomni przebieg sesji po pokazanym takcie. Zapisanie zachowa całą sesję.</source>
+        <translation>Continuing from here forgets the session after the tick shown. Saving keeps the whole session.</translation>
+    </message>
+    <message>
+        <source>Ćwiczenia nie da się potem wznowić. Ocena pokaże jego przebieg do tej chwili.</source>
+        <translation>The exercise cannot be resumed afterwards. The review shows its run up to now.</translation>
+    </message>
+    <message>
+        <source>Ćwiczenie zaczyna nową sesję: niezapisana praca przepadnie.</source>
+        <translation>The exercise starts a new session: the unsaved work will be lost.</translation>
+    </message>
+    <message>
+        <source>Zamknięcie ćwiczenia porzuci jego ocenę.</source>
+        <translation>Closing the exercise discards its review.</translation>
+    </message>
+    <message>
+        <source>Wczytany stan zaczyna nową sesję: niezapisana praca przepadnie.</source>
+        <translation>The state loaded starts a new session: the unsaved work will be lost.</translation>
+    </message>
+    <message>
+        <source>Przerwać ćwiczenie?</source>
+        <translation>Abandon the exercise?</translation>
+    </message>
+    <message>
+        <source>Sesja i ocena ćwiczenia nie zostały zapisane.</source>
+        <translation>The session and the exercise&apos;s review have not been saved.</translation>
+    </message>
+    <message>
+        <source>Sesja nie została zapisana.</source>
+        <translation>The session has not been saved.</translation>
+    </message>
+    <message>
+        <source>Ocena ćwiczenia nie została zapisana.</source>
+        <translation>The exercise&apos;s review has not been saved.</translation>
+    </message>
+    <message>
+        <source>Zapisz sesję</source>
+        <translation>Save session</translation>
+    </message>
+    <message>
+        <source>sesja.txt</source>
+        <translation>session.txt</translation>
+    </message>
+    <message>
+        <source>Sesja nie została zapisana.
+%1</source>
+        <translation>The session was not saved.
+%1</translation>
     </message>
 </context>
 </TS>

@@ -64,17 +64,20 @@ protected:
         return ticks;
     }
 
-    std::vector<long long> logTicks(const std::string& caption) const
+    // The log's lines of `kind` that hold `text`, by their ticks.
+    std::vector<long long> logTicks(TimelineKind kind, const std::string& text) const
     {
         std::vector<long long> ticks;
         for (const TimelineEntry& entry : instructor.log().entries())
-            if (entry.kind == TimelineKind::Click && entry.text.find(caption) != std::string::npos)
+            if (entry.kind == kind && entry.text.find(text) != std::string::npos)
                 ticks.push_back(entry.tick);
         return ticks;
     }
 };
 
-TEST_F(ScheduledFault, ADipActsAtItsExactTicksAndIsRecordedAsClicks)
+// The session records a fault's switchings as the clicks they are made of,
+// for a saved session to replay; the log tells them as the fault.
+TEST_F(ScheduledFault, ADipActsAtItsExactTicksAsClicksTheLogTellsAsTheFault)
 {
     ASSERT_NE(instructor.scheduleFault({FaultKind::Dip, 2, 50, 300}), 0);
     const std::vector<bool> on = stepTo(60, 2);
@@ -85,9 +88,10 @@ TEST_F(ScheduledFault, ADipActsAtItsExactTicksAndIsRecordedAsClicks)
     }
     EXPECT_EQ(clickTicks("Button14"), std::vector<long long>{50});
     EXPECT_EQ(clickTicks("Button13"), (std::vector<long long>{0, 53}));
-    const std::string caption14 = form.findChild<QAbstractButton*>("Button14")->text().toStdString();
-    const std::string caption13 = form.findChild<QAbstractButton*>("Button13")->text().toStdString();
-    EXPECT_EQ(logTicks(caption14), std::vector<long long>{50}) << caption14;
+    EXPECT_EQ(logTicks(TimelineKind::Fault, "zakłócenie: zanik U2"), std::vector<long long>{50});
+    EXPECT_EQ(logTicks(TimelineKind::Fault, "zakłócenie: powrót U2"), std::vector<long long>{53});
+    EXPECT_EQ(logTicks(TimelineKind::Click, "(Button13)"), std::vector<long long>{0});
+    EXPECT_TRUE(logTicks(TimelineKind::Click, "(Button14)").empty());
     EXPECT_TRUE(instructor.faults().pending().empty());
 
     // The saved session replays the fault's clicks to the same state.
