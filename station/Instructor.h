@@ -25,6 +25,8 @@ namespace sekvar {
 class ExerciseRun;
 struct Exercise;
 class ScenarioReplay;
+class StationLayout;
+class StationSettings;
 class StationWindow;
 class Simulation;
 
@@ -129,8 +131,16 @@ public:
     // A seed for a fault's random tick: a counter, so that each is new and shown.
     std::uint64_t nextSeed() { return m_nextSeed++; }
 
+    // The station's layout beside the device window, or null while it has never been opened.
+    StationLayout* stationLayout() const { return m_layout; }
+
 public slots:
+    // Opens the station as it was last left if that still fits, else in the
+    // layout that fits the screen; brings it to the front if it is open.
     void openStation();
+    // Opens the station at the program's start, the device window placed with
+    // it: side by side and centred together where the screen has room.
+    void openStationAtStart();
 
 signals:
     // The replay played the whole scenario.
@@ -151,7 +161,7 @@ private:
     void createActions();
     void createContextMenu();
     void showTime();
-    void placeStation();
+    void placeStation(bool together);
     void applyFaults();
     // Before each tick: the faults due act, and an exercise may hold the tick.
     bool beforeTick();
@@ -186,6 +196,9 @@ private:
     StationActions m_actions{};
     std::unique_ptr<QMenu> m_contextMenu;
     std::unique_ptr<StationWindow> m_station;
+    bool m_placeTogether = false;           // the device window is placed with the station
+    StationLayout* m_layout = nullptr;      // the station's
+    StationSettings* m_settings = nullptr;  // the station's
 };
 
 }  // namespace sekvar
