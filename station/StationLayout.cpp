@@ -59,8 +59,8 @@ StationLayout::~StationLayout() { releaseDevice(false); }
 
 QMargins StationLayout::frame() const
 {
-    const QMargins device = frameOf(m_device);
-    return m_holder || device.isNull() ? frameOf(m_station) : device;
+    const QMargins station = frameOf(m_station);
+    return m_holder || !station.isNull() ? station : frameOf(m_device);
 }
 
 QRect StationLayout::deviceFrame() const { return m_device.frameGeometry(); }
@@ -173,6 +173,9 @@ void StationLayout::arrange(Layout layout)
     for (const Scrolling& scrolling : m_scrolling)
         scrolling.scroll->setMinimumSize(layout == Layout::Docks ? scrolling.whole : QSize(0, 0));
     m_diagram->setMinimumWidth(layout == Layout::SingleWindow ? kLeastColumn : 0);
+    // The window's least size follows the layout now, not when it next shows.
+    m_station.layout()->invalidate();
+    m_station.layout()->activate();
     m_raise = true;  // its first tab, once the station shows
     raiseFirstTab();
     m_layout = layout;

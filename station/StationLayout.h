@@ -44,7 +44,7 @@ public:
     void place(bool together = false);
     // Puts the station in `layout`, its docks as they come with it.
     void arrange(Layout layout);
-    // The window manager's border of the device window, or of the station when the device has none yet.
+    // The window manager's border of the station, or before it has one, of the device window.
     QMargins frame() const;
     QRect deviceFrame() const;
 

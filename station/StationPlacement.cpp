@@ -43,19 +43,18 @@ QRect stationIn(Side side, const QRect& free, const QRect& device, const QSize& 
 
 bool holds(const QSize& free, const QSize& size) { return free.width() >= size.width() && free.height() >= size.height(); }
 
-std::optional<StationPlacement> beside(const QRect& room, const QRect& device, const StationSizes& sizes)
+std::optional<StationPlacement> beside(const QRect& room, const QRect& device, Layout layout,
+                                       const StationSizes& sizes)
 {
     if (!room.contains(device))
         return std::nullopt;
-    for (const Layout layout : {Layout::Docks, Layout::Tabs}) {
-        const QSize least = layout == Layout::Docks ? sizes.docks : sizes.tabs;
-        for (const Side side : {Side::Right, Side::Left, Side::Below, Side::Above}) {
-            const QRect free = roomOn(side, room, device);
-            if (!holds(free.size(), least))
-                continue;
-            const QSize size = sizes.preferred.expandedTo(least).boundedTo(free.size());
-            return StationPlacement{layout, device, stationIn(side, free, device, size)};
-        }
+    const QSize least = layout == Layout::Docks ? sizes.docks : sizes.tabs;
+    for (const Side side : {Side::Right, Side::Left, Side::Below, Side::Above}) {
+        const QRect free = roomOn(side, room, device);
+        if (!holds(free.size(), least))
+            continue;
+        const QSize size = sizes.preferred.expandedTo(least).boundedTo(free.size());
+        return StationPlacement{layout, device, stationIn(side, free, device, size)};
     }
     return std::nullopt;
 }
@@ -64,14 +63,17 @@ std::optional<StationPlacement> beside(const QRect& room, const QRect& device, c
 
 StationPlacement placeStation(const QRect& room, const QRect& device, const StationSizes& sizes)
 {
-    // Where it stands, else moved no further than it has to be.
+    // The device where it stands, else moved no further than it has to be;
+    // the docks' layout with the device moved before the tabs' with it where it is.
     QRect atLeft = device;
     atLeft.moveLeft(room.left());
     atLeft.moveTop(clamped(device.top(), room.top(), room.bottom() - device.height() + 1));
     const QRect atCorner(room.topLeft(), device.size());
-    for (const QRect& at : {device, atLeft, atCorner}) {
-        if (const auto placement = beside(room, at, sizes))
-            return *placement;
+    for (const Layout layout : {Layout::Docks, Layout::Tabs}) {
+        for (const QRect& at : {device, atLeft, atCorner}) {
+            if (const auto placement = beside(room, at, layout, sizes))
+                return *placement;
+        }
     }
     if (holds(room.size(), sizes.singleWindow))
         return StationPlacement{Layout::SingleWindow, QRect(), room};

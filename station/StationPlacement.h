@@ -29,10 +29,10 @@ struct StationPlacement {
 };
 
 // Places the station beside the device window (frame `device`) within the
-// screen's available area `room`: in the room on the device's right, left,
-// below or above where it stands, the docks' layout before the tabs'; where
-// neither fits, with the device moved to the area's left edge or its top
-// left corner; else as one window filling the area; else, on a screen too
+// screen's available area `room`, in the room on the device's right, left,
+// below or above: in the docks' layout, with the device where it stands or
+// else moved to the area's left edge or its top left corner; else so in the
+// tabs' layout; else as one window filling the area; else, on a screen too
 // small even for that, at the area's right edge. Pure: no window is touched.
 StationPlacement placeStation(const QRect& room, const QRect& device, const StationSizes& sizes);
 
