@@ -68,6 +68,7 @@ QRect StationLayout::deviceFrame() const { return m_device.frameGeometry(); }
 void StationLayout::keep(const QRect& frame)
 {
     m_placed = frame;
+    m_settled = frame;
     m_assumedFrame = this->frame();
     m_docksChanged = false;
 }
@@ -234,9 +235,33 @@ void StationLayout::apply(const StationPlacement& placement, const QMargins& fra
     m_station.move(placement.station.topLeft());
     m_station.resize(placement.station.size().shrunkBy(frame));
     m_placed = QRect(placement.station.topLeft(), m_station.size().grownBy(frame));  // as large as it may be
+    m_settled.reset();
     m_assumedFrame = frame;
     m_docksChanged = false;
 }
+
+// Once the window system has framed the station and answered the program's
+// placement, the station is placed again if its border is not the one
+// assumed; where it then stands is where the program left it, and only a
+// change from there is the user's.
+void StationLayout::settle()
+{
+    if (!m_station.isVisible() || m_settled)
+        return;
+    if (frameOf(m_station) != m_assumedFrame && m_station.pos() == m_placed.topLeft()) {
+        const bool docks = m_docksChanged;
+        place();
+        m_docksChanged = docks;
+        QTimer::singleShot(kSettleMs, this, [this] {
+            if (!m_settled)
+                m_settled = m_station.frameGeometry();
+        });
+        return;
+    }
+    m_settled = m_station.frameGeometry();
+}
+
+bool StationLayout::moved() const { return m_settled && m_station.frameGeometry() != *m_settled; }
 
 // A dock is raised to its tab only once its window exists.
 void StationLayout::raiseFirstTab()
@@ -270,14 +295,7 @@ bool StationLayout::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
         nameTabBars();
         QTimer::singleShot(0, this, &StationLayout::raiseFirstTab);
-        QTimer::singleShot(kSettleMs, this, [this] {
-            if (m_station.isVisible() && frameOf(m_station) != m_assumedFrame
-                && m_station.pos() == m_placed.topLeft()) {
-                const bool docks = m_docksChanged;
-                place();
-                m_docksChanged = docks;
-            }
-        });
+        QTimer::singleShot(kSettleMs, this, &StationLayout::settle);
         break;
     case QEvent::Hide:
         if (!event->spontaneous())

@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 class QDockWidget;
@@ -48,9 +49,10 @@ public:
     QMargins frame() const;
     QRect deviceFrame() const;
 
-    // The frame the station was last given, and whether the user changed
-    // its docks since then (moved, floated, shown, hidden or resized them).
-    QRect placed() const { return m_placed; }
+    // Whether the user moved or resized the station since it was placed, and
+    // whether the user changed its docks (moved, floated, opened, closed or
+    // resized them).
+    bool moved() const;
     bool docksChanged() const { return m_docksChanged; }
     // The station stands at `frame` as the user left it, nothing changed since.
     void keep(const QRect& frame);
@@ -65,6 +67,7 @@ private:
         QSize whole;  // its least size where it shows whole
     };
     void makeScrolling();
+    void settle();
     void raiseFirstTab();
     void nameTabBars();
     void holdDevice();
@@ -86,7 +89,8 @@ private:
     QWidget* m_holder = nullptr;           // while the station holds the device
     QPoint m_deviceWasAt;
     Layout m_layout = Layout::Docks;
-    QRect m_placed;
+    QRect m_placed;                  // the frame the program gave the station
+    std::optional<QRect> m_settled;  // where it then stood, once the window system had answered
     QMargins m_assumedFrame;
     bool m_docksChanged = false;
     bool m_raise = false;  // the first tab is to be raised

@@ -69,7 +69,7 @@ bool StationSettings::restore()
 
 bool StationSettings::changed() const
 {
-    return m_layout.docksChanged() || m_station.frameGeometry() != m_layout.placed();
+    return m_layout.docksChanged() || m_layout.moved();
 }
 
 void StationSettings::saveIfChanged()
