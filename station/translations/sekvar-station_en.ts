@@ -640,6 +640,17 @@
     </message>
 </context>
 <context>
+    <name>sekvar::StationLayout</name>
+    <message>
+        <source>Wykres czasowy</source>
+        <translation>Timing diagram</translation>
+    </message>
+    <message>
+        <source>Karty paneli</source>
+        <translation>Panel tabs</translation>
+    </message>
+</context>
+<context>
     <name>sekvar::StationWindow</name>
     <message>
         <source>Stanowisko instruktora</source>
