@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <array>
 #include <utility>
@@ -26,7 +27,13 @@ constexpr std::array<std::pair<Layout, const char*>, 3> kLayoutNames{{
     {Layout::SingleWindow, "single-window"},
 }};
 
-QSettings settings() { return QSettings(QSettings::NativeFormat, QSettings::UserScope, "sekvar", "station"); }
+// Settings in place of anything but a regular file are neither read nor
+// written: a named pipe would hang the reading, and the writing replace it.
+bool usable(const QString& path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
 
 }  // namespace
 
@@ -41,13 +48,15 @@ StationSettings::StationSettings(QMainWindow& station, StationLayout& layout)
 
 QString StationSettings::fileName()
 {
-    const QSettings file = settings();
-    return file.fileName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/sekvar/station.conf");
 }
 
 bool StationSettings::restore()
 {
-    const QSettings file = settings();
+    if (!usable(fileName()))
+        return false;
+    const QSettings file(fileName(), QSettings::NativeFormat);
     const QString name = file.value("station/layout").toString();
     const QByteArray geometry = file.value("station/geometry").toByteArray();
     const QByteArray docks = file.value("station/docks").toByteArray();
@@ -76,10 +85,9 @@ void StationSettings::saveIfChanged()
 {
     if (!m_station.isVisible() || !changed())
         return;
-    QSettings file = settings();
-    const QFileInfo info(file.fileName());
-    if (info.exists() && !info.isFile())
+    if (!usable(fileName()))
         return;
+    QSettings file(fileName(), QSettings::NativeFormat);
     const auto layout = std::find_if(kLayoutNames.begin(), kLayoutNames.end(),
                                      [this](const auto& entry) { return entry.first == m_layout.layout(); });
     file.setValue("station/layout", QLatin1String(layout == kLayoutNames.end() ? "docks" : layout->second));
