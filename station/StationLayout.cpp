@@ -119,11 +119,10 @@ StationSizes StationLayout::sizes(const QMargins& frame)
         QTabBar tabs;
         tabs.addTab(log->windowTitle());
         const QSize diagram = m_diagram->minimumSizeHint();
-        m_least.tabs = QSize(diagram.width() + dock.width(),
-                             chrome + diagram.height() + dock.height() + tabs.sizeHint().height());
+        m_least.tabs =
+            QSize(diagram.width() + dock.width(), chrome + diagram.height() + dock.height() + tabs.sizeHint().height());
         // One window: the device beside the tabs, below the menus and toolbars and above the status bar.
-        const int separator =
-            m_station.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &m_station);
+        const int separator = m_station.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &m_station);
         m_least.singleWindow = QSize(kLeastColumn + m_device.width() + separator,
                                      std::max(m_least.tabs.height(), m_device.height() + chrome));
     }
@@ -301,11 +300,14 @@ bool StationLayout::eventFilter(QObject* watched, QEvent* event)
         if (!event->spontaneous())
             releaseDevice();
         break;
-    case QEvent::MouseButtonRelease: m_docksChanged = true; break;  // a separator dragged
+    case QEvent::MouseButtonRelease:
+        m_docksChanged = true;
+        break;  // a separator dragged
     case QEvent::ChildAdded:
         QTimer::singleShot(0, this, &StationLayout::nameTabBars);
         break;
-    default: break;
+    default:
+        break;
     }
     return false;
 }

@@ -16,10 +16,14 @@ enum class Side { Right, Left, Below, Above };
 QRect roomOn(Side side, const QRect& room, const QRect& device)
 {
     switch (side) {
-    case Side::Right: return QRect(QPoint(device.right() + 1, room.top()), room.bottomRight());
-    case Side::Left: return QRect(room.topLeft(), QPoint(device.left() - 1, room.bottom()));
-    case Side::Below: return QRect(QPoint(room.left(), device.bottom() + 1), room.bottomRight());
-    case Side::Above: return QRect(room.topLeft(), QPoint(room.right(), device.top() - 1));
+    case Side::Right:
+        return QRect(QPoint(device.right() + 1, room.top()), room.bottomRight());
+    case Side::Left:
+        return QRect(room.topLeft(), QPoint(device.left() - 1, room.bottom()));
+    case Side::Below:
+        return QRect(QPoint(room.left(), device.bottom() + 1), room.bottomRight());
+    case Side::Above:
+        return QRect(room.topLeft(), QPoint(room.right(), device.top() - 1));
     }
     return {};
 }
@@ -33,18 +37,28 @@ QRect stationIn(Side side, const QRect& free, const QRect& device, const QSize& 
     const int top = clamped(device.top(), free.top(), free.bottom() - size.height() + 1);
     const int left = clamped(device.left(), free.left(), free.right() - size.width() + 1);
     switch (side) {
-    case Side::Right: station.moveTopLeft({free.left(), top}); break;
-    case Side::Left: station.moveTopRight({free.right(), top}); break;
-    case Side::Below: station.moveTopLeft({left, free.top()}); break;
-    case Side::Above: station.moveBottomLeft({left, free.bottom()}); break;
+    case Side::Right:
+        station.moveTopLeft({free.left(), top});
+        break;
+    case Side::Left:
+        station.moveTopRight({free.right(), top});
+        break;
+    case Side::Below:
+        station.moveTopLeft({left, free.top()});
+        break;
+    case Side::Above:
+        station.moveBottomLeft({left, free.bottom()});
+        break;
     }
     return station;
 }
 
-bool holds(const QSize& free, const QSize& size) { return free.width() >= size.width() && free.height() >= size.height(); }
+bool holds(const QSize& free, const QSize& size)
+{
+    return free.width() >= size.width() && free.height() >= size.height();
+}
 
-std::optional<StationPlacement> beside(const QRect& room, const QRect& device, Layout layout,
-                                       const StationSizes& sizes)
+std::optional<StationPlacement> beside(const QRect& room, const QRect& device, Layout layout, const StationSizes& sizes)
 {
     if (!room.contains(device))
         return std::nullopt;
@@ -97,8 +111,11 @@ StationPlacement placeTogether(const QRect& room, const QSize& device, const Sta
         placement.station.translate(shift);
         break;
     }
-    case Layout::SingleWindow: break;
-    case Layout::Overlapping: placement = placeStation(room, centred, sizes); break;
+    case Layout::SingleWindow:
+        break;
+    case Layout::Overlapping:
+        placement = placeStation(room, centred, sizes);
+        break;
     }
     return placement;
 }

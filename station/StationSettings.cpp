@@ -76,10 +76,7 @@ bool StationSettings::restore()
     return fits;
 }
 
-bool StationSettings::changed() const
-{
-    return m_layout.docksChanged() || m_layout.moved();
-}
+bool StationSettings::changed() const { return m_layout.docksChanged() || m_layout.moved(); }
 
 void StationSettings::saveIfChanged()
 {

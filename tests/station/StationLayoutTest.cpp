@@ -1,5 +1,5 @@
-#include "station/Instructor.h"
 #include "station/StationLayout.h"
+#include "station/Instructor.h"
 #include "station/StationSettings.h"
 #include "station/StationWindow.h"
 
@@ -10,9 +10,9 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -85,7 +85,7 @@ TEST_F(StationLayoutTest, TheDiagramIsATabOnlyInTheTabsLayout)
     EXPECT_EQ(dock("DiagramDock")->widget(), diagram);
     EXPECT_EQ(station()->centralWidget(), nullptr);
     EXPECT_EQ(tabbedWith("DiagramDock"), (QStringList{"Dziennik zdarzeń", "Stan automatu", "Wykres czasowy",
-                                                       "Zakłócenia zasilania", "Ćwiczenie"}));
+                                                      "Zakłócenia zasilania", "Ćwiczenie"}));
 
     arrange(Layout::Docks);
     EXPECT_EQ(dock("DiagramDock"), nullptr);

@@ -32,10 +32,14 @@ constexpr QSize kDevice{868, 597};
 QSize least(Layout layout)
 {
     switch (layout) {
-    case Layout::Docks: return kSizes.docks;
-    case Layout::Tabs: return kSizes.tabs;
-    case Layout::SingleWindow: return kSizes.singleWindow;
-    case Layout::Overlapping: break;
+    case Layout::Docks:
+        return kSizes.docks;
+    case Layout::Tabs:
+        return kSizes.tabs;
+    case Layout::SingleWindow:
+        return kSizes.singleWindow;
+    case Layout::Overlapping:
+        break;
     }
     return {};
 }
