@@ -132,8 +132,9 @@ TEST_F(StationLayoutTest, TheDocksTabBarsHaveANameInEveryLayout)
     for (const Layout shown : {Layout::Tabs, Layout::SingleWindow, Layout::Docks}) {
         arrange(shown);
         for (const QTabBar* bar : station()->findChildren<QTabBar*>()) {
-            if (bar->isVisibleTo(station()))
+            if (bar->isVisibleTo(station())) {
                 EXPECT_FALSE(bar->accessibleName().isEmpty()) << static_cast<int>(shown);
+            }
         }
     }
 }
@@ -204,8 +205,9 @@ TEST_P(SavedSettings, AreRestoredOnlyWholeAndFitting)
     station()->move(0, 0);
     StationSettings settings(*station(), layout());
     EXPECT_EQ(settings.restore(), saved.restored);
-    if (saved.restored)
+    if (saved.restored) {
         EXPECT_EQ(station()->frameGeometry(), frame);
+    }
 }
 
 const SavedCase kSaved[] = {
