@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,6 +15,8 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+
+#include <limits>
 
 namespace sekvar {
 
@@ -53,6 +56,31 @@ StationLayout::StationLayout(QMainWindow& station, QWidget& device)
         connect(dock->toggleViewAction(), &QAction::triggered, this, [this] { m_docksChanged = true; });
     }
     station.installEventFilter(this);
+    createOneWindowAction();
+}
+
+// "Jedno okno" in the menu that opens and closes the docks: the station
+// holds the device, or the two are windows of their own again.
+void StationLayout::createOneWindowAction()
+{
+    m_oneWindow = new QAction(tr("&Jedno okno z urządzeniem"), this);
+    m_oneWindow->setCheckable(true);
+    connect(m_oneWindow, &QAction::triggered, this, [this](bool on) {
+        if (on) {
+            const QScreen* screen = m_station.screen();
+            if (screen)
+                apply({Layout::SingleWindow, QRect(), screen->availableGeometry()}, frame());
+        } else {
+            place(false, false);
+        }
+        m_docksChanged = true;
+    });
+    for (QAction* menu : m_station.menuBar()->actions()) {
+        if (menu->menu() && !m_docks.empty() && menu->menu()->actions().contains(m_docks[0]->toggleViewAction())) {
+            menu->menu()->addSeparator();
+            menu->menu()->addAction(m_oneWindow);
+        }
+    }
 }
 
 StationLayout::~StationLayout() { releaseDevice(false); }
@@ -179,6 +207,7 @@ void StationLayout::arrange(Layout layout)
     m_raise = true;  // its first tab, once the station shows
     raiseFirstTab();
     m_layout = layout;
+    m_oneWindow->setChecked(layout == Layout::SingleWindow);
     m_docksChanged = docksWere;
 }
 
@@ -213,14 +242,16 @@ void StationLayout::releaseDevice(bool show)
     m_holder = nullptr;
 }
 
-void StationLayout::place(bool together)
+void StationLayout::place(bool together, bool mayHoldDevice)
 {
     releaseDevice();
     const QScreen* screen = m_device.screen();
     if (!screen)
         return;
     const QMargins frame = this->frame();
-    const StationSizes sizes = this->sizes(frame);
+    StationSizes sizes = this->sizes(frame);
+    if (!mayHoldDevice)
+        sizes.singleWindow = QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
     const QRect room = screen->availableGeometry();
     const QRect device = m_device.geometry().marginsAdded(frame);
     apply(together ? placeTogether(room, device.size(), sizes) : placeStation(room, device, sizes), frame);

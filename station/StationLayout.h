@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QAction;
 class QDockWidget;
 class QMainWindow;
 class QScrollArea;
@@ -24,7 +25,9 @@ namespace sekvar {
 // diagram a tab beside the docks, each of which then scrolls where it is
 // narrower than its content. The single window takes the device window into
 // the station, at its own size and look, beside the tabs; closing or hiding
-// the station gives the device its own window back where it was.
+// the station gives the device its own window back where it was. The menu
+// with the docks gains "Jedno okno z urządzeniem", which takes the device in
+// or lets it go on any screen.
 //
 // It knows the station only as a main window with the docks and the central
 // diagram it was made with, found by their object names.
@@ -41,8 +44,11 @@ public:
     // What each layout needs on this screen, the window manager's border counted as `frame`.
     StationSizes sizes(const QMargins& frame);
     // Places the station for the screen the device is on and lays it out
-    // so; `together` places the device window too, the two centred together.
-    void place(bool together = false);
+    // so; `together` places the device window too, the two centred together;
+    // without `mayHoldDevice`, the station stays a window of its own.
+    void place(bool together = false, bool mayHoldDevice = true);
+    // Checked while the station holds the device; unchecked, it lets it go.
+    QAction* oneWindowAction() const { return m_oneWindow; }
     // Puts the station in `layout`, its docks as they come with it.
     void arrange(Layout layout);
     // The window manager's border of the station, or before it has one, of the device window.
@@ -66,6 +72,7 @@ private:
         QScrollArea* scroll;
         QSize whole;  // its least size where it shows whole
     };
+    void createOneWindowAction();
     void makeScrolling();
     void settle();
     void raiseFirstTab();
@@ -94,6 +101,7 @@ private:
     QMargins m_assumedFrame;
     bool m_docksChanged = false;
     bool m_raise = false;  // the first tab is to be raised
+    QAction* m_oneWindow = nullptr;
 };
 
 }  // namespace sekvar

@@ -649,6 +649,10 @@
         <source>Karty paneli</source>
         <translation>Panel tabs</translation>
     </message>
+    <message>
+        <source>&amp;Jedno okno z urządzeniem</source>
+        <translation>&amp;One window with the device</translation>
+    </message>
 </context>
 <context>
     <name>sekvar::StationWindow</name>

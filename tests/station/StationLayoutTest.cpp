@@ -126,6 +126,28 @@ TEST_F(StationLayoutTest, TheOneWindowGivesTheDeviceBackAsItCloses)
     EXPECT_EQ(form.size(), QSize(866, 576));
 }
 
+// "Jedno okno" in the menu Widok takes the device in on any screen, and
+// lets it go to stand beside the station again; the choice is remembered.
+TEST_F(StationLayoutTest, TheViewMenuTakesTheDeviceInAndLetsItGo)
+{
+    QAction* oneWindow = layout().oneWindowAction();
+    ASSERT_FALSE(oneWindow->isChecked());
+    oneWindow->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(oneWindow->isChecked());
+    EXPECT_EQ(form.window(), station());
+    EXPECT_EQ(station()->frameGeometry(), form.screen()->availableGeometry());
+
+    oneWindow->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(oneWindow->isChecked());
+    EXPECT_TRUE(form.isWindow());
+    EXPECT_EQ(layout().layout(), Layout::Docks);
+    EXPECT_FALSE(station()->frameGeometry().intersects(form.frameGeometry()));
+    station()->close();
+    EXPECT_TRUE(QFileInfo::exists(StationSettings::fileName()));
+}
+
 // The tab bars the main window makes for tabbed docks are named for a screen reader.
 TEST_F(StationLayoutTest, TheDocksTabBarsHaveANameInEveryLayout)
 {
