@@ -15,6 +15,9 @@ esac
 # The screen-reader test runs the simulator on a private X server under a
 # private D-Bus session with the accessibility bus, read by a Python client.
 SEKVAR_PACKAGES+=(xvfb xauth dbus at-spi2-core python3-pyatspi)
+# The windows' layout test runs it under a real window manager, measured and
+# driven as a user would: openbox, xdotool, and xwininfo and xprop (x11-utils).
+SEKVAR_PACKAGES+=(openbox xdotool x11-utils)
 sekvar_install_packages
 if [ "$build" = build-sanitize ]; then
     sekvar_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSEKVAR_SANITIZE=ON

@@ -6,7 +6,6 @@
 #include "session/ScenarioStart.h"
 #include "session/StateFile.h"
 #include "station/Instructor.h"
-#include "station/StationWindow.h"
 #include "station/Translation.h"
 #include "window/TForm1.h"
 #include "window/widgets/WindowFont.h"
@@ -15,7 +14,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -234,19 +232,12 @@ int main(int argc, char* argv[])
     instructor.clock().setFlatOut(start.flatOut);
     if (!start.paused)
         instructor.clock().run();
-    if (const QScreen* screen = form.screen()) {
-        // Centred; with the station, the two windows are centred together.
-        const QRect room = screen->availableGeometry();
-        QPoint at = room.center() - form.rect().center();
-        if (start.instructor)
-            at.setX(
-                std::max(room.left(), room.center().x() - (form.width() + StationWindow::kDefaultSize.width()) / 2));
-        form.move(at);
-    }
+    if (const QScreen* screen = form.screen())
+        form.move(screen->availableGeometry().center() - form.rect().center());  // centred
     form.show();
     form.activateWindow();  // keyboard focus from the start, where no window manager hands it over
     if (start.instructor)
-        instructor.openStation();
+        instructor.openStationAtStart();
     int replayStatus = 0;
     if (start.script) {
         QObject::connect(&instructor, &Instructor::replayFinished, &instructor,

@@ -2,6 +2,8 @@
 
 #include "ExerciseRun.h"
 #include "ScenarioReplay.h"
+#include "StationLayout.h"
+#include "StationSettings.h"
 #include "StationWindow.h"
 #include "UnsavedWork.h"
 #include "cli/OutputFile.h"
@@ -14,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -44,6 +45,8 @@ Instructor::Instructor(Simulation& simulation, QWidget& device, SimulationClock:
 
 Instructor::~Instructor()
 {
+    delete m_settings;
+    delete m_layout;  // gives a device the station holds its own window back first
     m_station.reset();
     delete m_replay;
     m_simulation.events().unsubscribe(m_backtrack);
@@ -119,24 +122,12 @@ void Instructor::showTime()
     m_actions.slower->setEnabled(!still && (m_clock.flatOut() || m_clock.speed() > 0));
 }
 
-// The station opens beside the device window where the screen has room for
-// it, so that it hides nothing of the device; on a smaller screen it keeps to
-// the screen's right edge, covering as little of the device as it can.
-void Instructor::placeStation()
+// The station opens as the user left it where that still fits the screen and
+// clears the device, else in the layout placeStation() finds for the screen.
+void Instructor::placeStation(bool together)
 {
-    const QScreen* screen = m_device.screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect device = m_device.frameGeometry();
-    const int width = m_station->frameGeometry().width();
-    const int top = std::max(room.top(), device.top());
-    if (device.right() + width < room.right())
-        m_station->move(device.right() + 1, top);
-    else if (device.left() - width > room.left())
-        m_station->move(device.left() - width, top);
-    else
-        m_station->move(std::max(room.left(), room.right() - width), top);
+    if (!m_settings->restore())
+        m_layout->place(together);
 }
 
 std::string Instructor::logText() const
@@ -388,19 +379,30 @@ void Instructor::applyFaults()
 
 void Instructor::openStation()
 {
-    if (!m_station) {
+    const bool first = !m_station;
+    if (first) {
         // The actions' icons show only in the station: the style's icons are
         // loaded then, not at start, where they would cost a megabyte.
         m_actions.step->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSkipForward));
         m_actions.faster->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekForward));
         m_actions.slower->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekBackward));
         m_station = std::make_unique<StationWindow>(*this);
+        m_layout = new StationLayout(*m_station, m_device);
+        m_settings = new StationSettings(*m_station, *m_layout);
         showTime();
-        placeStation();
     }
+    if (!m_station->isVisible())
+        placeStation(m_placeTogether && first);
     m_station->show();
     m_station->raise();
     m_station->activateWindow();
+}
+
+void Instructor::openStationAtStart()
+{
+    m_placeTogether = true;
+    openStation();
+    m_placeTogether = false;
 }
 
 }  // namespace sekvar

@@ -26,6 +26,8 @@ namespace sekvar {
 class ExerciseRun;
 struct Exercise;
 class ScenarioReplay;
+class StationLayout;
+class StationSettings;
 class StationWindow;
 class Simulation;
 class UnsavedWork;
@@ -141,8 +143,16 @@ public:
     // A seed for a fault's random tick: a counter, so that each is new and shown.
     std::uint64_t nextSeed() { return m_nextSeed++; }
 
+    // The station's layout beside the device window, or null while it has never been opened.
+    StationLayout* stationLayout() const { return m_layout; }
+
 public slots:
+    // Opens the station as it was last left if that still fits, else in the
+    // layout that fits the screen; brings it to the front if it is open.
     void openStation();
+    // Opens the station at the program's start, the device window placed with
+    // it: side by side and centred together where the screen has room.
+    void openStationAtStart();
 
 signals:
     // The replay played the whole scenario.
@@ -165,7 +175,7 @@ private:
     void createActions();
     void createContextMenu();
     void showTime();
-    void placeStation();
+    void placeStation(bool together);
     void applyFaults();
     // Before each tick: the faults due act, and an exercise may hold the tick.
     bool beforeTick();
@@ -202,6 +212,9 @@ private:
     std::unique_ptr<QMenu> m_contextMenu;
     std::unique_ptr<StationWindow> m_station;
     UnsavedWork* m_unsaved;  // a child
+    bool m_placeTogether = false;           // the device window is placed with the station
+    StationLayout* m_layout = nullptr;      // the station's
+    StationSettings* m_settings = nullptr;  // the station's
 };
 
 }  // namespace sekvar

@@ -58,6 +58,7 @@ expected="./usr/bin/sekvar-simulator
 ./usr/share/sekvar-simulator/help/resources/review-page.png
 ./usr/share/sekvar-simulator/help/resources/review-screenshot.png
 ./usr/share/sekvar-simulator/help/resources/screenshot.png
+./usr/share/sekvar-simulator/help/resources/station-beside-1366x768.png
 ./usr/share/sekvar-simulator/help/resources/station-screenshot.png"
 files=$(cd "$root" && find . ! -type d | LC_ALL=C sort)
 [ "$files" = "$expected" ] || fail "the package holds:

@@ -938,6 +938,21 @@ Help → Keys lists the keys of both windows, Help → Manual describes the prog
     </message>
 </context>
 <context>
+    <name>sekvar::StationLayout</name>
+    <message>
+        <source>Wykres czasowy</source>
+        <translation>Timing diagram</translation>
+    </message>
+    <message>
+        <source>Karty paneli</source>
+        <translation>Panel tabs</translation>
+    </message>
+    <message>
+        <source>&amp;Jedno okno z urządzeniem</source>
+        <translation>&amp;One window with the device</translation>
+    </message>
+</context>
+<context>
     <name>sekvar::StationWindow</name>
     <message>
         <source>Stanowisko instruktora</source>

@@ -27,6 +27,7 @@ set(expected
     share/sekvar-simulator/help/resources/review-page.png
     share/sekvar-simulator/help/resources/review-screenshot.png
     share/sekvar-simulator/help/resources/screenshot.png
+    share/sekvar-simulator/help/resources/station-beside-1366x768.png
     share/sekvar-simulator/help/resources/station-screenshot.png)
 file(GLOB_RECURSE installed LIST_DIRECTORIES false RELATIVE "${ROOT}" "${ROOT}/*")
 list(SORT installed)
