@@ -127,7 +127,7 @@ Section sittingSection(const Sitting& sitting)
         if (!value.empty())
             section.rows.push_back({{std::move(name), std::move(value)}});
     };
-    field("Kursant", sitting.trainee);
+    field("Uczeń", sitting.trainee);
     field("Data", sitting.startedAt);
     std::string exercise = sitting.exerciseName;
     if (!sitting.exerciseTitle.empty())

@@ -224,7 +224,7 @@ TEST_F(ReviewedRun, WritesAWellFormedHtmlPageWithTheDiagramsPartsInIt)
         ++diagrams;
     EXPECT_EQ(diagrams, 3u);
     EXPECT_NE(html.find("<title>Ocena ćwiczenia: Zanik U1: przewidywanie przełączenia</title>"), std::string::npos);
-    EXPECT_NE(html.find("<tr><th>Kursant</th><td>Anna Nowak</td></tr>"), std::string::npos);
+    EXPECT_NE(html.find("<tr><th>Uczeń</th><td>Anna Nowak</td></tr>"), std::string::npos);
     EXPECT_NE(html.find("<br/><i class=\"why\">dlaczego: reguła 19: otwarcie W1"), std::string::npos);
 }
 
@@ -238,7 +238,7 @@ TEST(ReviewHeading, TellsWhatIsKnownOfTheSitting)
         return told;
     };
     EXPECT_EQ(lines(Sitting{"Anna <Nowak>", "2027-01-03 10:15", "zanik-u1", "Zanik U1", "1.0"}),
-              (std::vector<std::string>{"Kursant: Anna <Nowak>", "Data: 2027-01-03 10:15",
+              (std::vector<std::string>{"Uczeń: Anna <Nowak>", "Data: 2027-01-03 10:15",
                                         "Ćwiczenie: zanik-u1 — Zanik U1", "Program: sekvar-simulator 1.0"}));
     EXPECT_EQ(lines(Sitting{"", "", "zanik-u1", "Zanik U1", "1.0"}),
               (std::vector<std::string>{"Ćwiczenie: zanik-u1 — Zanik U1", "Program: sekvar-simulator 1.0"}));

@@ -40,7 +40,7 @@ done
 [ "$diagramPages" = 3 ] || fail "the diagram on $diagramPages pages, not 3"
 
 all=$(pdftotext -layout "$work/review.pdf" -)
-for said in "Kursant" "Jan Kowalski" "nastawy-zwlok — Nastawy zwłok" "sekvar-simulator 1.0" "takt 200" \
+for said in "Uczeń" "Jan Kowalski" "nastawy-zwlok — Nastawy zwłok" "sekvar-simulator 1.0" "takt 200" \
     "dlaczego: reguła 24"; do
     grep -qF "$said" <<< "$all" || fail "no \"$said\" in the PDF"
 done

@@ -11,6 +11,7 @@
 #include "session/StateFile.h"
 #include "station/ExerciseRun.h"
 #include "station/Instructor.h"
+#include "station/StationLayout.h"
 #include "station/StationWindow.h"
 #include "tools/trace/ScenarioPlayer.h"
 #include "window/TForm1.h"
@@ -157,6 +158,10 @@ int main(int argc, char* argv[])
     Instructor instructor(form.simulation(), form);
     form.show();
     instructor.openStation();
+    // The pictures show the station as made, its docks around the diagram,
+    // whatever room the screen the program runs on would leave it.
+    instructor.stationLayout()->arrange(StationLayout::Layout::Docks);
+    instructor.station()->resize(StationWindow::kDefaultSize);
     std::ostringstream ignored;
     ScenarioPlayer player(form.simulation(), ignored, false);
     // A start line puts its state in place as the station loads one.
