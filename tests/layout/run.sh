@@ -52,7 +52,7 @@ start() {
     HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR='' "$simulator" --instructor --paused 2>/dev/null &
     program=$!
     station=
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do  # a sanitized build on a loaded machine may take long to show
         station=$(xdotool search --onlyvisible --name '^Stanowisko instruktora$' 2>/dev/null | head -1)
         [ -n "$station" ] && break
         sleep 0.1
@@ -101,12 +101,28 @@ check_windows() {
 
 written() { (cd "$home" && find . -mindepth 1 -not -type d | sort); }
 
+# xdotool's --sync waits for the window manager without end: bounded here.
+xdo() { timeout 20 xdotool "$@" || echo "xdotool $1 failed with status $?" >&2; }
+
+# Closes the device window with Alt+F4, which ends the program; the key is
+# sent again when the window manager gave the focus elsewhere meanwhile.
+close_device() {
+    for _ in 1 2 3; do
+        xdo windowactivate --sync "$device" key --clearmodifiers alt+F4 2>/dev/null
+        for _ in $(seq 200); do
+            kill -0 "$program" 2>/dev/null || { wait "$program" 2>/dev/null; program=; return 0; }
+            sleep 0.1
+        done
+    done
+    return 1
+}
+
 start
 check_windows
 if [ -z "$device" ]; then
     # Closing the one window gives the device its own window back.
-    xdotool windowactivate --sync "$station" key --clearmodifiers ctrl+w
-    for _ in $(seq 50); do
+    xdo windowactivate --sync "$station" key --clearmodifiers ctrl+w
+    for _ in $(seq 100); do
         device=$(xdotool search --onlyvisible --name '^Symulator Sekvar' 2>/dev/null | head -1)
         [ -n "$device" ] && break
         sleep 0.1
@@ -114,21 +130,19 @@ if [ -z "$device" ]; then
     [ -n "$device" ] || fail "closing the station did not give the device its window back"
 fi
 # Closing the device window ends the program; nothing was changed, so nothing is written.
-xdotool windowactivate --sync "$device" key --clearmodifiers alt+F4 2>/dev/null
-wait "$program" 2>/dev/null
-program=
+close_device || fail "closing the device window did not end the program"
 [ -z "$(written)" ] || fail "a run with nothing changed wrote: $(written)"
 
 if [ "$first" = yes ] && [ "$failed" = 0 ]; then
     start
     # The user makes the station smaller and moves it below the device's top.
-    xdotool windowsize --sync "$station" 420 620 windowmove --sync "$station" $((width - 440)) 100
+    xdo windowsize --sync "$station" 420 620 windowmove --sync "$station" $((width - 440)) 100
     sleep 0.5
     moved=$(frame "$station")
-    xdotool windowactivate --sync "$station" key --clearmodifiers ctrl+w
+    xdo windowactivate --sync "$station" key --clearmodifiers ctrl+w
     sleep 0.5
     [ "$(written)" = "./config/sekvar/station.conf" ] || fail "closing the station wrote: $(written)"
-    xdotool windowactivate --sync "$device" key --clearmodifiers F2
+    xdo windowactivate --sync "$device" key --clearmodifiers F2
     sleep 1
     station=$(xdotool search --onlyvisible --name '^Stanowisko instruktora$' | head -1)
     [ "$(frame "$station")" = "$moved" ] || fail "the station opened at $(frame "$station"), not where it was left ($moved)"
