@@ -360,12 +360,11 @@ bool Instructor::cancelFault(int id)
 // at the tick it acted.
 void Instructor::applyFaults()
 {
+    const long long changes = m_faults.changes();
     std::vector<SupplySwitching> due = std::move(m_waiting);
     m_waiting.clear();
     const std::vector<SupplySwitching> now = m_faults.dueAt(m_clock.ticks());
     due.insert(due.end(), now.begin(), now.end());
-    if (due.empty())
-        return;
     for (const SupplySwitching& switching : due) {
         const Input input = Input::supply(switching.supply, switching.on);
         if (m_simulation.reachable(input)) {
@@ -374,7 +373,9 @@ void Instructor::applyFaults()
         } else
             m_waiting.push_back(switching);
     }
-    emit faultsChanged();
+    // Only a fault started or over changes what the faults' list shows.
+    if (m_faults.changes() != changes)
+        emit faultsChanged();
 }
 
 void Instructor::openStation()

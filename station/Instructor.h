@@ -161,7 +161,7 @@ signals:
     void replayFailed(const QString& message);
     // A whole state was put in place: whoever shows the run shows it afresh.
     void stateLoaded();
-    // A fault was scheduled, cancelled or acted.
+    // What faults() lists changed: a fault was scheduled, cancelled, started or is over.
     void faultsChanged();
     // An exercise was started, or closed.
     void exerciseChanged();
