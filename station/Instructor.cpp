@@ -302,8 +302,8 @@ void Instructor::beginExercise(const QString& trainee, const QDateTime& at)
     if (!m_exercise || !m_exercise->waiting())
         return;
     m_exercise->begin(trainee, at);
-    if (m_exercise->mayTick())
-        m_clock.run();  // else a question asked at the start waits
+    if (beforeTick())  // the faults due at the start act at once; a question asked then holds time
+        m_clock.run();
     showTime();
 }
 
@@ -373,8 +373,7 @@ void Instructor::applyFaults()
         } else
             m_waiting.push_back(switching);
     }
-    // Only a fault started or over changes what the faults' list shows.
-    if (m_faults.changes() != changes)
+    if (m_faults.changes() != changes)  // a fault started or ended: the list of faults shows it
         emit faultsChanged();
 }
 
