@@ -13,7 +13,6 @@ FaultClicks::FaultClicks(const std::vector<Fault>& faults)
     std::stable_sort(m_due.begin(), m_due.end(),
                      [](const TimedSwitching& a, const TimedSwitching& b) { return a.tick < b.tick; });
     m_clicked.assign(m_due.size(), false);
-    m_now = -1;  // so that tick 0 is reached as any other
     reach(0);
 }
 

@@ -39,9 +39,9 @@ private:
 
     std::vector<TimedSwitching> m_due;  // in order of their ticks, the faults' order within one
     std::vector<bool> m_clicked;        // one per switching
-    long long m_now = 0;
-    std::size_t m_past = 0;     // the switchings before it are due before m_now
-    std::size_t m_openNow = 0;  // due at m_now and not clicked
+    long long m_now = -1;               // before the run's start, until tick 0 is reached as any other
+    std::size_t m_past = 0;             // the switchings before it are due before m_now
+    std::size_t m_openNow = 0;          // due at m_now and not clicked
     // Per button, where the next switching it may make lies: those before
     // are past, clicked, or made by another button.
     std::array<std::size_t, 6> m_nextOf{};

@@ -83,8 +83,9 @@ public:
     bool cancel(int id);
     // The faults with switchings still to come, in the order they were added.
     std::vector<Entry> pending() const;
-    // Counts the changes to pending(): a fault added, cancelled, started or
-    // over, the faults cleared or a rewind, each adds one.
+    // Grows whenever pending() changes: a fault added, cancelled, started or
+    // over, the faults cleared, a rewind. A fault that only goes on
+    // switching leaves it as it is.
     long long changes() const { return m_changes; }
     // The switchings due by `tick` (any left from earlier ticks first), in
     // their order, removed from the schedule.
