@@ -69,13 +69,8 @@ ExerciseMonitor::ExerciseMonitor(Exercise exercise, long long startTick, const S
     : m_exercise(std::move(exercise))
     , m_start(startTick)
     , m_state(start)
+    , m_faultClicks(m_exercise.faults)
 {
-    for (const Fault& fault : m_exercise.faults) {
-        for (const TimedSwitching& due : expandFault(fault))
-            m_faultSwitchings.push_back({due});
-    }
-    std::stable_sort(m_faultSwitchings.begin(), m_faultSwitchings.end(),
-                     [](const DueSwitching& a, const DueSwitching& b) { return a.due.tick < b.due.tick; });
     std::stable_sort(m_exercise.predictions.begin(), m_exercise.predictions.end(),
                      [](const Prediction& a, const Prediction& b) { return a.tick < b.tick; });
     m_unfed.resize(m_exercise.limits.size());
@@ -105,25 +100,13 @@ const Prediction* ExerciseMonitor::question() const
     return next.tick == m_ticks ? &next : nullptr;
 }
 
-// Whether every fault's switching due at the present tick has acted.
-bool ExerciseMonitor::faultsDueNowClicked() const
-{
-    const auto first = std::partition_point(m_faultSwitchings.begin(), m_faultSwitchings.end(),
-                                            [this](const DueSwitching& s) { return s.due.tick < m_ticks; });
-    for (auto s = first; s != m_faultSwitchings.end() && s->due.tick == m_ticks; ++s) {
-        if (!s->clicked)
-            return false;
-    }
-    return true;
-}
-
 // The questions of the present tick are asked once the tick and its faults
 // have acted; their right answers are fixed then, from the state then.
 void ExerciseMonitor::askQuestions()
 {
     if (over() || m_askedAt == m_ticks || m_questionsDone >= m_exercise.predictions.size())
         return;
-    if (m_exercise.predictions[m_questionsDone].tick != m_ticks || !faultsDueNowClicked())
+    if (m_exercise.predictions[m_questionsDone].tick != m_ticks || !m_faultClicks.allClickedNow())
         return;
     m_askedAt = m_ticks;
     m_askedIn = m_state;
@@ -245,28 +228,20 @@ void ExerciseMonitor::ticked(const TickEvent& event)
 // A click on the supply button a fault's switching due now makes is the fault's.
 bool ExerciseMonitor::takeFaultClick(int button, long long tick)
 {
-    for (DueSwitching& s : m_faultSwitchings) {
-        if (!s.clicked && s.due.tick == tick && s.due.switching.button() == button) {
-            s.clicked = true;
-            add(ExerciseEntry::Kind::Fault, tick, switchingText(s.due.switching));
-            return true;
-        }
-    }
-    return false;
+    const std::optional<SupplySwitching> taken = m_faultClicks.take(button);
+    if (taken)
+        add(ExerciseEntry::Kind::Fault, tick, switchingText(*taken));
+    return taken.has_value();
 }
 
 void ExerciseMonitor::checkMissedFaults(long long tick)
 {
-    if (m_sessionProblem)
+    const std::optional<TimedSwitching> missed = m_faultClicks.reach(tick);
+    if (m_sessionProblem || !missed)
         return;
-    for (const DueSwitching& s : m_faultSwitchings) {
-        if (!s.clicked && s.due.tick < tick) {
-            m_sessionProblem = "the session does not follow the exercise: \"" + switchingCaption(s.due.switching)
-                               + "\" (Button" + std::to_string(s.due.switching.button()) + ") due at tick "
-                               + std::to_string(s.due.tick) + " was not clicked";
-            return;
-        }
-    }
+    m_sessionProblem = "the session does not follow the exercise: \"" + switchingCaption(missed->switching)
+                       + "\" (Button" + std::to_string(missed->switching.button()) + ") due at tick "
+                       + std::to_string(missed->tick) + " was not clicked";
 }
 
 // A question the run has gone past unanswered counts as answered wrongly.

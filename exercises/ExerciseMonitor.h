@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Exercise.h"
+#include "FaultClicks.h"
 #include "automation/SimulatorState.h"
 #include "events/Events.h"
 
@@ -88,18 +89,16 @@ public:
     // The session does not follow the exercise: a fault's switching due at a
     // tick was not clicked then (only a replayed session can miss one).
     const std::optional<std::string>& sessionProblem() const { return m_sessionProblem; }
+    // The switchings of the exercise's faults due at the present tick that
+    // have not been clicked yet, in their order: whoever plays the run
+    // clicks them before the next tick.
+    std::vector<SupplySwitching> faultsDueNow() const { return m_faultClicks.dueNow(); }
 
     void clicked(const ClickEvent& event) override;
     void ruleActed(const RuleActedEvent& event) override;
     void ticked(const TickEvent& event) override;
 
 private:
-    // A supply switching one of the exercise's faults makes, and whether the
-    // session has clicked it yet.
-    struct DueSwitching {
-        TimedSwitching due;
-        bool clicked = false;
-    };
     // Where a section watched by an Unfed limit has been without supply since
     // (exercise tick), and whether this stretch has been charged already.
     struct UnfedStretch {
@@ -108,7 +107,6 @@ private:
     };
 
     bool takeFaultClick(int button, long long tick);
-    bool faultsDueNowClicked() const;
     void askQuestions();
     void checkMissedFaults(long long tick);
     void closeUnansweredQuestions(long long tick);
@@ -134,9 +132,9 @@ private:
     std::vector<ExerciseEntry> m_entries;
     std::size_t m_hintsTaken = 0;
     std::optional<std::string> m_sessionProblem;
-    std::vector<DueSwitching> m_faultSwitchings;  // in order of their ticks
-    std::vector<UnfedStretch> m_unfed;            // one per limit, used by the Unfed ones
-    std::size_t m_questionsDone = 0;              // predictions answered or passed, in order
+    FaultClicks m_faultClicks;
+    std::vector<UnfedStretch> m_unfed;  // one per limit, used by the Unfed ones
+    std::size_t m_questionsDone = 0;    // predictions answered or passed, in order
     // The state the questions open now were asked in, and the tick they were asked at.
     SimulatorState m_askedIn;
     std::optional<long long> m_askedAt;

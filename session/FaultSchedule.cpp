@@ -71,16 +71,33 @@ int FaultSchedule::add(const Fault& fault)
         return 0;
     const int id = m_nextId++;
     m_faults.push_back({{id, fault, false}, expandFault(fault)});
+    queue(m_faults.back());
+    ++m_changes;
     return id;
+}
+
+FaultSchedule::Scheduled* FaultSchedule::find(int id)
+{
+    const auto found = std::lower_bound(m_faults.begin(), m_faults.end(), id,
+                                        [](const Scheduled& s, int wanted) { return s.entry.id < wanted; });
+    return found != m_faults.end() && found->entry.id == id ? &*found : nullptr;
+}
+
+void FaultSchedule::queue(const Scheduled& s)
+{
+    if (!s.over())
+        m_next.insert({s.switchings[s.next].tick, s.entry.id});
 }
 
 bool FaultSchedule::cancel(int id)
 {
-    const auto found =
-        std::find_if(m_faults.begin(), m_faults.end(), [id](const Scheduled& s) { return s.entry.id == id; });
-    if (found == m_faults.end() || found->entry.started)
+    const Scheduled* found = find(id);
+    if (!found || found->entry.started)
         return false;
-    m_faults.erase(found);
+    if (!found->over())
+        m_next.erase({found->switchings[found->next].tick, id});
+    m_faults.erase(m_faults.begin() + (found - m_faults.data()));
+    ++m_changes;
     return true;
 }
 
@@ -95,32 +112,40 @@ std::vector<FaultSchedule::Entry> FaultSchedule::pending() const
 
 std::vector<SupplySwitching> FaultSchedule::dueAt(long long tick)
 {
-    // Gathered across faults by tick, the faults in the order they were added.
-    std::vector<TimedSwitching> due;
+    // By tick, the faults of one tick in the order they were added: a fault
+    // with a later switching also due goes back into the queue at its tick.
     // A fault over is kept, for a rewind may bring its switchings back.
-    for (Scheduled& s : m_faults) {
-        const std::size_t first = s.next;
-        while (!s.over() && s.switchings[s.next].tick <= tick)
-            due.push_back(s.switchings[s.next++]);
-        s.entry.started = s.entry.started || s.next != first;
-    }
-    std::stable_sort(due.begin(), due.end(),
-                     [](const TimedSwitching& a, const TimedSwitching& b) { return a.tick < b.tick; });
     std::vector<SupplySwitching> switchings;
-    for (const TimedSwitching& t : due)
-        switchings.push_back(t.switching);
+    while (!m_next.empty() && m_next.begin()->first <= tick) {
+        Scheduled& s = *find(m_next.begin()->second);
+        m_next.erase(m_next.begin());
+        switchings.push_back(s.switchings[s.next++].switching);
+        if (!s.entry.started || s.over())
+            ++m_changes;
+        s.entry.started = true;
+        queue(s);
+    }
     return switchings;
 }
 
-void FaultSchedule::clear() { m_faults.clear(); }
+void FaultSchedule::clear()
+{
+    m_faults.clear();
+    m_next.clear();
+    ++m_changes;
+}
 
 void FaultSchedule::rewind(long long tick)
 {
+    m_next.clear();
     for (Scheduled& s : m_faults) {
-        s.next = static_cast<std::size_t>(std::count_if(s.switchings.begin(), s.switchings.end(),
-                                                        [tick](const TimedSwitching& t) { return t.tick <= tick; }));
+        const auto after = std::partition_point(s.switchings.begin(), s.switchings.end(),
+                                                [tick](const TimedSwitching& t) { return t.tick <= tick; });
+        s.next = static_cast<std::size_t>(after - s.switchings.begin());
         s.entry.started = s.next != 0;
+        queue(s);
     }
+    ++m_changes;
 }
 
 std::string describeFault(const Fault& fault)

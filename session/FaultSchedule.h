@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sekvar {
@@ -63,6 +65,10 @@ long long drawTick(long long from, long long to, std::uint64_t seed);
 // switchings they make. The clock asks before each tick which switchings are
 // due; each is handed out once and then forgotten. A fault can be cancelled
 // until its first switching has been handed out.
+//
+// Only the faults whose next switching is due are looked at: asking at every
+// tick of a run costs its ticks plus its switchings, however many faults
+// wait.
 class FaultSchedule {
 public:
     struct Entry {
@@ -77,6 +83,10 @@ public:
     bool cancel(int id);
     // The faults with switchings still to come, in the order they were added.
     std::vector<Entry> pending() const;
+    // Grows whenever pending() changes: a fault added, cancelled, started or
+    // over, the faults cleared, a rewind. A fault that only goes on
+    // switching leaves it as it is.
+    long long changes() const { return m_changes; }
     // The switchings due by `tick` (any left from earlier ticks first), in
     // their order, removed from the schedule.
     std::vector<SupplySwitching> dueAt(long long tick);
@@ -95,8 +105,15 @@ private:
         bool over() const { return next == switchings.size(); }
     };
 
-    std::vector<Scheduled> m_faults;
+    Scheduled* find(int id);
+    // Lists the fault's next switching in m_next, if it has one.
+    void queue(const Scheduled& s);
+
+    std::vector<Scheduled> m_faults;  // in the order they were added, so by id
+    // The faults with switchings to come: the tick of the next, then the id.
+    std::set<std::pair<long long, int>> m_next;
     int m_nextId = 1;
+    long long m_changes = 0;
 };
 
 // The fault in a line of Polish: "zapad U2 300 ms w takcie 50".

@@ -302,8 +302,8 @@ void Instructor::beginExercise(const QString& trainee, const QDateTime& at)
     if (!m_exercise || !m_exercise->waiting())
         return;
     m_exercise->begin(trainee, at);
-    if (m_exercise->mayTick())
-        m_clock.run();  // else a question asked at the start waits
+    if (beforeTick())  // the faults due at the start act at once; a question asked then holds time
+        m_clock.run();
     showTime();
 }
 
@@ -360,12 +360,11 @@ bool Instructor::cancelFault(int id)
 // at the tick it acted.
 void Instructor::applyFaults()
 {
+    const long long changes = m_faults.changes();
     std::vector<SupplySwitching> due = std::move(m_waiting);
     m_waiting.clear();
     const std::vector<SupplySwitching> now = m_faults.dueAt(m_clock.ticks());
     due.insert(due.end(), now.begin(), now.end());
-    if (due.empty())
-        return;
     for (const SupplySwitching& switching : due) {
         const Input input = Input::supply(switching.supply, switching.on);
         if (m_simulation.reachable(input)) {
@@ -374,7 +373,8 @@ void Instructor::applyFaults()
         } else
             m_waiting.push_back(switching);
     }
-    emit faultsChanged();
+    if (m_faults.changes() != changes)  // a fault started or ended: the list of faults shows it
+        emit faultsChanged();
 }
 
 void Instructor::openStation()

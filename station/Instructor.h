@@ -130,7 +130,7 @@ public:
     // for that meanwhile (beginAsked()). An exercise under way is given up.
     void startExercise(const Exercise& exercise, const SimulatorState& start, long long tick, const QString& name = {});
     // The trainee `trainee` (may be empty) begins the exercise waiting, at
-    // `at`: time runs.
+    // `at`: the faults due at its start act, and time runs.
     void beginExercise(const QString& trainee, const QDateTime& at);
     // Gives up the exercise under way, or puts away the one over; time is the instructor's again.
     void closeExercise();
@@ -161,7 +161,7 @@ signals:
     void replayFailed(const QString& message);
     // A whole state was put in place: whoever shows the run shows it afresh.
     void stateLoaded();
-    // A fault was scheduled, cancelled or acted.
+    // What faults() lists changed: a fault was scheduled, cancelled, started or is over.
     void faultsChanged();
     // An exercise was started, or closed.
     void exerciseChanged();

@@ -46,6 +46,13 @@ expect "no answer" 0 "$data/zanik-u2.txt" "$fault"$'\ntick 50' "bez odpowiedzi; 
 expect "answer with no question" 2 "$data/zanik-u2.txt" $'tick 3\nanswer W2' "line 2: no question is open"
 expect "fault not clicked" 2 "$data/zanik-u2.txt" $'tick 30' \
     "line 1: the session does not follow the exercise: \"Wył. U2\" (Button14) due at tick 10 was not clicked"
+# A fault at 0 s is left to the grader by an empty session, as a later one
+# is, and missed by a session that ticks on without its click.
+expect "fault at the start left to the grader" 0 "$data/zanik-u2-od-startu.txt" "" \
+    "Wynik: zaliczone, 100 z 100 punktów (próg 60)"
+expect "fault at the start clicked" 0 "$data/zanik-u2-od-startu.txt" $'click Button14\ntick 50' "Zakończenie: cel osiągnięty"
+expect "fault at the start not clicked" 2 "$data/zanik-u2-od-startu.txt" $'tick 30' \
+    "line 1: the session does not follow the exercise: \"Wył. U2\" (Button14) due at tick 0 was not clicked"
 expect "bad line" 2 "$data/zanik-u2.txt" $'tick 3\nclick Button99' "line 2: "
 expect "bad answer" 2 "$data/zanik-u2.txt" "$fault"$'\nanswer W2 W3' "answer takes one word"
 expect "bad line after the end" 2 "$data/zanik-u2.txt" "$fault"$'\nanswer W2\ntick 50\nclick Button99' "unknown control"

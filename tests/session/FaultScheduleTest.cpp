@@ -138,6 +138,48 @@ TEST(FaultSchedule, MissedTicksAreHandedOutLateInOrderAndOnce)
     EXPECT_TRUE(schedule.pending().empty());
 }
 
+// Faults overlapping in time, one cancelled: handed out by tick, those of
+// one tick in the order the faults were added; a rewind hands out again
+// what came after it, and a fault none of whose switchings is due by then
+// can be cancelled again. pending() changes only as a fault starts or ends.
+TEST(FaultSchedule, OverlappingFaultsComeByTickAndAgainAfterARewind)
+{
+    FaultSchedule schedule;
+    const int flicker = schedule.add({FaultKind::Flicker, 1, 10, 100, 3, 300});  // off 10, 13, 16; on 11, 14, 17
+    schedule.add({FaultKind::Dip, 2, 11, 200});                                  // off 11, on 13
+    const int cancelled = schedule.add({FaultKind::Loss, 3, 12});
+    const int loss = schedule.add({FaultKind::Loss, 3, 13});
+    ASSERT_TRUE(schedule.cancel(cancelled));
+    const auto handOut = [&schedule](long long from) {
+        std::vector<TimedSwitching> handedOut;
+        for (long long tick = from; tick <= 20; ++tick) {
+            const long long changes = schedule.changes();
+            for (const SupplySwitching& s : schedule.dueAt(tick))
+                handedOut.push_back({tick, s});
+            EXPECT_EQ(schedule.changes() != changes, tick == 10 || tick == 11 || tick == 13 || tick == 17)
+                << "at tick " << tick;
+        }
+        return handedOut;
+    };
+    const std::vector<TimedSwitching> all = {{10, off(1)}, {11, on(1)}, {11, off(2)}, {13, off(1)}, {13, on(2)},
+                                             {13, off(3)}, {14, on(1)}, {16, off(1)}, {17, on(1)}};
+    EXPECT_EQ(handOut(0), all);
+
+    schedule.rewind(12);
+    EXPECT_EQ(handOut(13), std::vector<TimedSwitching>(all.begin() + 3, all.end()));
+    schedule.rewind(12);
+    const std::vector<FaultSchedule::Entry> pending = schedule.pending();
+    ASSERT_EQ(pending.size(), 3u);
+    EXPECT_TRUE(pending[0].started);
+    EXPECT_TRUE(pending[1].started);
+    EXPECT_FALSE(pending[2].started);
+    EXPECT_FALSE(schedule.cancel(flicker));
+    schedule.rewind(9);
+    EXPECT_TRUE(schedule.cancel(flicker));
+    EXPECT_TRUE(schedule.cancel(loss));
+    EXPECT_EQ(schedule.dueAt(20), (std::vector<SupplySwitching>{off(2), on(2)}));
+}
+
 TEST(FaultSchedule, ButtonsAreTheOperatorsSupplyButtons)
 {
     EXPECT_EQ(on(1).button(), 11);

@@ -63,6 +63,30 @@ protected:
     void click(const char* name) { form.findChild<QAbstractButton*>(name)->click(); }
     void settle() { QCoreApplication::processEvents(); }
     ExerciseRun& run() { return *instructor.exercise(); }
+
+    // The session saved from the station, in the scenario language.
+    std::string savedSession()
+    {
+        QTemporaryDir dir;
+        const std::string saved = dir.filePath(QStringLiteral("sesja.txt")).toStdString();
+        EXPECT_FALSE(instructor.saveSession(saved));
+        std::ifstream in(saved);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The saved session graded without a window gives what the station gave.
+    void expectGradedTheSame(const std::string& body)
+    {
+        SessionGrading grading(ExerciseToGrade{test::trialExercise(body), SavedState{normalOperation(), 500}});
+        std::istringstream session(savedSession());
+        for (std::string line; std::getline(session, line) && !grading.monitor().over();)
+            ASSERT_FALSE(grading.play(line)) << line;
+        ASSERT_FALSE(grading.playToTheEnd());
+        EXPECT_EQ(grading.monitor().entries(), run().monitor().entries());
+        EXPECT_EQ(grading.monitor().score(), run().monitor().score());
+        EXPECT_EQ(grading.monitor().verdict(), run().monitor().verdict());
+    }
 };
 
 TEST_F(ExerciseInStation, StartsFromItsStateWithItsFaultsAndASessionOfItsOwn)
@@ -225,18 +249,35 @@ TEST_F(ExerciseInStation, ItsSavedSessionGradesTheSameWithoutAWindow)
         instructor.clock().step();
     ASSERT_TRUE(run().monitor().over());
     ASSERT_GE(run().monitor().entries().size(), 6u);  // the fault, hint, answer, click, breaches, goal
+    expectGradedTheSame(body);
+}
 
-    QTemporaryDir dir;
-    const std::string saved = dir.filePath(QStringLiteral("sesja.txt")).toStdString();
-    ASSERT_FALSE(instructor.saveSession(saved));
-    std::ifstream session(saved);
-    SessionGrading grading(ExerciseToGrade{test::trialExercise(body), SavedState{normalOperation(), 500}});
-    for (std::string line; std::getline(session, line) && !grading.monitor().over();)
-        ASSERT_FALSE(grading.play(line)) << line;
-    ASSERT_FALSE(grading.playToTheEnd());
-    EXPECT_EQ(grading.monitor().entries(), run().monitor().entries());
-    EXPECT_EQ(grading.monitor().score(), run().monitor().score());
-    EXPECT_EQ(grading.monitor().verdict(), run().monitor().verdict());
+// A fault due at the exercise's start acts as the trainee begins, before the
+// first tick and before the question of that moment: the saved session
+// clicks it right after its start, and grades the same without a window.
+TEST_F(ExerciseInStation, AFaultAtTheStartActsAsItBeginsAndGradesTheSame)
+{
+    const std::string body = "time 10 s\nfault dip U2 at 0 s for 2 s\nlimit joined 30\npredict at 0 s breaker 20\n";
+    instructor.startExercise(test::trialExercise(body), normalOperation(), 500, QStringLiteral("proba"));
+    EXPECT_TRUE(form.state().SupplyOn[2]) << "nothing acts before the trainee begins";
+    instructor.beginExercise(QStringLiteral("Jan Kowalski"), QDateTime(QDate(2027, 1, 3), QTime(10, 15)));
+    EXPECT_FALSE(form.state().SupplyOn[2]);
+    EXPECT_EQ(instructor.clock().ticks(), 500);
+    ASSERT_TRUE(run().asking());
+    ASSERT_EQ(run().monitor().entries().size(), 1u);
+    EXPECT_EQ(run().monitor().entries().front(), (ExerciseEntry{ExerciseEntry::Kind::Fault, 0, "zanik U2"}));
+
+    instructor.answerQuestion(QString::fromStdString(run().monitor().rightAnswer()));
+    instructor.clock().freeze();
+    for (int i = 0; i < 100 && !run().monitor().over(); ++i)
+        instructor.clock().step();
+    ASSERT_TRUE(run().monitor().over());
+    const std::string session = savedSession();
+    const std::size_t start = session.find("\nstart ");
+    ASSERT_NE(start, std::string::npos) << session;
+    const std::size_t next = session.find('\n', start + 1) + 1;
+    EXPECT_EQ(session.substr(next, session.find("\nanswer", next) - next), "# \"Wył. U2\"\nclick Button14") << session;
+    expectGradedTheSame(body);
 }
 
 TEST_F(ExerciseInStation, EndsAtItsGoalWithTheReviewShownAndSaved)

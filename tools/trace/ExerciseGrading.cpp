@@ -102,20 +102,21 @@ std::optional<std::string> SessionGrading::checkStart(const StartCommand& start)
     return std::nullopt;
 }
 
+// The faults' switchings due at the present tick that the session left
+// unclicked are clicked first, those of tick 0 included; then each tick is
+// played and the switchings due after it clicked.
 std::optional<std::string> SessionGrading::playToTheEnd()
 {
-    while (!m_monitor.over()) {
-        m_player->play("tick");
-        for (const Fault& fault : m_monitor.exercise().faults) {
-            for (const TimedSwitching& due : expandFault(fault)) {
-                if (due.tick == m_monitor.ticks() && !m_monitor.over())
-                    m_player->play("click Button" + std::to_string(due.switching.button()));
-            }
+    while (!m_monitor.sessionProblem() && !m_monitor.over()) {
+        for (const SupplySwitching& due : m_monitor.faultsDueNow()) {
+            if (m_monitor.over())
+                break;
+            m_player->play("click Button" + std::to_string(due.button()));
         }
-        if (m_monitor.sessionProblem())
-            return m_monitor.sessionProblem();
+        if (!m_monitor.over())
+            m_player->play("tick");
     }
-    return std::nullopt;
+    return m_monitor.sessionProblem();
 }
 
 std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& nameOrFile)
