@@ -3,11 +3,12 @@
 # the last tick, the supplies' counters at their type's largest, the rules'
 # counters at their largest count, every delay at 10 s. Each is played on for
 # a few hundred ticks, with the timeline and the diagram, and must end well:
-# under the sanitizer build any overflow ends the run with a report.
+# under the sanitizer build any overflow ends the run with a report. The
+# simulator plays the same from the first, its station open, offscreen.
 #
-#   trace-extremes.sh SEKVAR-TRACE NORMAL-OPERATION-STATE WORK-FOLDER
+#   trace-extremes.sh SEKVAR-TRACE SEKVAR-SIMULATOR NORMAL-OPERATION-STATE WORK-FOLDER
 set -u
-trace=$1 normal=$2 work=$3
+trace=$1 simulator=$2 normal=$3 work=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 export QT_QPA_PLATFORM=offscreen
 status=0
@@ -30,6 +31,9 @@ largest "false, true, false" > u2-only.json
 # The losses and returns of U1 make the rules count on from 99.
 scenario=$'tick 3\nclick Button12\ntick 250\nstate\nclick Button11\ntick 250\nclick Button14\ntick 250\nstate'
 
+# Every line of a timeline at or after the state's tick, as a tick and its time in ms.
+lines='$1 != "takt" || $2 < 1000000000000 || $3 != $2 * 100 { bad = 1 } END { exit bad }'
+
 for state in all-on u2-only; do
     grep -q '"OpenTicks": 99,' "$state.json" && grep -q '"tick": 1000000000000,' "$state.json" \
         || fail "$state: the state was not made from $normal"
@@ -45,9 +49,16 @@ for state in all-on u2-only; do
         [ ! -s "$state.$mode.err" ] || { fail "$state with --$mode: standard error:"; head -c 2000 "$state.$mode.err"; }
     done
     grep -q '^{"ticks":1000000000753,' "$state.state.out" || fail "$state: the run did not end at tick 1000000000753"
-    # Every line of the timeline at or after the state's tick, as a tick and its time in ms.
-    awk '$1 != "takt" || $2 < 1000000000000 || $3 != $2 * 100 { bad = 1 } END { exit bad }' "$state.timeline.out" \
+    awk "$lines" "$state.timeline.out" \
         || fail "$state: a timeline line before the state's tick or with another time"
     grep -q '</svg>' "$state.svg" || fail "$state: no diagram"
 done
+
+grep -v '^state$' <<< "$scenario" > scenario.in
+"$simulator" -platform offscreen --instructor --state all-on.json --play scenario.in --speed max --save-log log.txt \
+    --quit 2> simulator.err
+got=$?
+[ "$got" = 0 ] || { fail "the simulator: exit status $got"; head -c 2000 simulator.err; }
+grep -q '^takt 1000000000503 .*Button14' log.txt || fail "the simulator's log misses the last click"
+awk "$lines" log.txt || fail "the simulator's log: a line before the state's tick or with another time"
 exit $status
