@@ -6,15 +6,14 @@
 # and it shows the input's start escaped. No display is needed: each is
 # refused before the platform starts.
 #
-#   hostile-input.sh BIN-FOLDER WORK-FOLDER CASE
+#   hostile-input.sh SEKVAR-TRACE SEKVAR-SIMULATOR SEKVAR-SCREENSHOT WORK-FOLDER CASE
 set -u
-bin=$1 work=$2 case=$3
+trace=$1 simulator=$2 screenshot=$3 work=$4 case=$5
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
-trace=$bin/tools/trace/sekvar-trace simulator=$bin/app/sekvar-simulator screenshot=$bin/tools/screenshot/sekvar-screenshot
 fail() { echo "FAIL ($case): $*" >&2; echo "--- standard error:" >&2; head -c 3000 err >&2; exit 1; }
 
-state() {  # FIELD-LINE: a state file of normal operation with one more line in its state
+state() {  # TICK FIELDS: a state file with this tick and only these fields, refused at the first bad one
     printf '{"format": "sekvar-state", "version": 1, "tick": %s, "state": {%s}}\n' "$1" "$2"
 }
 long=$(printf 'x%.0s' $(seq 1000))
