@@ -1,6 +1,7 @@
 #include "SessionReview.h"
 
 #include "cli/CommandLine.h"
+#include "cli/Quote.h"
 #include "tools/trace/ExerciseGrading.h"
 
 #include <QDateTime>
@@ -21,10 +22,10 @@ SessionReview::grade(const std::string& exercise, const std::string& sessionPath
     std::ostringstream text;
     text << file.rdbuf();
     if (!file)
-        return "cannot read " + sessionPath;
+        return "cannot read " + cli::quotePath(sessionPath);
     auto graded = gradedSession(read, text.str());
     if (auto* error = std::get_if<std::string>(&graded))
-        return sessionPath + ": " + *error;
+        return cli::quotePath(sessionPath) + ": " + *error;
 
     std::unique_ptr<SessionReview> review(new SessionReview);
     review->m_start = read.start;

@@ -120,7 +120,7 @@ int readReview(cli::Console& console, const cli::Arguments& arguments, Start& st
     if (start.reviewPath) {
         const std::optional<ReviewFormat> format = reviewFormatOf(*start.reviewPath);
         if (!format)
-            return console.fail("--save-review " + cli::quote(*start.reviewPath)
+            return console.fail("--save-review " + cli::quotePath(*start.reviewPath)
                                     + " names neither a PDF (.pdf) nor an HTML page (.html, .htm)",
                                 cli::kBadUsage);
         start.reviewFormat = *format;
@@ -156,7 +156,7 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
     if (const auto path = arguments->value("state")) {
         StateFileResult state = readStateFile(*path);
         if (const auto* error = std::get_if<std::string>(&state))
-            return console.fail(*path + ": " + *error, cli::kBadUsage);
+            return console.fail(cli::quotePath(*path) + ": " + *error, cli::kBadUsage);
         start.state = std::get<SavedState>(std::move(state));
         start.stateName = std::filesystem::path(*path).filename().string();
     }
@@ -171,8 +171,8 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
         start.script = std::get<ScenarioScript>(std::move(script));
         start.playPath = *play;
         if (start.state && start.script->start)
-            return console.usageError("--state cannot be given for a scenario with a start line: " + cli::quote(*play)
-                                      + " starts from a state of its own");
+            return console.usageError("--state cannot be given for a scenario with a start line: "
+                                      + cli::quotePath(*play) + " starts from a state of its own");
     }
     if (const int status = readReview(console, *arguments, start); status != 0)
         return status;
@@ -243,7 +243,7 @@ int main(int argc, char* argv[])
         QObject::connect(&instructor, &Instructor::replayFinished, &instructor,
                          [&] { replayStatus = replayOver(console, instructor, start); });
         QObject::connect(&instructor, &Instructor::replayFailed, &instructor, [&](const QString& message) {
-            replayStatus = console.fail(start.playPath + ": " + message.toStdString(), cli::kBadUsage);
+            replayStatus = console.fail(cli::quotePath(start.playPath) + ": " + message.toStdString(), cli::kBadUsage);
             if (start.quit)
                 QCoreApplication::exit(replayStatus);
         });

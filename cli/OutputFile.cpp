@@ -132,7 +132,7 @@ std::optional<std::string> writeOutputFile(const std::string& path, std::string_
     }
     if (error == 0)
         return std::nullopt;
-    return "cannot write " + quote(path, 200) + ": " + std::strerror(error);
+    return "cannot write " + quotePath(path) + ": " + std::strerror(error);
 }
 
 }  // namespace sekvar::cli

@@ -1,5 +1,6 @@
 #include "Quote.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -60,21 +61,62 @@ std::string shown(std::string_view character)
     return std::string(character);
 }
 
+// The bytes of the character at the start of `text`: a UTF-8 sequence, or
+// one byte that starts none.
+std::size_t characterLength(std::string_view text) { return std::max<std::size_t>(utf8Length(text), 1); }
+
+// The byte offset after the first `count` characters of `text`, or its size
+// when it has fewer.
+std::size_t afterCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t at = 0;
+    for (; at < text.size() && count > 0; --count)
+        at += characterLength(text.substr(at));
+    return at;
+}
+
+std::size_t characters(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count)
+        at += characterLength(text.substr(at));
+    return count;
+}
+
+std::string escaped(std::string_view text)
+{
+    std::string result;
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        length = characterLength(text.substr(at));
+        result += shown(text.substr(at, length));
+    }
+    return result;
+}
+
+// What follows a quote that had to be cut: how long the whole input was.
+std::string cutNote(std::string_view text) { return " (cut; " + std::to_string(text.size()) + " bytes in all)"; }
+
+// The input's first `most` characters, escaped, between `marks`.
+std::string head(std::string_view text, std::size_t most, std::string_view marks)
+{
+    const std::size_t end = afterCharacters(text, most);
+    std::string result = std::string(marks) + escaped(text.substr(0, end)) + std::string(marks);
+    return end < text.size() ? result + "..." + cutNote(text) : result;
+}
+
 }  // namespace
 
-std::string quote(std::string_view text, std::size_t most)
+std::string quote(std::string_view text, std::size_t most) { return head(text, most, "\""); }
+
+std::string bare(std::string_view text, std::size_t most) { return head(text, most, ""); }
+
+std::string quotePath(std::string_view path, std::size_t most)
 {
-    std::string result = "\"";
-    std::size_t at = 0;
-    for (std::size_t count = 0; at < text.size() && count < most; ++count) {
-        const std::size_t length = utf8Length(text.substr(at));
-        result += shown(text.substr(at, length == 0 ? 1 : length));
-        at += length == 0 ? 1 : length;
-    }
-    result += '"';
-    if (at < text.size())
-        result += "... (cut; " + std::to_string(text.size()) + " bytes in all)";
-    return result;
+    const std::size_t count = characters(path);
+    if (count <= most)
+        return quote(path, most);
+    const std::string_view tail = path.substr(afterCharacters(path, count - most));
+    return "...\"" + escaped(tail) + "\"" + cutNote(path);
 }
 
 bool isUtf8(std::string_view text)

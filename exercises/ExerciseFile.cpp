@@ -25,11 +25,11 @@ std::variant<Exercise, std::string> readExerciseFile(const std::string& path)
     // Non-blocking, so that a pipe or a device named by mistake cannot hold the open up.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return "cannot read " + path + ": " + std::strerror(errno);
+        return "cannot read " + cli::quotePath(path) + ": " + std::strerror(errno);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return "cannot read " + path + ": not a regular file";
+        return "cannot read " + cli::quotePath(path) + ": not a regular file";
     }
     std::string text;
     char buffer[1 << 14];
@@ -40,20 +40,20 @@ std::variant<Exercise, std::string> readExerciseFile(const std::string& path)
         if (got < 0) {
             const int error = errno;
             ::close(fd);
-            return "cannot read " + path + ": " + std::strerror(error);
+            return "cannot read " + cli::quotePath(path) + ": " + std::strerror(error);
         }
         if (got == 0)
             break;
         text.append(buffer, static_cast<std::size_t>(got));
         if (text.size() > kLargestExerciseFile) {
             ::close(fd);
-            return path + ": the file is larger than 1024 KiB, too large for an exercise";
+            return cli::quotePath(path) + ": the file is larger than 1024 KiB, too large for an exercise";
         }
     }
     ::close(fd);
     auto read = readExercise(text);
     if (const auto* error = std::get_if<ExerciseError>(&read))
-        return path + ": " + error->text();
+        return cli::quotePath(path) + ": " + error->text();
     return std::get<Exercise>(std::move(read));
 }
 
@@ -70,7 +70,7 @@ StateFileResult readExerciseStart(const ExerciseStart& start, const std::string&
     const std::filesystem::path path = std::filesystem::path(exerciseFile).parent_path() / start.name;
     StateFileResult read = readStateFile(path.string());
     if (auto* error = std::get_if<std::string>(&read))
-        *error = path.string() + ": " + *error;
+        *error = cli::quotePath(path.string()) + ": " + *error;
     return read;
 }
 

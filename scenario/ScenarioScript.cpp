@@ -1,6 +1,7 @@
 #include "ScenarioScript.h"
 
 #include "ScenarioReader.h"
+#include "cli/Quote.h"
 #include "cli/Streams.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ std::variant<ScenarioScript, std::string> readScenarioFile(const std::string& pa
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return "cannot read " + path + ": " + std::strerror(errno);
+        return "cannot read " + cli::quotePath(path) + ": " + std::strerror(errno);
     std::string text;
     cli::LineReader input(fd);
     for (std::string line; input.next(line);)
@@ -76,10 +77,10 @@ std::variant<ScenarioScript, std::string> readScenarioFile(const std::string& pa
     const int error = input.error();
     ::close(fd);
     if (error != 0)
-        return "cannot read " + path + ": " + std::strerror(error);
+        return "cannot read " + cli::quotePath(path) + ": " + std::strerror(error);
     auto read = readScenarioScript(text);
     if (auto* bad = std::get_if<ScriptError>(&read))
-        return path + ": " + bad->text();
+        return cli::quotePath(path) + ": " + bad->text();
     return std::get<ScenarioScript>(std::move(read));
 }
 

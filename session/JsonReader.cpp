@@ -1,5 +1,7 @@
 #include "JsonReader.h"
 
+#include "cli/Quote.h"
+
 #include <cstdint>
 
 namespace sekvar::json {
@@ -192,7 +194,7 @@ private:
             for (const Member& member : members) {
                 if (member.name == name) {
                     m_at = nameAt;
-                    fail("field " + quoted(name) + " appears twice");
+                    fail("field " + cli::quote(name) + " appears twice");
                 }
             }
             expect(':', "':' after the field name");

@@ -29,7 +29,7 @@ std::variant<ScenarioScript, std::string> readPlayableScenario(const std::string
     if (script && script->start) {
         const auto start = startingState(script->start->command);
         if (const auto* error = std::get_if<std::string>(&start))
-            return path + ": " + ScriptError{script->start->line, *error}.text();
+            return cli::quotePath(path) + ": " + ScriptError{script->start->line, *error}.text();
     }
     return read;
 }

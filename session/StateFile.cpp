@@ -79,6 +79,7 @@ constexpr DelayTicks kDelayTicks[] = {
 
 constexpr Number kDelayStep = 100;
 constexpr Number kDelayMax = 10000;
+static_assert(kLargestRuleCount == kDelayMax / kDelayStep - 1);
 
 template <typename T>
 std::string_view nameOf(T S::*member)
@@ -114,7 +115,7 @@ struct Refusal {
 
 [[noreturn]] void refuse(std::string message) { throw Refusal{std::move(message)}; }
 
-std::string fieldName(std::string_view name) { return "field " + json::quoted(name); }
+std::string fieldName(std::string_view name) { return "field " + cli::quote(name); }
 
 const json::Value* member(const json::Object& object, std::string_view name)
 {
@@ -139,21 +140,25 @@ void checkNames(const json::Object& object, std::span<const std::string_view> na
     }
 }
 
-// A whole number within min..max; `what` names it in a refusal.
-long long wholeNumber(const json::Value& value, const std::string& what, long long min, long long max)
+// A whole number within min..max; `what` names it in a refusal, `why` says
+// where the range comes from when it is not the type's.
+long long wholeNumber(const json::Value& value, const std::string& what, long long min, long long max,
+                      std::string_view why = {})
 {
     const auto* number = std::get_if<json::Number>(&value.data);
     if (!number)
         refuse(what + " is " + std::string(value.kindName()) + ", not a whole number");
     const std::string& text = number->text;
+    const std::string shown = what + ": " + cli::bare(text);
     long long result = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
     if (end != text.data() + text.size() && error == std::errc{})
-        refuse(what + ": " + text + " is not a whole number");
+        refuse(shown + " is not a whole number");
     if (error == std::errc::result_out_of_range || (error == std::errc{} && (result < min || result > max)))
-        refuse(what + ": " + text + " is not within " + std::to_string(min) + ".." + std::to_string(max));
+        refuse(shown + " is not within " + std::to_string(min) + ".." + std::to_string(max)
+               + (why.empty() ? "" : ", " + std::string(why)));
     if (error != std::errc{})
-        refuse(what + ": " + text + " is not a whole number");
+        refuse(shown + " is not a whole number");
     return result;
 }
 
@@ -187,6 +192,9 @@ Number numberField(std::string_view name, const json::Value& value, const std::s
     }
     if (name.ends_with("DelayTicks"))
         return static_cast<Number>(wholeNumber(value, what, 0, kDelayMax / kDelayStep));
+    if (name == "OpenTicks" || name == "CloseTicks")
+        return static_cast<Number>(wholeNumber(value, what, 0, kLargestRuleCount, "the most a run holds"));
+    // The tick holds a supply's counter at the type's largest value.
     return static_cast<Number>(wholeNumber(value, what, 0, std::numeric_limits<Number>::max()));
 }
 
@@ -287,13 +295,13 @@ SavedState readSaved(const json::Value& document)
     if (!std::holds_alternative<json::Number>(version->data))
         refuse(versionWhat + " is " + std::string(version->kindName()) + ", not a whole number");
     if (const std::string& v = std::get<json::Number>(version->data).text; v != std::to_string(kStateVersion))
-        refuse(versionWhat + ": " + v + " is not " + std::to_string(kStateVersion)
+        refuse(versionWhat + ": " + cli::bare(v) + " is not " + std::to_string(kStateVersion)
                + ", the version this program reads");
     static constexpr std::string_view kTop[] = {"format", "version", "tick", "state"};
     checkNames(*top, kTop, "a state file");
 
     SavedState saved;
-    saved.tick = wholeNumber(*member(*top, "tick"), fieldName("tick"), 0, std::numeric_limits<long long>::max());
+    saved.tick = wholeNumber(*member(*top, "tick"), fieldName("tick"), 0, kLargestTick, "more than any run plays");
     const json::Value& stateValue = *member(*top, "state");
     const auto* state = std::get_if<json::Object>(&stateValue.data);
     if (!state)

@@ -46,12 +46,23 @@ using StateFileResult = std::variant<SavedState, std::string>;
 // says "line L, column C: PROBLEM"), the format and version, every field
 // present once, no field unknown, each of its type and within its range, and
 // each value one a run can hold: the delays 0..10000 ms in steps of 100, the
-// tick thresholds the tick derives from them, the page 0..7, counters and
-// the tick not negative, the setting texts those the keys write for the
+// tick thresholds the tick derives from them, the page 0..7, the rules'
+// shared counters 0..kLargestRuleCount, the supplies' counters not negative,
+// the tick 0..kLargestTick, the setting texts those the keys write for the
 // values (or empty, as before the first redraw), the status "" or "Blokada".
-// A refusal names the field and the problem:
+// A refusal names the field and the problem, input quoted by cli::quote:
 //   field "LossDelayMs": 150 is not a multiple of 100
 StateFileResult readStateFileText(std::string_view text);
+
+// The most OpenTicks and CloseTicks hold after any tick: a rule acts, and its
+// counter starts again at 0, once the counter reaches its threshold, which is
+// at most 100 (a delay of 10 s).
+inline constexpr SimulatorState::Number kLargestRuleCount = 99;
+
+// The last tick a state file may be taken at: more than any run plays (over
+// 3000 years at 100 ms a tick), and small enough that nothing reckoned from a
+// tick, its time in ms or the ticks a scenario plays on from it, can overflow.
+inline constexpr long long kLargestTick = 1'000'000'000'000;
 
 // Reads the state file at `path` (at most kLargestStateFile bytes). A file
 // that cannot be read is refused with the reason; the message never names

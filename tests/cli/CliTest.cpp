@@ -60,6 +60,34 @@ INSTANTIATE_TEST_SUITE_P(
                               "\"" + repeated("a", 30) + repeated("ł", 30) + "\"... (cut; 110 bytes in all)"}),
     test::caseName);
 
+// The other two forms: a token shown as it stands, and a file's name, which
+// keeps its end when cut.
+struct FormCase {
+    const char* name;
+    std::string (*form)(std::string_view, std::size_t);
+    std::string text;
+    std::string shown;
+};
+
+class QuotingForms : public testing::TestWithParam<FormCase> {};
+
+TEST_P(QuotingForms, EscapeAndCutAsTheQuoteDoes) { EXPECT_EQ(GetParam().form(GetParam().text, 60), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuotingForms,
+    testing::Values(FormCase{"BareNumber", bare, "-12.5e3", "-12.5e3"},
+                    FormCase{"BareEscapes", bare, "1\n\x1b[31m\xff", "1\\x0a\\x1b[31m\\xff"},
+                    FormCase{"BareCut", bare, std::string(60000, '9'),
+                             std::string(60, '9') + "... (cut; 60000 bytes in all)"},
+                    FormCase{"PathShort", quotePath, "state.json", "\"state.json\""},
+                    FormCase{"PathEscapes", quotePath, "a\x1b[31m\nb\xc3.json", "\"a\\x1b[31m\\x0ab\\xc3.json\""},
+                    FormCase{"PathSixtyIsNotCut", quotePath, std::string(60, 'p'), "\"" + std::string(60, 'p') + "\""},
+                    FormCase{"PathKeepsItsEnd", quotePath, std::string(100, 'p') + "/zanik-u2.pass.in",
+                             "...\"" + std::string(43, 'p') + "/zanik-u2.pass.in\" (cut; 117 bytes in all)"},
+                    FormCase{"PathCutCountsCharacters", quotePath, repeated("ł", 70) + "\x80",
+                             "...\"" + repeated("ł", 59) + "\\x80\" (cut; 141 bytes in all)"}),
+    test::caseName);
+
 // A program with a flag, an option with a value and one operand.
 constexpr Option kOptions[] = {{"timeline", "", "flag"}, {"svg", "FILE", "value"}};
 constexpr Option kPlatform[] = {{"platform", "NAME", ""}, {"reverse", "", ""}};

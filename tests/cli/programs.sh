@@ -48,7 +48,7 @@ bad-speed)
     ;;
 bad-state)
     [ ! -s "$out" ] || fail "standard output is not empty"
-    [ "$(cat "$err")" = "$name: $state: field \"version\": 2 is not 1, the version this program reads" ] || fail "no error line naming the file and the field"
+    [ "$(cat "$err")" = "$name: \"$state\": field \"version\": 2 is not 1, the version this program reads" ] || fail "no error line naming the file and the field"
     ;;
 esac
 exit 0

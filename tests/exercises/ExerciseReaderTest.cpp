@@ -4,6 +4,7 @@
 // message the user is shown.
 
 #include "exercises/ExerciseReader.h"
+#include "cli/Quote.h"
 
 #include "tests/support/CaseName.h"
 
@@ -403,23 +404,24 @@ TEST_F(ExerciseFile, ReadsAGoodOne)
 TEST_F(ExerciseFile, RefusesABadOneNamingItsPathAndLine)
 {
     const std::string path = write("bad.txt", kBase + "start file ../stan.json\n");
-    EXPECT_EQ(std::get<std::string>(readExerciseFile(path)), path + ": line 6: a second \"start\"");
+    EXPECT_EQ(std::get<std::string>(readExerciseFile(path)), cli::quotePath(path) + ": line 6: a second \"start\"");
 }
 
 TEST_F(ExerciseFile, RefusesWhatCannotBeRead)
 {
     const std::string missing = (m_folder / "missing.txt").string();
     EXPECT_EQ(std::get<std::string>(readExerciseFile(missing)),
-              "cannot read " + missing + ": No such file or directory");
+              "cannot read " + cli::quotePath(missing) + ": No such file or directory");
     EXPECT_EQ(std::get<std::string>(readExerciseFile(m_folder.string())),
-              "cannot read " + m_folder.string() + ": not a regular file");
+              "cannot read " + cli::quotePath(m_folder.string()) + ": not a regular file");
     // A pipe is refused at once, not waited on.
     const std::string pipe = (m_folder / "pipe").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(std::get<std::string>(readExerciseFile(pipe)), "cannot read " + pipe + ": not a regular file");
+    EXPECT_EQ(std::get<std::string>(readExerciseFile(pipe)),
+              "cannot read " + cli::quotePath(pipe) + ": not a regular file");
     const std::string empty = write("empty.txt", "");
     // A statement missing is the file's fault, not a line's.
-    EXPECT_EQ(std::get<std::string>(readExerciseFile(empty)), empty + ": no \"sekvar-exercise\" line");
+    EXPECT_EQ(std::get<std::string>(readExerciseFile(empty)), cli::quotePath(empty) + ": no \"sekvar-exercise\" line");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // with its number, as sekvar-trace numbers it.
 
 #include "scenario/ScenarioScript.h"
+#include "cli/Quote.h"
 
 #include "tests/support/CaseName.h"
 
@@ -99,7 +100,7 @@ TEST(ScenarioFile, NamesItselfAndTheLineWhenRefused)
     std::ofstream(path) << "click Button11\n# U2\nclick Button99\n";
     const auto read = readScenarioFile(path.string());
     ASSERT_TRUE(std::holds_alternative<std::string>(read));
-    EXPECT_EQ(std::get<std::string>(read), path.string() + ": line 3: unknown control \"Button99\"");
+    EXPECT_EQ(std::get<std::string>(read), cli::quotePath(path.string()) + ": line 3: unknown control \"Button99\"");
     std::filesystem::remove(path);
 }
 
@@ -108,7 +109,7 @@ TEST(ScenarioFile, ThatCannotBeReadIsRefusedWithTheReason)
     for (const std::string& path : {std::string("/nonexistent/scenario.in"), testing::TempDir()}) {
         const auto read = readScenarioFile(path);
         ASSERT_TRUE(std::holds_alternative<std::string>(read)) << path;
-        EXPECT_EQ(std::get<std::string>(read).rfind("cannot read " + path + ": ", 0), 0u)
+        EXPECT_EQ(std::get<std::string>(read).rfind("cannot read " + cli::quotePath(path) + ": ", 0), 0u)
             << std::get<std::string>(read);
     }
 }

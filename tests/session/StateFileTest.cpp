@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <string>
@@ -18,22 +19,24 @@ using test::PrintTo;
 
 // Normal operation with the delays set by the keys: loss 500 ms, return 1000
 // ms, opening 300 ms, closing 200 ms, the display back on page 0.
+void press(SimulatorState& s, void (*key)(SimulatorState&), int times)
+{
+    for (int i = 0; i < times; ++i)
+        key(s);
+}
+
 SimulatorState normalOperation()
 {
     SimulatorState s;
-    const auto press = [&s](void (*key)(SimulatorState&), int times) {
-        for (int i = 0; i < times; ++i)
-            key(s);
-    };
     NextPage(s);
-    press(IncreaseSetting, 5);
+    press(s, IncreaseSetting, 5);
     NextPage(s);
-    press(IncreaseSetting, 10);
+    press(s, IncreaseSetting, 10);
     NextPage(s);
-    press(IncreaseSetting, 3);
+    press(s, IncreaseSetting, 3);
     NextPage(s);
-    press(IncreaseSetting, 2);
-    press(PreviousPage, 4);
+    press(s, IncreaseSetting, 2);
+    press(s, PreviousPage, 4);
     for (int k = 1; k <= kSupplies; ++k)
         s.SupplyOn[k] = true;
     s.AutoMode = true;
@@ -115,9 +118,38 @@ TEST(StateFileRoundTrip, ExtremesReadBackTheSame)
     SimulatorState s = normalOperation();
     s.LossTicks[1] = std::numeric_limits<SimulatorState::Number>::max();  // held there by the tick
     s.ReturnTicks[3] = std::numeric_limits<SimulatorState::Number>::max();
-    const long long lastTick = std::numeric_limits<long long>::max();
-    EXPECT_EQ(std::get<SavedState>(roundTrip(s, lastTick)), (SavedState{s, lastTick}));
+    s.OpenTicks = kLargestRuleCount;
+    s.CloseTicks = kLargestRuleCount;
+    EXPECT_EQ(std::get<SavedState>(roundTrip(s, kLargestTick)), (SavedState{s, kLargestTick}));
     EXPECT_EQ(std::get<SavedState>(roundTrip(SimulatorState{}, 0)), (SavedState{}));
+}
+
+// With the opening and closing delays at their 10 s, the loss of U1 counts
+// the opening of W1 and then the closing of W4 up to the largest count the
+// reader takes, and never past it.
+TEST(StateFileRoundTrip, TheRulesCountersReachTheLargestCountAndNoMore)
+{
+    SimulatorState s = normalOperation();
+    press(s, NextPage, 3);
+    while (s.OpenDelayMs != 10000)
+        DecreaseSetting(s);  // down from 300 ms and round past 0
+    NextPage(s);
+    while (s.CloseDelayMs != 10000)
+        DecreaseSetting(s);
+    press(s, NextPage, 4);  // pages 5..7 and back to 0
+    s.SupplyOn[1] = false;
+    SimulatorState::Number mostOpening = 0;
+    SimulatorState::Number mostClosing = 0;
+    for (long long tick = 0; tick < 300; ++tick) {
+        Tick(s);
+        mostOpening = std::max(mostOpening, s.OpenTicks);
+        mostClosing = std::max(mostClosing, s.CloseTicks);
+        ASSERT_TRUE(std::holds_alternative<SavedState>(roundTrip(s, tick))) << "tick " << tick;
+    }
+    EXPECT_FALSE(s.BreakerClosed[1]);
+    EXPECT_TRUE(s.BreakerClosed[4]);
+    EXPECT_EQ(mostOpening, kLargestRuleCount);
+    EXPECT_EQ(mostClosing, kLargestRuleCount);
 }
 
 // --- Refusals ----------------------------------------------------------------
@@ -155,9 +187,12 @@ constexpr BadFile kBadFiles[] = {
     {"UnknownTopField", "\"tick\": 120,", "\"tick\": 120, \"author\": \"x\",",
      "field \"author\" is not a field of a state file"},
     {"NoTick", "\"tick\": 120,", "", "field \"tick\" is missing"},
-    {"NegativeTick", "\"tick\": 120", "\"tick\": -1", "field \"tick\": -1 is not within 0..9223372036854775807"},
-    {"HugeTick", "\"tick\": 120", "\"tick\": 9223372036854775808",
-     "field \"tick\": 9223372036854775808 is not within 0..9223372036854775807"},
+    {"NegativeTick", "\"tick\": 120", "\"tick\": -1",
+     "field \"tick\": -1 is not within 0..1000000000000, more than any run plays"},
+    {"TickPastTheLargest", "\"tick\": 120", "\"tick\": 1000000000001",
+     "field \"tick\": 1000000000001 is not within 0..1000000000000, more than any run plays"},
+    {"TickPastItsType", "\"tick\": 120", "\"tick\": 9223372036854775808",
+     "field \"tick\": 9223372036854775808 is not within 0..1000000000000, more than any run plays"},
     {"FractionalTick", "\"tick\": 120", "\"tick\": 120.5", "field \"tick\": 120.5 is not a whole number"},
     {"StateNotObject", "\"state\": {", "\"state\": 1, \"x\": {", "field \"x\" is not a field of a state file"},
     {"MissingField", "\"AutoMode\": true,", "", "field \"AutoMode\" is missing"},
@@ -178,8 +213,12 @@ constexpr BadFile kBadFiles[] = {
      "field \"VoltageSeen\" item 2 is a text, not true or false"},
     {"NegativeCounter", "\"LossTicks\": [0, 0, 0]", "\"LossTicks\": [0, -1, 0]",
      "field \"LossTicks\" item 2: -1 is not within 0..2147483647"},
-    {"CounterPastItsType", "\"OpenTicks\": 0", "\"OpenTicks\": 2147483648",
-     "field \"OpenTicks\": 2147483648 is not within 0..2147483647"},
+    {"CounterPastItsType", "\"LossTicks\": [0, 0, 0]", "\"LossTicks\": [0, 0, 2147483648]",
+     "field \"LossTicks\" item 3: 2147483648 is not within 0..2147483647"},
+    {"OpeningCountPastTheLargest", "\"OpenTicks\": 0", "\"OpenTicks\": 100",
+     "field \"OpenTicks\": 100 is not within 0..99, the most a run holds"},
+    {"ClosingCountAtItsTypesLargest", "\"CloseTicks\": 0", "\"CloseTicks\": 2147483647",
+     "field \"CloseTicks\": 2147483647 is not within 0..99, the most a run holds"},
     {"DelayNotAStep", "\"LossDelayMs\": 500", "\"LossDelayMs\": 150",
      "field \"LossDelayMs\": 150 is not a multiple of 100"},
     {"DelayTooLong", "\"CloseDelayMs\": 200", "\"CloseDelayMs\": 10100",
@@ -224,6 +263,63 @@ TEST(StateFileRefusal, TheGoodFileOfTheTableIsRead)
     const SimulatorState s = normalOperation();
     EXPECT_EQ(std::get<SavedState>(roundTrip(s, 120)), (SavedState{s, 120}));
 }
+
+// --- Input echoed in a refusal ----------------------------------------------
+
+// Each row changes the good file of the table above in one place; its input
+// comes back escaped and cut, so the message stays one short line.
+struct HostileFile {
+    const char* name;
+    std::string replace;
+    std::string with;
+    std::string message;
+};
+
+class StateFileHostileInput : public testing::TestWithParam<HostileFile> {};
+
+TEST_P(StateFileHostileInput, IsQuotedInOneShortLine)
+{
+    const HostileFile& row = GetParam();
+    std::string text = stateFileText(normalOperation(), 120);
+    const std::size_t at = text.find(row.replace);
+    ASSERT_NE(at, std::string::npos) << row.replace;
+    text.replace(at, row.replace.size(), row.with);
+    const StateFileResult read = readStateFileText(text);
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    const std::string& message = std::get<std::string>(read);
+    EXPECT_EQ(message, row.message);
+    EXPECT_LE(message.size(), 200u);
+    EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char c) { return c >= 0 && c < 0x20; }));
+}
+
+const std::string kDigits(60000, '9');
+const std::string kLongName(10000, 'x');
+const std::string kCutName = "\"" + std::string(60, 'x') + "\"... (cut; 10000 bytes in all)";
+
+INSTANTIATE_TEST_SUITE_P(
+    StateFile, StateFileHostileInput,
+    testing::Values(
+        HostileFile{"HugeTick", "\"tick\": 120", "\"tick\": " + kDigits,
+                    "field \"tick\": " + std::string(60, '9')
+                        + "... (cut; 60000 bytes in all) is not within 0..1000000000000, more than any run plays"},
+        HostileFile{"HugeFraction", "\"Page\": 0", "\"Page\": 0." + kDigits,
+                    "field \"Page\": 0." + std::string(58, '9')
+                        + "... (cut; 60002 bytes in all) is not a whole number"},
+        HostileFile{"HugeVersion", "\"version\": 1", "\"version\": " + kDigits,
+                    "field \"version\": " + std::string(60, '9')
+                        + "... (cut; 60000 bytes in all) is not 1, the version this program reads"},
+        HostileFile{"LongUnknownField", "\"AutoMode\": true,", "\"AutoMode\": true, \"" + kLongName + "\": 1,",
+                    "field " + kCutName + " is not a field of the state"},
+        HostileFile{"LongRepeatedField", "\"state\": {",
+                    "\"" + kLongName + "\": 1, \"" + kLongName + "\": 2, \"state\": {",
+                    "line 5, column 10010: field " + kCutName + " appears twice"},
+        HostileFile{"EscapesInAFieldName", "\"AutoMode\": true,",
+                    "\"AutoMode\": true, \"\\u001b[31mAuto\\nMode\": true,",
+                    "field \"\\x1b[31mAuto\\x0aMode\" is not a field of the state"},
+        HostileFile{"LongTextWithEscapes", "\"StatusText\": \"\"", "\"StatusText\": \"\\u001b[31m" + kLongName + "\"",
+                    "field \"StatusText\": \"\\x1b[31m" + std::string(55, 'x')
+                        + "\"... (cut; 10005 bytes in all) is neither \"\" nor \"Blokada\""}),
+    test::caseName);
 
 // Before the first tick the texts are empty and the thresholds may lag their
 // delays: a state a run holds after its first keys, and the loader takes it.

@@ -48,10 +48,10 @@ QDir outputDirectory(const std::string& operand)
 {
     const QString path = QString::fromLocal8Bit(operand);
     if (!QDir().mkpath(path))
-        throw UsageError("cannot create folder " + sekvar::cli::quote(operand));
+        throw UsageError("cannot create folder " + sekvar::cli::quotePath(operand));
     const QFileInfo info(path);
     if (!info.isDir() || !info.isWritable())
-        throw UsageError("folder " + sekvar::cli::quote(operand) + " is not writable");
+        throw UsageError("folder " + sekvar::cli::quotePath(operand) + " is not writable");
     return QDir(path);
 }
 

@@ -5,6 +5,7 @@
 
 #include "cli/Console.h"
 #include "cli/OutputFile.h"
+#include "cli/Quote.h"
 #include "exercises/BuiltinExercises.h"
 #include "exercises/ExerciseReader.h"
 #include "scenario/ScenarioReader.h"
@@ -81,7 +82,7 @@ std::optional<std::string> startExercise(Instructor& instructor, const std::stri
 {
     const BuiltinExercise* builtin = builtinExercise(name);
     if (!builtin)
-        return "no built-in exercise \"" + name + "\"";
+        return "no built-in exercise " + cli::quote(name);
     const auto read = readExercise(builtin->text);
     const Exercise& exercise = std::get<Exercise>(read);
     const StateFileResult startRead = readExerciseStart(exercise.start, {});
@@ -151,7 +152,7 @@ int main(int argc, char* argv[])
     if (const auto tick = arguments->value("rewind")) {
         rewind = tickNumber(*tick);
         if (!rewind)
-            return console.fail("--rewind \"" + *tick + "\" is not a tick number", cli::kBadUsage);
+            return console.fail("--rewind " + cli::quote(*tick) + " is not a tick number", cli::kBadUsage);
     }
     QApplication application(argc, argv);
     TForm1 form;

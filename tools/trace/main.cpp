@@ -7,6 +7,7 @@
 #include "ScenarioPlayer.h"
 #include "cli/Console.h"
 #include "cli/OutputFile.h"
+#include "cli/Quote.h"
 #include "diagram/SvgPainter.h"
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
@@ -133,7 +134,7 @@ int main(int argc, char* argv[])
     if (const auto path = arguments->value("state")) {
         StateFileResult read = readStateFile(*path);
         if (const auto* error = std::get_if<std::string>(&read))
-            return console.fail(*path + ": " + *error, cli::kBadUsage);
+            return console.fail(cli::quotePath(*path) + ": " + *error, cli::kBadUsage);
         start = std::get<SavedState>(std::move(read));
     }
     return play(console, timeline, svgPath, start);
