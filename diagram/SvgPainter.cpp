@@ -1,9 +1,10 @@
 #include "SvgPainter.h"
 
-#include <QByteArray>
+#include <QIODevice>
 #include <QXmlStreamWriter>
 
 #include <cstdio>
+#include <string>
 
 namespace sekvar::diagram {
 
@@ -44,13 +45,36 @@ QString anchorName(Anchor anchor)
     return {};
 }
 
+// Appends what is written to a string: the SVG of a long run is written
+// once, straight into the text handed back, not into a buffer and then copied.
+class StringDevice : public QIODevice {
+public:
+    explicit StringDevice(std::string& text)
+        : m_text(text)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        m_text.append(data, static_cast<std::size_t>(size));
+        return size;
+    }
+
+private:
+    std::string& m_text;
+};
+
 // Attributes a text states even where they hold SVG's default.
 enum Stated { kAnchorStated = 1, kWeightStated = 2 };
 
 class SvgPainter {
 public:
     explicit SvgPainter(double fontSize)
-        : m_xml(&m_bytes)
+        : m_device(m_text)
+        , m_xml(&m_device)
         , m_fontSize(fontSize)
     {
         m_xml.setAutoFormatting(true);
@@ -82,7 +106,7 @@ public:
             label(l);
         m_xml.writeEndElement();
         m_xml.writeEndDocument();
-        return m_bytes.toStdString();
+        return std::move(m_text);
     }
 
 private:
@@ -228,7 +252,8 @@ private:
         m_xml.writeEndElement();
     }
 
-    QByteArray m_bytes;
+    std::string m_text;
+    StringDevice m_device;
     QXmlStreamWriter m_xml;
     double m_fontSize;
 };

@@ -135,8 +135,7 @@ std::pair<const TimelineChange*, const TimelineChange*> changesFrom(const std::v
     return {changes.data() + (from - changes.begin()), changes.data() + changes.size()};
 }
 
-std::pair<TimelineChanges::Cursor, TimelineChanges::Cursor> changesFrom(const TimelineChanges& changes,
-                                                                        long long first)
+std::pair<TimelineChanges::Cursor, TimelineChanges::Cursor> changesFrom(const TimelineChanges& changes, long long first)
 {
     return {changes.at(first), changes.end()};
 }
@@ -254,8 +253,8 @@ public:
     // A window of the run that started at `runStart`, unfolded, from its
     // changes as windowChanges() gives them; the rows end with the run's
     // state now, drawn for one tick.
-    Layout(Changes from, Changes to, long long runStart, long long lastTick,
-           std::span<const RuleSwitching> switchings, const DiagramWindow& window)
+    Layout(Changes from, Changes to, long long runStart, long long lastTick, std::span<const RuleSwitching> switchings,
+           const DiagramWindow& window)
         : m_thin(windowTickWidth(window) < kMarkGap)
         , m_from(from)
         , m_to(to)
@@ -281,7 +280,8 @@ public:
         d.background = kWhite;
         d.title = {{kTextLeft, 20},
                    "Przebieg symulacji: " + std::to_string(played) + " takt" + tickEnding(played) + ", "
-                       + std::to_string(played * 100) + " ms" + (m_runStart > 0 ? ", od taktu " + std::to_string(m_runStart) : ""),
+                       + std::to_string(played * 100) + " ms"
+                       + (m_runStart > 0 ? ", od taktu " + std::to_string(m_runStart) : ""),
                    14,
                    Anchor::Start,
                    Weight::Bold};

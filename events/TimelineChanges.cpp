@@ -30,7 +30,7 @@ void visitField(TimelineSample& s, int field, Visit&& visit)
         supply(s.BreakerClosed, 5 * kSupplies);
     } else {
         bool* flags[] = {&s.AutoMode, &s.AutomatActive};
-        Number* numbers[] = {&s.LossDelayTicks, &s.ReturnDelayTicks, &s.OpenDelayTicks,
+        Number* numbers[] = {&s.LossDelayTicks,  &s.ReturnDelayTicks, &s.OpenDelayTicks,
                              &s.CloseDelayTicks, &s.OpenTicks,        &s.CloseTicks};
         const int n = field - (5 * kSupplies + kBreakers);
         if (n < 2)
@@ -150,8 +150,8 @@ TimelineChanges::Cursor TimelineChanges::end() const { return {this, m_size}; }
 // From the last key at or before `tick`, on while the next change is not later.
 TimelineChanges::Cursor TimelineChanges::at(long long tick) const
 {
-    const auto key = std::partition_point(m_keys.begin(), m_keys.end(),
-                                          [tick](const Key& k) { return k.change.tick <= tick; });
+    const auto key =
+        std::partition_point(m_keys.begin(), m_keys.end(), [tick](const Key& k) { return k.change.tick <= tick; });
     if (key == m_keys.begin())
         return begin();
     Cursor c(this, static_cast<std::size_t>(key - m_keys.begin() - 1) * kKeyEvery);
