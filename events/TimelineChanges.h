@@ -43,6 +43,8 @@ struct TimelineSample {
 struct TimelineChange {
     long long tick;
     TimelineSample sample;
+
+    bool operator==(const TimelineChange&) const = default;
 };
 
 // The samples of a run as their changes, in tick order, kept compactly: a
