@@ -14,6 +14,10 @@ using Number = SimulatorState::Number;
 // AutomatActive, the four thresholds and the two shared counts.
 constexpr int kFields = 5 * kSupplies + kBreakers + 8;
 
+// Marks a change that is one field's step up by one, a tick after the change before.
+constexpr std::uint8_t kStep = 0x80;
+static_assert(kFields < kStep, "a field's number fits beside kStep");
+
 // The value and the item a field number names.
 template <typename Visit>
 void visitField(TimelineSample& s, int field, Visit&& visit)
@@ -73,25 +77,32 @@ std::uint64_t getVarint(const std::vector<std::uint8_t>& bytes, std::size_t& off
 
 }  // namespace
 
-// A change's bytes: the ticks since the change before (since tick 0 for the
-// first), how many values changed (from all false and 0 for the first),
-// then each as its field's number and the new value.
+// A change's bytes. The commonest, a counter's step a tick after the change
+// before, is one byte: kStep and the field's number. Any other: how many
+// values changed (from all false and 0 for the first change), the ticks
+// since the change before (since tick 0 for the first), then each value as
+// its field's number and the new value.
 void TimelineChanges::push(long long tick, const TimelineSample& sample)
 {
     assert(empty() || tick > m_last.tick);
     const TimelineChange previous = empty() ? TimelineChange{0, {}} : m_last;
     m_beforeLast = m_last;
     m_lastOffset = m_bytes.size();
-    putVarint(m_bytes, static_cast<std::uint64_t>(tick - previous.tick));
-    const std::size_t countAt = m_bytes.size();
-    m_bytes.push_back(0);
+    std::uint8_t count = 0, changed[kFields];
     for (int field = 0; field < kFields; ++field) {
-        const Number value = valueOf(sample, field);
-        if (value == valueOf(previous.sample, field))
-            continue;
-        ++m_bytes[countAt];
-        m_bytes.push_back(static_cast<std::uint8_t>(field));
-        putVarint(m_bytes, static_cast<std::uint32_t>(value));
+        if (valueOf(sample, field) != valueOf(previous.sample, field))
+            changed[count++] = static_cast<std::uint8_t>(field);
+    }
+    if (!empty() && count == 1 && tick == previous.tick + 1
+        && valueOf(sample, changed[0]) == static_cast<long long>(valueOf(previous.sample, changed[0])) + 1) {
+        m_bytes.push_back(kStep | changed[0]);
+    } else {
+        m_bytes.push_back(count);
+        putVarint(m_bytes, static_cast<std::uint64_t>(tick - previous.tick));
+        for (std::uint8_t i = 0; i < count; ++i) {
+            m_bytes.push_back(changed[i]);
+            putVarint(m_bytes, static_cast<std::uint32_t>(valueOf(sample, changed[i])));
+        }
     }
     m_last = {tick, sample};
     if (m_size % kKeyEvery == 0)
@@ -111,8 +122,15 @@ void TimelineChanges::popBack()
 
 void TimelineChanges::decodeNext(TimelineChange& change, std::size_t& offset) const
 {
+    const std::uint8_t first = m_bytes[offset++];
+    if (first & kStep) {
+        const int field = first & ~kStep;
+        ++change.tick;
+        setValue(change.sample, field, valueOf(change.sample, field) + 1);
+        return;
+    }
     change.tick += static_cast<long long>(getVarint(m_bytes, offset));
-    for (int count = m_bytes[offset++]; count > 0; --count) {
+    for (int count = first; count > 0; --count) {
         const int field = m_bytes[offset++];
         setValue(change.sample, field, static_cast<Number>(static_cast<std::uint32_t>(getVarint(m_bytes, offset))));
     }

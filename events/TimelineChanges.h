@@ -49,7 +49,8 @@ struct TimelineChange {
 
 // The samples of a run as their changes, in tick order, kept compactly: a
 // change is stored as its distance in ticks from the one before and only
-// the values that changed, a few bytes for a counter's step or a switching.
+// the values that changed, one byte for a counter's step and a few for a
+// switching.
 // Every kKeyEvery changes the whole change is kept besides, so that reading
 // from any tick on starts from the nearest one before it rather than from
 // the run's start. Changes are read back whole, one after another, through

@@ -15,9 +15,9 @@
 namespace sekvar {
 namespace {
 
-// A walk of changes: mostly a counter's step a tick later, now and then a
-// switching, a threshold, a jump of many ticks; every sample differs from
-// the one before.
+// A walk of changes: mostly a counter's step a tick later, now and then two
+// counters' steps, a switching, a threshold, a jump of many ticks; every
+// sample differs from the one before.
 std::vector<TimelineChange> walk(std::size_t count)
 {
     std::mt19937 random(7);
@@ -38,9 +38,12 @@ std::vector<TimelineChange> walk(std::size_t count)
             c.tick += 1 + static_cast<long long>(random() % 5'000'000'000ULL);
             s.AutoMode ^= true;
             break;
-        default:
+        case 3:
             s.LossTicks[1 + random() % kSupplies] += 1;
             s.OpenTicks = (s.OpenTicks + 1) % kCounterCap;
+            break;
+        default:
+            s.ReturnTicks[1 + random() % kSupplies] += 1;
         }
         if (s == before)
             s.AutomatActive ^= true;
