@@ -186,11 +186,23 @@ TimelineChanges::Cursor TimelineChanges::from(long long tick) const
     return c;
 }
 
+// The bytes and keys of the changes before, as they are.
 TimelineChanges TimelineChanges::before(long long tick) const
 {
     TimelineChanges earlier;
-    for (Cursor c = begin(), last = from(tick); c != last; ++c)
-        earlier.push(c->tick, c->sample);
+    const std::size_t count = from(tick).index();
+    if (count == 0)
+        return earlier;
+    Cursor last(this, count - 1);
+    if (count > 1) {
+        const Cursor beforeLast(this, count - 2);
+        earlier.m_beforeLast = *beforeLast;
+        earlier.m_lastOffset = beforeLast.m_next;
+    }
+    earlier.m_bytes.assign(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(last.m_next));
+    earlier.m_keys.assign(m_keys.begin(), m_keys.begin() + static_cast<std::ptrdiff_t>((count - 1) / kKeyEvery + 1));
+    earlier.m_size = count;
+    earlier.m_last = *last;
     return earlier;
 }
 

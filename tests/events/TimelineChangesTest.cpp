@@ -110,6 +110,19 @@ TEST_F(TimelineChangesTest, ReadsFromAnyTick)
     }
 }
 
+// What is kept before a tick goes on as the whole did: its last taken back,
+// the next pushed.
+TEST_F(TimelineChangesTest, GoesOnFromWhatIsKeptBeforeATick)
+{
+    for (std::size_t n = 1; n < changes.size(); ++n) {
+        TimelineChanges earlier = kept.before(changes[n].tick);
+        earlier.popBack();
+        earlier.push(changes[n - 1].tick, changes[n - 1].sample);
+        earlier.push(changes[n].tick, changes[n].sample);
+        ASSERT_EQ(earlier.all(), std::vector<TimelineChange>(changes.begin(), changes.begin() + n + 1)) << n;
+    }
+}
+
 TEST_F(TimelineChangesTest, TakesBackTheLastDownToNone)
 {
     TimelineChanges shrinking = kept;
