@@ -10,13 +10,9 @@ namespace sekvar::diagram {
 RunFrom runFrom(const DiagramRecorder& recorder, long long start)
 {
     RunFrom run{{}, std::max(0LL, recorder.ticks() - start), {}};
-    const auto& changes = recorder.changes();
-    // The change in effect at the start: the last one at or before it.
-    auto first = std::partition_point(changes.begin(), changes.end(),
-                                      [start](const TimelineChange& c) { return c.tick <= start; });
-    if (first != changes.begin())
-        --first;
-    for (auto c = first; c != changes.end(); ++c)
+    const TimelineChanges& changes = recorder.changes();
+    // From the change in effect at the start: the last one at or before it.
+    for (auto c = changes.at(start); c != changes.end(); ++c)
         run.changes.push_back({std::max(0LL, c->tick - start), c->sample});
     for (const RuleSwitching& s : recorder.switchings()) {
         if (s.tick > start)

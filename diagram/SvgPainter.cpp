@@ -1,9 +1,12 @@
 #include "SvgPainter.h"
 
-#include <QByteArray>
+#include <QIODevice>
 #include <QXmlStreamWriter>
 
 #include <cstdio>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 namespace sekvar::diagram {
 
@@ -44,13 +47,77 @@ QString anchorName(Anchor anchor)
     return {};
 }
 
+// Appends what is written to a string: the SVG of a long run is written
+// once, straight into the text handed back, not into a buffer and then copied.
+class StringDevice : public QIODevice {
+public:
+    explicit StringDevice(std::string& text)
+        : m_text(text)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        m_text.append(data, static_cast<std::size_t>(size));
+        return size;
+    }
+
+private:
+    std::string& m_text;
+};
+
+// More than the SVG of `d` can take: the longest element but for its text
+// or points, at most six bytes a byte of text (escaped) and 24 a point. The
+// text is written into room reserved for this much at once, never moved
+// while it grows; what it leaves unused is never touched, so it takes no
+// memory beyond the text itself.
+std::size_t svgSizeBound(const TimingDiagram& d)
+{
+    std::size_t elements = 16, points = 0, chars = 0;
+    const auto label = [&](const Label& l) { ++elements, chars += l.text.size(); };
+    label(d.title);
+    label(d.axis.tickCaption);
+    label(d.axis.msCaption);
+    for (const AxisMark& m : d.axis.marks)
+        label(m.tickText), label(m.msText), ++elements;
+    for (const Fold& f : d.folds)
+        label(f.note[0]), label(f.note[1]), elements += 4;
+    for (const Row& row : d.rows) {
+        std::visit(
+            [&](const auto& r) {
+                label(r.name);
+                elements += 3;
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, LogicRow>)
+                    points += r.level.points.size();
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, BreakerRow>) {
+                    elements += r.bars.size();
+                    for (const RuleMark& m : r.marks)
+                        label(m.number), elements += 3;
+                }
+                if constexpr (std::is_same_v<std::decay_t<decltype(r)>, CounterRow>) {
+                    label(r.scaleTop);
+                    points += r.threshold.points.size() + r.count.points.size();
+                    elements += 2;
+                }
+            },
+            row);
+    }
+    for (const Label& l : d.legend)
+        label(l);
+    return 200 * elements + 24 * points + 6 * chars;
+}
+
 // Attributes a text states even where they hold SVG's default.
 enum Stated { kAnchorStated = 1, kWeightStated = 2 };
 
 class SvgPainter {
 public:
     explicit SvgPainter(double fontSize)
-        : m_xml(&m_bytes)
+        : m_device(m_text)
+        , m_xml(&m_device)
         , m_fontSize(fontSize)
     {
         m_xml.setAutoFormatting(true);
@@ -59,6 +126,7 @@ public:
 
     std::string paint(const TimingDiagram& d)
     {
+        m_text.reserve(svgSizeBound(d));
         m_xml.writeStartDocument();
         m_xml.writeStartElement(QStringLiteral("svg"));
         m_xml.writeAttribute(QStringLiteral("xmlns"), QStringLiteral("http://www.w3.org/2000/svg"));
@@ -82,7 +150,7 @@ public:
             label(l);
         m_xml.writeEndElement();
         m_xml.writeEndDocument();
-        return m_bytes.toStdString();
+        return std::move(m_text);
     }
 
 private:
@@ -228,7 +296,8 @@ private:
         m_xml.writeEndElement();
     }
 
-    QByteArray m_bytes;
+    std::string m_text;
+    StringDevice m_device;
     QXmlStreamWriter m_xml;
     double m_fontSize;
 };

@@ -42,10 +42,11 @@ struct Extent {
 
 }  // namespace
 
-TimeAxis::TimeAxis(std::vector<long long> changes, long long end)
-    : m_end(end)
+TimeAxis::TimeAxis(std::vector<long long> changes, long long first, long long end)
+    : m_first(first)
+    , m_end(end)
 {
-    changes.push_back(0);
+    changes.push_back(first);
     changes.push_back(end);
     std::sort(changes.begin(), changes.end());
     long long hidden = 0;
@@ -56,7 +57,7 @@ TimeAxis::TimeAxis(std::vector<long long> changes, long long end)
             hidden += f.ticks();
         }
     }
-    m_tickWidth = tickWidth(end - hidden);
+    m_tickWidth = tickWidth(end - first - hidden);
 }
 
 TimeAxis::TimeAxis(long long first, long long end, double tickWidth)
@@ -66,7 +67,7 @@ TimeAxis::TimeAxis(long long first, long long end, double tickWidth)
 {}
 
 // kLeft at the first tick, m_tickWidth a tick, and each fold kFoldWidth
-// whatever it hides (only a whole run, from tick 0, is folded).
+// whatever it hides (only a whole run is folded).
 double TimeAxis::x(long long tick) const
 {
     const auto after = std::upper_bound(m_folds.begin(), m_folds.end(), tick,
@@ -76,11 +77,11 @@ double TimeAxis::x(long long tick) const
     const FoldedStretch& f = *(after - 1);
     const double folds = static_cast<double>(after - m_folds.begin() - 1) * kFoldWidth;
     if (tick < f.to) {
-        const double left = kLeft + static_cast<double>(f.from - f.hiddenBefore) * m_tickWidth + folds;
+        const double left = kLeft + static_cast<double>(f.from - m_first - f.hiddenBefore) * m_tickWidth + folds;
         return left + static_cast<double>(tick - f.from) * kFoldWidth / static_cast<double>(f.ticks());
     }
     const long long hidden = f.hiddenBefore + f.ticks();
-    return kLeft + static_cast<double>(tick - hidden) * m_tickWidth + folds + kFoldWidth;
+    return kLeft + static_cast<double>(tick - m_first - hidden) * m_tickWidth + folds + kFoldWidth;
 }
 
 std::vector<LabelledTick> TimeAxis::labelledTicks() const

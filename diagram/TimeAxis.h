@@ -41,9 +41,9 @@ public:
     static constexpr long long kFoldContext = 5;
     static constexpr long long kMinFoldedTicks = 50;
 
-    // The whole run from tick 0. `changes`: the ticks at which the picture
-    // changes; `end`: the tick at the axis's right end.
-    TimeAxis(std::vector<long long> changes, long long end);
+    // The whole run from its `first` tick. `changes`: the ticks at which the
+    // picture changes; `end`: the tick at the axis's right end.
+    TimeAxis(std::vector<long long> changes, long long first, long long end);
     // The ticks from `first` to `end`, unfolded, `tickWidth` units a tick.
     TimeAxis(long long first, long long end, double tickWidth);
 

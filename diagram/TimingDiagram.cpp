@@ -1,5 +1,6 @@
 #include "TimingDiagram.h"
 
+#include "DiagramChanges.h"
 #include "TimeAxis.h"
 #include "TimeInWords.h"
 #include "events/RuleWords.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace sekvar::diagram {
@@ -14,6 +16,7 @@ namespace sekvar::diagram {
 namespace {
 
 using Number = SimulatorState::Number;
+using namespace changes;
 
 // Geometry in diagram units.
 constexpr double kFontSize = 11;
@@ -28,8 +31,7 @@ constexpr int kLegendHeight = 60;
 constexpr int kLegendLine = 15;
 constexpr double kMinWidth = 640;     // room for the legend
 constexpr int kFoldNoteHeight = 150;  // under the rows, where each fold states the time it hides
-constexpr double kColumn = 0.5;       // a window draws what falls within this much across as one stroke
-constexpr double kMarkGap = 2;        // and of rule marks closer than this only the first
+constexpr double kMarkGap = 2;        // a window draws of rule marks closer than this only the first
 constexpr int kRowsBottom = kTop + kAxisHeight + 3 * (3 * (kLogicHeight + kRowGap)) + 5 * (kLogicHeight + kRowGap)
                             + 2 * (kLogicHeight + kRowGap) + 8 * (kCounterHeight + kRowGap);
 
@@ -47,188 +49,47 @@ constexpr Pen kMarkBoxPen{kBlack, 0.8};
 constexpr Pen kThresholdPen{kBlack, 1, 5, 3};
 constexpr Pen kCountPen{kBlack, 1.5};
 
-// The top of a counter row's scale: a little above the highest threshold of
-// the run, so that a count reaching its threshold is seen to do so.
-constexpr Number counterScaleTop(Number highestThreshold)
-{
-    const Number top = std::max<Number>(1, highestThreshold);
-    return top + std::max<Number>(1, top / 4);
-}
-
-// The samples hold the counters at kCounterCap; holding them there changes no
-// drawing as long as no scale reaches above it.
-static_assert(counterScaleTop(kLongestDelayTicks) <= kCounterCap, "a counter scale reaches above the samples' cap");
-
-struct ScaleTops {
-    Number loss;
-    Number ret;
-    Number open;
-    Number close;
-};
-
-ScaleTops scaleTops(std::span<const TimelineChange> changes)
-{
-    const auto highest = [&](Number TimelineSample::*threshold) {
-        Number top = 0;
-        for (const TimelineChange& c : changes)
-            top = std::max(top, c.sample.*threshold);
-        return counterScaleTop(top);
-    };
-    return {highest(&TimelineSample::LossDelayTicks), highest(&TimelineSample::ReturnDelayTicks),
-            highest(&TimelineSample::OpenDelayTicks), highest(&TimelineSample::CloseDelayTicks)};
-}
-
-// The sample as the diagram shows it: each count held at the top of its row's scale.
-TimelineSample drawn(TimelineSample s, const ScaleTops& tops)
-{
-    for (int k = 1; k <= kSupplies; ++k) {
-        s.LossTicks[k] = std::min(s.LossTicks[k], tops.loss);
-        s.ReturnTicks[k] = std::min(s.ReturnTicks[k], tops.ret);
-    }
-    s.OpenTicks = std::min(s.OpenTicks, tops.open);
-    s.CloseTicks = std::min(s.CloseTicks, tops.close);
-    return s;
-}
-
-// The ticks at which the picture changes: where a drawn sample differs from
-// the one before, and where a rule switches.
-std::vector<long long> changingTicks(const std::vector<TimelineChange>& changes, const ScaleTops& tops,
-                                     const std::vector<RuleSwitching>& switchings)
-{
-    std::vector<long long> ticks;
-    for (std::size_t i = 1; i < changes.size(); ++i) {
-        if (drawn(changes[i].sample, tops) != drawn(changes[i - 1].sample, tops))
-            ticks.push_back(changes[i].tick);
-    }
-    for (const RuleSwitching& s : switchings)
-        ticks.push_back(s.tick);
-    return ticks;
-}
-
 std::string breakerRowName(int j)
 {
     const std::string w = breakerName(j);
     return w + (j <= 3 ? " (sekcja " + std::to_string(j) + ")" : j == 4 ? " (sprzęgło 1-2)" : " (sprzęgło 2-3)");
 }
 
-// The ticks of a window, at least one.
-long long windowTicks(const DiagramWindow& w) { return std::max(w.last, w.first) - w.first + 1; }
-
-// The changes that draw the ticks from `first` up to `end`: the one in effect
-// at `first`, then those before `end`.
-std::span<const TimelineChange> changesWithin(const std::vector<TimelineChange>& changes, long long first,
-                                              long long end)
-{
-    const auto byTick = [](const TimelineChange& c, long long tick) { return c.tick < tick; };
-    auto from = std::lower_bound(changes.begin(), changes.end(), first, byTick);
-    if (from != changes.begin() && (from == changes.end() || from->tick > first))
-        --from;
-    const auto to = std::lower_bound(from, changes.end(), end, byTick);
-    return {from, to};
-}
-
-// The switchings at the ticks from `first` to `last`.
-std::span<const RuleSwitching> switchingsWithin(const std::vector<RuleSwitching>& switchings, long long first,
-                                                long long last)
-{
-    const auto from = std::lower_bound(switchings.begin(), switchings.end(), first,
-                                       [](const RuleSwitching& s, long long tick) { return s.tick < tick; });
-    const auto to = std::upper_bound(from, switchings.end(), last,
-                                     [](long long tick, const RuleSwitching& s) { return tick < s.tick; });
-    return {from, to};
-}
-
-// Every value a row draws from a sample: its true/false rows, breakers,
-// counters and thresholds.
-constexpr std::size_t kLevels = 6 * kSupplies + kBreakers + 8;
-std::array<Number, kLevels> levelsOf(const TimelineSample& s)
-{
-    std::array<Number, kLevels> levels{};
-    std::size_t n = 0;
-    for (const auto* items : {&s.SupplyOn, &s.VoltageSeen, &s.VoltageValid})
-        for (bool b : *items)
-            levels[n++] = b;
-    for (bool b : s.BreakerClosed)
-        levels[n++] = b;
-    for (const auto* items : {&s.LossTicks, &s.ReturnTicks})
-        for (Number v : *items)
-            levels[n++] = v;
-    for (Number v : {Number{s.AutoMode}, Number{s.AutomatActive}, s.LossDelayTicks, s.ReturnDelayTicks,
-                     s.OpenDelayTicks, s.CloseDelayTicks, s.OpenTicks, s.CloseTicks})
-        levels[n++] = v;
-    return levels;
-}
-
-// The changes of a window whose ticks are narrower than kColumn, fewer: of
-// those within each kColumn across, the first, the last, and for each value
-// drawn one at which it is lowest and one at which it is highest. Every row
-// then draws the same strokes from them, once joined by kColumn.
-std::vector<TimelineChange> thinned(std::span<const TimelineChange> changes, long long first, double tickWidth)
-{
-    const auto columnOf = [&](const TimelineChange& c) {
-        return static_cast<long long>(static_cast<double>(std::max(c.tick - first, 0LL)) * tickWidth / kColumn);
-    };
-    std::vector<TimelineChange> kept;
-    std::vector<std::size_t> chosen;
-    std::array<Number, kLevels> low{}, high{};
-    std::array<std::size_t, kLevels> lowAt{}, highAt{};
-    std::size_t start = 0;
-    const auto keepColumn = [&](std::size_t end) {
-        chosen.assign({start, end - 1});
-        chosen.insert(chosen.end(), lowAt.begin(), lowAt.end());
-        chosen.insert(chosen.end(), highAt.begin(), highAt.end());
-        std::sort(chosen.begin(), chosen.end());
-        chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-        for (std::size_t i : chosen)
-            kept.push_back(changes[i]);
-    };
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        const std::array<Number, kLevels> levels = levelsOf(changes[i].sample);
-        if (i > 0 && columnOf(changes[i]) != columnOf(changes[start])) {
-            keepColumn(i);
-            start = i;
-        }
-        for (std::size_t n = 0; n < kLevels; ++n) {
-            if (i == start || levels[n] < low[n])
-                low[n] = levels[n], lowAt[n] = i;
-            if (i == start || levels[n] > high[n])
-                high[n] = levels[n], highAt[n] = i;
-        }
-    }
-    if (!changes.empty())
-        keepColumn(changes.size());
-    return kept;
-}
-
 // Lays the diagram out from the top down; m_y is the top of what comes next.
-// The rows are drawn from the axis's first tick up to m_rowsEnd.
+// The rows are drawn from the run's start, or the axis's first tick if that is
+// later, up to m_rowsEnd. `Changes` reads the changes in order.
+template <typename Changes>
 class Layout {
 public:
-    // The whole run, folded where it is quiet.
-    Layout(const std::vector<TimelineChange>& changes, long long lastTick, const std::vector<RuleSwitching>& switchings)
-        : m_changes(changes)
+    // The whole run from its start, folded where it is quiet.
+    Layout(Changes from, Changes to, long long lastTick, std::span<const RuleSwitching> switchings)
+        : m_from(from)
+        , m_to(to)
         , m_switchings(switchings)
         , m_lastTick(lastTick)
-        , m_tops(scaleTops(changes))
-        , m_axis(changingTicks(changes, m_tops, switchings), lastTick + 1)  // the state now is drawn for one tick too
+        , m_runStart(from->tick)
+        , m_tops(scaleTops(from, to))
+        , m_axis(changingTicks(from, to, m_tops, switchings), m_runStart,
+                 lastTick + 1)  // the state now is drawn for one tick too
+        , m_rowsStart(m_runStart)
         , m_rowsEnd(m_axis.end())
         , m_width(std::max(kMinWidth, x(m_axis.end()) + kRightMargin))
     {}
 
-    // A window of the run, unfolded; the rows end with the run's state now, drawn for one tick.
-    Layout(const std::vector<TimelineChange>& changes, long long lastTick, const std::vector<RuleSwitching>& switchings,
+    // A window of the run that started at `runStart`, unfolded, from its
+    // changes as windowChanges() gives them; the rows end with the run's
+    // state now, drawn for one tick.
+    Layout(Changes from, Changes to, long long runStart, long long lastTick, std::span<const RuleSwitching> switchings,
            const DiagramWindow& window)
         : m_thin(windowTickWidth(window) < kMarkGap)
-        , m_thinned(windowTickWidth(window) < kColumn
-                        ? thinned(changesWithin(changes, window.first, window.first + windowTicks(window)),
-                                  window.first, windowTickWidth(window))
-                        : std::vector<TimelineChange>{})
-        , m_changes(m_thinned.empty() ? changesWithin(changes, window.first, window.first + windowTicks(window))
-                                      : m_thinned)
+        , m_from(from)
+        , m_to(to)
         , m_switchings(switchingsWithin(switchings, window.first, window.first + windowTicks(window) - 1))
         , m_lastTick(lastTick)
-        , m_tops(scaleTops(m_changes))
+        , m_runStart(runStart)
+        , m_tops(scaleTops(from, to))
         , m_axis(window.first, window.first + windowTicks(window), windowTickWidth(window))
+        , m_rowsStart(std::clamp(runStart, m_axis.first(), m_axis.end()))
         , m_rowsEnd(std::clamp(lastTick + 1, m_axis.first(), m_axis.end()))
         , m_width(window.width)
     {}
@@ -237,14 +98,16 @@ public:
     {
         const int rowsBottom = kRowsBottom;
         const bool folded = !m_axis.folds().empty();
+        const long long played = m_lastTick - m_runStart;
         TimingDiagram d{};
         d.width = m_width;
         d.height = rowsBottom + (folded ? kFoldNoteHeight + kLegendLine : 0) + kLegendHeight;
         d.fontSize = kFontSize;
         d.background = kWhite;
         d.title = {{kTextLeft, 20},
-                   "Przebieg symulacji: " + std::to_string(m_lastTick) + " takt" + tickEnding(m_lastTick) + ", "
-                       + std::to_string(m_lastTick * 100) + " ms",
+                   "Przebieg symulacji: " + std::to_string(played) + " takt" + tickEnding(played) + ", "
+                       + std::to_string(played * 100) + " ms"
+                       + (m_runStart > 0 ? ", od taktu " + std::to_string(m_runStart) : ""),
                    14,
                    Anchor::Start,
                    Weight::Bold};
@@ -342,15 +205,16 @@ private:
     // to the lowest and the highest it took and ends at the last.
     std::vector<Point> stepPoints(const std::function<double(const TimelineSample&)>& y) const
     {
-        double level = y(m_changes.front().sample);
-        std::vector<Point> points{{x(m_axis.first()), level}};
+        Changes c = m_from;
+        double level = y(c->sample);
+        std::vector<Point> points{{x(m_rowsStart), level}};
         std::size_t step = 0;  // where the last step's points start
         double low = level, high = level;
-        for (std::size_t i = 1; i < m_changes.size(); ++i) {
-            const double next = y(m_changes[i].sample);
+        for (++c; c != m_to; ++c) {
+            const double next = y(c->sample);
             if (next == level)
                 continue;
-            const double at = x(m_changes[i].tick);
+            const double at = x(c->tick);
             if (m_thin && step > 0 && at - points[step].x < kColumn) {
                 low = std::min(low, next);
                 high = std::max(high, next);
@@ -383,25 +247,25 @@ private:
     {
         const double bottom = m_y + kLogicHeight;
         BreakerRow row{rowName(breakerRowName(j), kLogicHeight),
-                       {{x(m_axis.first()), bottom}, {x(m_rowsEnd), bottom}, kBaselinePen},
+                       {{x(m_rowsStart), bottom}, {x(m_rowsEnd), bottom}, kBaselinePen},
                        {},
                        {}};
-        for (std::size_t i = 0; i < m_changes.size();) {
-            if (!m_changes[i].sample.BreakerClosed[j]) {
-                ++i;
-                continue;
-            }
-            std::size_t end = i;
-            while (end < m_changes.size() && m_changes[end].sample.BreakerClosed[j])
-                ++end;
-            const double from = x(std::max(m_changes[i].tick, m_axis.first()));
-            const double to = x(end < m_changes.size() ? m_changes[end].tick : m_rowsEnd);
+        const auto bar = [&](long long fromTick, long long toTick) {
+            const double from = x(std::max(fromTick, m_rowsStart)), to = x(toTick);
             if (m_thin && !row.bars.empty() && from - (row.bars.back().x + row.bars.back().width) < kColumn)
                 row.bars.back().width = to - row.bars.back().x;
             else
                 row.bars.push_back({from, m_y + 2, to - from, kLogicHeight - 2, kBarFill, kBarPen});
-            i = end;
+        };
+        std::optional<long long> closedAt;
+        for (Changes c = m_from; c != m_to; ++c) {
+            if (c->sample.BreakerClosed[j] && !closedAt)
+                closedAt = c->tick;
+            else if (!c->sample.BreakerClosed[j] && closedAt)
+                bar(*closedAt, c->tick), closedAt.reset();
         }
+        if (closedAt)
+            bar(*closedAt, m_rowsEnd);
         for (const RuleSwitching& s : m_switchings) {
             if (s.breaker != j)
                 continue;
@@ -436,7 +300,7 @@ private:
         };
         CounterRow row{rowName(name, kCounterHeight),
                        {{x(m_axis.first()) - 4, m_y + 8}, std::to_string(top), 8, Anchor::End},
-                       {{x(m_axis.first()), y(0)}, {x(m_rowsEnd), y(0)}, kBaselinePen},
+                       {{x(m_rowsStart), y(0)}, {x(m_rowsEnd), y(0)}, kBaselinePen},
                        {stepPoints([&](const TimelineSample& s) { return y(s.*threshold); }), kThresholdPen},
                        {stepPoints([&](const TimelineSample& s) { return y(count(s)); }), kCountPen}};
         m_y += kCounterHeight + kRowGap;
@@ -460,30 +324,55 @@ private:
     }
 
     bool m_thin = false;  // only a window is thinned, and only where its ticks are narrower than kMarkGap
-    std::vector<TimelineChange> m_thinned;  // a window's changes where they are more than it has room for
-    std::span<const TimelineChange> m_changes;
+    Changes m_from;
+    Changes m_to;
     std::span<const RuleSwitching> m_switchings;
     long long m_lastTick;
+    long long m_runStart;
     ScaleTops m_tops;
     TimeAxis m_axis;
+    long long m_rowsStart;
     long long m_rowsEnd;
     double m_width;
     double m_y = 0;
 };
+
+// A window's changes are few; they are read into a list and laid out from it.
+template <typename Run>
+TimingDiagram windowDiagram(const Run& changes, long long lastTick, const std::vector<RuleSwitching>& switchings,
+                            const DiagramWindow& window)
+{
+    const DiagramWindow w{std::max(0LL, window.first), std::max(0LL, window.last), window.width};
+    const auto [from, to] = changesFrom(changes, w.first);
+    const std::vector<TimelineChange> shown = windowChanges(from, to, w);
+    const long long runStart = changes.front().tick;
+    return Layout(shown.data(), shown.data() + shown.size(), runStart, lastTick, switchings, w).diagram();
+}
 
 }  // namespace
 
 TimingDiagram describeTimingDiagram(const std::vector<TimelineChange>& changes, long long lastTick,
                                     const std::vector<RuleSwitching>& switchings)
 {
-    return Layout(changes, lastTick, switchings).diagram();
+    return Layout(changes.data(), changes.data() + changes.size(), lastTick, switchings).diagram();
+}
+
+TimingDiagram describeTimingDiagram(const TimelineChanges& changes, long long lastTick,
+                                    const std::vector<RuleSwitching>& switchings)
+{
+    return Layout(changes.begin(), changes.end(), lastTick, switchings).diagram();
 }
 
 TimingDiagram describeTimingDiagram(const std::vector<TimelineChange>& changes, long long lastTick,
                                     const std::vector<RuleSwitching>& switchings, const DiagramWindow& window)
 {
-    const DiagramWindow w{std::max(0LL, window.first), std::max(0LL, window.last), window.width};
-    return Layout(changes, lastTick, switchings, w).diagram();
+    return windowDiagram(changes, lastTick, switchings, window);
+}
+
+TimingDiagram describeTimingDiagram(const TimelineChanges& changes, long long lastTick,
+                                    const std::vector<RuleSwitching>& switchings, const DiagramWindow& window)
+{
+    return windowDiagram(changes, lastTick, switchings, window);
 }
 
 // The ticks share the width left of the row names and the right margin; a

@@ -150,9 +150,13 @@ struct TimingDiagram {
 };
 
 // The diagram of a run from what DiagramRecorder kept: `changes` with the
-// first at tick 0, the run's `lastTick` (the state then is drawn for one tick
-// too) and the rules' `switchings`.
+// first at the run's start (tick 0, or that of the state it was loaded
+// from), the run's `lastTick` (the state then is drawn for one tick too) and
+// the rules' `switchings`. The axis starts at the run's start, every row at
+// its value then, and the title counts the ticks played since.
 TimingDiagram describeTimingDiagram(const std::vector<TimelineChange>& changes, long long lastTick,
+                                    const std::vector<RuleSwitching>& switchings);
+TimingDiagram describeTimingDiagram(const TimelineChanges& changes, long long lastTick,
                                     const std::vector<RuleSwitching>& switchings);
 
 // A stretch of a run for a live view: the ticks `first` to `last`, each drawn
@@ -168,14 +172,17 @@ struct DiagramWindow {
 // The diagram of the ticks in `window`: the same rows, marks, thresholds and
 // legend as the whole run's, clipped to the window, with the counters'
 // scales set by the thresholds it shows. `changes` are the run's as
-// DiagramRecorder gives them (or only those from the one in effect at the
-// window's first tick on), `switchings` all the run's, in time order; those
+// DiagramRecorder gives them (or only its first, which tells where the run
+// starts, and those from the one in effect at the window's first tick on),
+// `switchings` all the run's, in time order; those
 // of the window are found by halving, so the cost grows with what the window
-// shows, not with the run. Where a window holds more changes than it has
+// shows, not with the run; its rows start no earlier than the run. Where a window holds more changes than it has
 // room for, what falls within half a unit across is drawn as one stroke
 // (a step line's highest and lowest level, bars run together) and of rule
 // marks closer than two units only the first is drawn.
 TimingDiagram describeTimingDiagram(const std::vector<TimelineChange>& changes, long long lastTick,
+                                    const std::vector<RuleSwitching>& switchings, const DiagramWindow& window);
+TimingDiagram describeTimingDiagram(const TimelineChanges& changes, long long lastTick,
                                     const std::vector<RuleSwitching>& switchings, const DiagramWindow& window);
 
 // The units a tick is wide in the diagram of `window`.

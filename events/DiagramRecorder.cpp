@@ -48,13 +48,11 @@ DiagramRecorder::DiagramRecorder(const SimulatorState& start, long long tick)
 // when the tick after it was played); the state then is the provisional end.
 DiagramRecorder DiagramRecorder::until(long long tick, const SimulatorState& state) const
 {
-    const auto changesEnd = std::partition_point(m_changes.begin(), m_changes.end(),
-                                                 [tick](const TimelineChange& change) { return change.tick < tick; });
     const auto switchingsEnd =
         std::partition_point(m_switchings.begin(), m_switchings.end(),
                              [tick](const RuleSwitching& switching) { return switching.tick <= tick; });
     DiagramRecorder earlier(state, tick);
-    earlier.m_changes.assign(m_changes.begin(), changesEnd);
+    earlier.m_changes = m_changes.before(tick);
     earlier.m_switchings.assign(m_switchings.begin(), switchingsEnd);
     earlier.m_provisional = false;
     earlier.settle();
@@ -78,26 +76,31 @@ void DiagramRecorder::ruleActed(const RuleActedEvent& event)
 void DiagramRecorder::ticked(const TickEvent& event)
 {
     if (m_provisional) {
-        m_changes.pop_back();
+        m_changes.popBack();
         m_provisional = false;
     }
     const TimelineSample before = timelineSampleOf(event.before);
     if (m_changes.empty() || m_changes.back().sample != before)
-        m_changes.push_back({event.tick - 1, before});
+        m_changes.push(event.tick - 1, before);
     m_now = timelineSampleOf(event.after);
     m_ticks = event.tick;
     settle();
+}
+
+std::size_t DiagramRecorder::bytes() const
+{
+    return sizeof(*this) + m_changes.bytes() - sizeof(m_changes) + m_switchings.capacity() * sizeof(RuleSwitching);
 }
 
 // Ends the changes with the sample now, for as long as it is the last.
 void DiagramRecorder::settle()
 {
     if (m_provisional) {
-        m_changes.pop_back();
+        m_changes.popBack();
         m_provisional = false;
     }
     if (m_changes.empty() || m_changes.back().sample != m_now) {
-        m_changes.push_back({m_ticks, m_now});
+        m_changes.push(m_ticks, m_now);
         m_provisional = true;
     }
 }

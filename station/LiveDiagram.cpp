@@ -115,13 +115,19 @@ void LiveDiagram::showRecorder(const DiagramRecorder& recorder)
     restart();
 }
 
-long long LiveDiagram::endLast() const { return std::max(m_recorder->ticks(), m_span - 1); }
+// The view never reaches before the run's start (tick 0, or a loaded state's tick).
+long long LiveDiagram::firstLast() const { return m_recorder->startTick() + m_span - 1; }
 
-long long LiveDiagram::longestSpan() const { return std::max(kDefaultSpan, m_recorder->ticks() + 1); }
+long long LiveDiagram::endLast() const { return std::max(m_recorder->ticks(), firstLast()); }
+
+long long LiveDiagram::longestSpan() const
+{
+    return std::max(kDefaultSpan, m_recorder->ticks() - m_recorder->startTick() + 1);
+}
 
 long long LiveDiagram::lastShownTick() const
 {
-    return m_following ? endLast() : std::clamp(m_last, m_span - 1, endLast());
+    return m_following ? endLast() : std::clamp(m_last, firstLast(), endLast());
 }
 
 long long LiveDiagram::firstShownTick() const { return lastShownTick() - m_span + 1; }
@@ -247,7 +253,7 @@ void LiveDiagram::keyPressEvent(QKeyEvent* event)
         scrollTo(lastShownTick() + step);
         break;
     case DiagramCommand::Start:
-        scrollTo(0);
+        scrollTo(firstLast());
         break;
     case DiagramCommand::End:
         follow();
@@ -275,7 +281,7 @@ void LiveDiagram::scrollTo(long long last)
         return;
     }
     m_following = false;
-    m_last = std::max(last, m_span - 1);
+    m_last = std::max(last, firstLast());
     changed();
 }
 

@@ -25,7 +25,7 @@ class DiagramRecorder;
 // instructor looks back: the wheel and Plus/Minus zoom between kMinSpan
 // ticks and the whole run, dragging and Left/Right scroll back in time and
 // stop following; End, or a double click, follows the end again, Home goes
-// to the start (keys() lists the keys). Its text is at least the size of the
+// to the start, the run's first tick or a loaded state's (keys() lists the keys). Its text is at least the size of the
 // widget's font, so that a low widget needs verticalScroller(). It repaints only when refresh() finds that the run went
 // on, and the more seldom the more a repaint costs.
 class LiveDiagram : public QWidget {
@@ -75,7 +75,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Where the window's last tick is when it follows the end of the run.
+    // Where the window's last tick is when it shows the start of the run, and when it follows its end.
+    long long firstLast() const;
     long long endLast() const;
     long long longestSpan() const;
     diagram::DiagramWindow window() const;

@@ -134,8 +134,8 @@ TEST_P(WindowedDiagram, ClipsTheRunToTheWindow)
     EXPECT_DOUBLE_EQ(loss.count.points.back().x, ticks.x(c.rowsEnd));
 }
 
-// Only the changes from the one in effect at the window's first tick on, as
-// DiagramRecorder::changes(first, last) gives them, draw the same diagram.
+// Only the run's first change (where it starts) and those from the one in
+// effect at the window's first tick on draw the same diagram.
 TEST_P(WindowedDiagram, NeedsOnlyTheChangesItShows)
 {
     const WindowCase& c = GetParam();
@@ -144,7 +144,7 @@ TEST_P(WindowedDiagram, NeedsOnlyTheChangesItShows)
     std::vector<TimelineChange> shown;
     for (std::size_t i = 0; i < run.changes.size(); ++i) {
         const bool inEffect = i + 1 == run.changes.size() || run.changes[i + 1].tick > c.first;
-        if (inEffect && run.changes[i].tick <= c.last)
+        if (i == 0 || (inEffect && run.changes[i].tick <= c.last))
             shown.push_back(run.changes[i]);
     }
     ASSERT_LT(shown.size(), run.changes.size());

@@ -144,8 +144,8 @@ TEST_F(LoadedStation, TheLogAndTheDiagramStartAgainAtTheLoadedTick)
     EXPECT_EQ(instructor.log().entries()[0].line(), timelineLine(tick, "wczytano stan: sekcja-2-z-u1-przez-w4.json"));
     EXPECT_EQ(instructor.recorder().ticks(), tick);
     ASSERT_EQ(instructor.recorder().changes().size(), 1u);
-    EXPECT_EQ(instructor.recorder().changes()[0].tick, tick);
-    EXPECT_EQ(instructor.recorder().changes()[0].sample, timelineSampleOf(there.state()));
+    EXPECT_EQ(instructor.recorder().changes().front().tick, tick);
+    EXPECT_EQ(instructor.recorder().changes().front().sample, timelineSampleOf(there.state()));
     EXPECT_TRUE(instructor.recorder().switchings().empty());
 
     // U2 comes back: the return cycle closes W2 and opens W4, logged at their ticks after the loaded one.

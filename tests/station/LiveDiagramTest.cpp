@@ -109,6 +109,28 @@ TEST(LiveDiagram, ShowsTheStartOfAShortRun)
     EXPECT_EQ(view.lastShownTick(), 299);
 }
 
+// A run that goes on from a state loaded at tick 1000 is shown from there:
+// following, at its start, and scrolled back as far as it goes.
+TEST(LiveDiagram, ShowsARunFromALoadedStateFromItsTick)
+{
+    test::PlayedRun run;
+    run.form.simulation().loadState(run.form.state(), 1000);
+    run.recorder = DiagramRecorder(run.form.state(), 1000);
+    LiveDiagram view(run.recorder);
+    view.resize(1000, 700);
+    view.show();
+    run.play("tick 20\n");
+    view.refresh();
+    EXPECT_TRUE(view.followsEnd());
+    EXPECT_EQ(view.firstShownTick(), 1000);
+    EXPECT_EQ(view.lastShownTick(), 1299);
+    key(view, Qt::Key_Minus);
+    EXPECT_EQ(view.firstShownTick(), 1000) << "zoomed out no further than the run";
+    key(view, Qt::Key_Home);
+    key(view, Qt::Key_Left);
+    EXPECT_EQ(view.firstShownTick(), 1000) << "nothing before the load";
+}
+
 TEST_F(LiveDiagramTest, PaintsTheDiagramFillingItsHeight)
 {
     const QImage image = view.grab().toImage();

@@ -84,10 +84,11 @@ void expectSameRun(Station& a, Station& b)
     const DiagramRecorder& ra = a.instructor.recorder();
     const DiagramRecorder& rb = b.instructor.recorder();
     EXPECT_EQ(ra.ticks(), rb.ticks());
-    ASSERT_EQ(ra.changes().size(), rb.changes().size());
-    for (std::size_t i = 0; i < ra.changes().size(); ++i) {
-        EXPECT_EQ(ra.changes()[i].tick, rb.changes()[i].tick) << "change " << i;
-        EXPECT_EQ(ra.changes()[i].sample, rb.changes()[i].sample) << "change " << i;
+    const std::vector<TimelineChange> ca = ra.changes().all(), cb = rb.changes().all();
+    ASSERT_EQ(ca.size(), cb.size());
+    for (std::size_t i = 0; i < ca.size(); ++i) {
+        EXPECT_EQ(ca[i].tick, cb[i].tick) << "change " << i;
+        EXPECT_EQ(ca[i].sample, cb[i].sample) << "change " << i;
     }
     ASSERT_EQ(ra.switchings().size(), rb.switchings().size());
     for (std::size_t i = 0; i < ra.switchings().size(); ++i)

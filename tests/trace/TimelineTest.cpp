@@ -286,7 +286,7 @@ TEST(DiagramRecorder, KeepsTheSampleOfEveryTickAsItsChanges)
     RecordedRun run;
     const std::vector<TimelineSample> expected = samplesOfEveryTick(run, script);
 
-    const std::vector<TimelineChange> changes = run.recorder.changes();
+    const std::vector<TimelineChange> changes = run.recorder.changes().all();
     ASSERT_FALSE(changes.empty());
     EXPECT_EQ(changes.front().tick, 0);
     for (std::size_t i = 1; i < changes.size(); ++i) {
@@ -316,7 +316,7 @@ TEST(DiagramRecorder, LongQuietRunKeepsFewChangesEvenAtTheLongestDelays)
         EXPECT_EQ(threshold, kLongestDelayTicks);
     ASSERT_EQ(s.LossTicks[1], 100000);
 
-    const std::vector<TimelineChange> changes = run.recorder.changes();
+    const std::vector<TimelineChange> changes = run.recorder.changes().all();
     EXPECT_LE(changes.size(), static_cast<std::size_t>(kCounterCap) + 10);
     EXPECT_EQ(changes.back().sample.LossTicks[1], kCounterCap);
     EXPECT_EQ(changes.back().sample.ReturnTicks[2], kCounterCap);
