@@ -5,6 +5,7 @@
 #include "scenario/ScenarioScript.h"
 #include "session/ScenarioStart.h"
 #include "session/StateFile.h"
+#include "station/CommandLineReplay.h"
 #include "station/Instructor.h"
 #include "station/Translation.h"
 #include "window/TForm1.h"
@@ -179,28 +180,6 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
     return start;
 }
 
-// When the replay is over: the log and the session saved if asked for, and
-// the program ended if asked to. Returns the status the program is to end with.
-int replayOver(cli::Console& console, const Instructor& instructor, const Start& start)
-{
-    int status = 0;
-    if (start.logPath) {
-        if (const auto error = cli::writeOutputFile(*start.logPath, instructor.logText()))
-            status = console.fail(*error, cli::kFailed);
-    }
-    if (start.sessionPath) {
-        if (const auto error = instructor.saveSession(*start.sessionPath))
-            status = console.fail(*error, cli::kFailed);
-    }
-    if (start.reviewPath) {
-        if (const auto error = start.review->save(*start.reviewPath, start.reviewFormat))
-            status = console.fail(*error, cli::kFailed);
-    }
-    if (start.quit)
-        QCoreApplication::exit(status);
-    return status;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -222,6 +201,21 @@ int main(int argc, char* argv[])
     Simulation simulation;
     TForm1 form(simulation);
     Instructor instructor(simulation, form);
+    std::unique_ptr<CommandLineReplay> replay;
+    // Before the station opens: the command line's replay then ends before the
+    // station tells of a click refused, so that --quit never waits on a message box.
+    if (start.script) {
+        CommandLineReplay::Outputs outputs{start.logPath, start.sessionPath, {}};
+        if (start.reviewPath)
+            outputs.review = [&start] { return start.review->save(*start.reviewPath, start.reviewFormat); };
+        replay = std::make_unique<CommandLineReplay>(
+            instructor, start.playPath, std::move(outputs),
+            [&console](const std::string& line) { console.fail(line, cli::kFailed); });
+        if (start.quit)
+            QObject::connect(replay.get(), &CommandLineReplay::ended, &application, &QCoreApplication::exit);
+        // Once the event loop runs, so that a scenario over at once can still end it.
+        QTimer::singleShot(0, replay.get(), [&] { replay->play(*start.script); });
+    }
     if (start.state)
         instructor.loadState(start.state->state, start.state->tick, QString::fromStdString(start.stateName));
     // An exercise's session without a start line of its own plays from the exercise's state.
@@ -238,21 +232,7 @@ int main(int argc, char* argv[])
     form.activateWindow();  // keyboard focus from the start, where no window manager hands it over
     if (start.instructor)
         instructor.openStationAtStart();
-    int replayStatus = 0;
-    if (start.script) {
-        QObject::connect(&instructor, &Instructor::replayFinished, &instructor,
-                         [&] { replayStatus = replayOver(console, instructor, start); });
-        QObject::connect(&instructor, &Instructor::replayFailed, &instructor, [&](const QString& message) {
-            replayStatus = console.fail(start.playPath + ": " + message.toStdString(), cli::kBadUsage);
-            if (start.quit)
-                QCoreApplication::exit(replayStatus);
-        });
-        // Once the event loop runs, so that a scenario over at once can still end it.
-        QTimer::singleShot(0, &instructor, [&] {
-            instructor.play(*start.script,
-                            QString::fromStdString(std::filesystem::path(start.playPath).filename().string()));
-        });
-    }
     const int status = application.exec();
+    const int replayStatus = replay ? replay->status().value_or(0) : 0;
     return replayStatus != 0 ? replayStatus : status;
 }
