@@ -56,14 +56,14 @@ constexpr cli::Option kOptions[] = {
      "run time at X times real time: 0.1, 0.25, 0.5, 1, 2, 5 or 10 (default 1),\n"
      "or max: as fast as the window can"},
     {"play", "FILE", "replay the scenario FILE in the window, then go on live"},
-    {"save-log", "FILE", "when the scenario is over, save the event log (as sekvar-trace --timeline) to FILE"},
-    {"save-session", "FILE", "when the scenario is over, save the session (as \"Zapisz sesję...\" does) to FILE"},
-    {"quit", "", "end the program when the scenario is over"},
+    {"save-log", "FILE", "when the replay ends, save the event log (as sekvar-trace --timeline) to FILE"},
+    {"save-session", "FILE", "when the replay ends, save the session (as \"Zapisz sesję...\" does) to FILE"},
+    {"quit", "", "end the program when the replay ends, however it ends"},
     {"exercise", "NAME_OR_FILE",
      "with --play: grade the scenario as a trainee's session of this exercise (a built-in's name or a file)"},
     {"trainee", "TEXT", "with --exercise: the trainee's name in the review's heading"},
     {"save-review", "FILE",
-     "with --exercise: when the scenario is over, save the review to FILE (.pdf, .html or .htm)"},
+     "with --exercise: when the replay ends, save the review to FILE (.pdf, .html or .htm)"},
     {"state", "FILE", "start from the state saved in FILE (\"Zapisz stan...\" of the station)"},
 };
 
@@ -77,10 +77,14 @@ constexpr cli::Program kProgram{
                "and an instructor's station beside it (F2).",
     .options = kOptions,
     .epilog = "Qt's own options (-platform, -style, -geometry, -reverse, ...) are passed on to Qt.\n"
-              "Exit status: 0 when the window was closed or the scenario played with --quit;\n"
-              "1 when the log, the session or the review could not be saved; 2 for a bad option, a bad scenario\n"
-              "file, a state file that cannot be read or is refused, or an exercise or a session of it that is\n"
-              "refused, before any window opens.",
+              "However the replay ends, what --save-log, --save-session and --save-review ask for is written\n"
+              "then, with the run as it stands.\n"
+              "Exit status: 0 when the window was closed or the whole scenario played with --quit;\n"
+              "1 when the log, the session or the review could not be saved, or the replay was stopped before\n"
+              "its end (Kontynuuj stąd, a state loaded, an exercise started, another scenario opened);\n"
+              "2 for a bad option, a bad scenario file, a state file that cannot be read or is refused, or an\n"
+              "exercise or a session of it that is refused, before any window opens, or a click of the scenario\n"
+              "that could not be played.",
     .platformOptions = kPlatformOptions,
 };
 
