@@ -105,7 +105,7 @@ start
 check_windows
 if [ -z "$device" ]; then
     # Closing the one window gives the device its own window back.
-    xdotool windowactivate --sync "$station" key --clearmodifiers ctrl+w
+    timeout 30 xdotool windowactivate --sync "$station" key --clearmodifiers ctrl+w
     for _ in $(seq 50); do
         device=$(xdotool search --onlyvisible --name '^Symulator Sekvar' 2>/dev/null | head -1)
         [ -n "$device" ] && break
@@ -113,8 +113,21 @@ if [ -z "$device" ]; then
     done
     [ -n "$device" ] || fail "closing the station did not give the device its window back"
 fi
-# Closing the device window ends the program; nothing was changed, so nothing is written.
-xdotool windowactivate --sync "$device" key --clearmodifiers alt+F4 2>/dev/null
+# Closing the device window ends the program; nothing was changed, so nothing
+# is written. On a loaded machine the key may come before the window manager
+# has made the window active, so it is sent again until the program ends,
+# for a minute at most.
+for _ in $(seq 12); do
+    timeout 10 xdotool windowactivate --sync "$device" key --clearmodifiers alt+F4 2>/dev/null
+    for _ in $(seq 50); do
+        kill -0 "$program" 2>/dev/null || break 2
+        sleep 0.1
+    done
+done
+if kill -0 "$program" 2>/dev/null; then
+    fail "closing the device window did not end the program"
+    kill "$program"
+fi
 wait "$program" 2>/dev/null
 program=
 [ -z "$(written)" ] || fail "a run with nothing changed wrote: $(written)"
@@ -122,13 +135,13 @@ program=
 if [ "$first" = yes ] && [ "$failed" = 0 ]; then
     start
     # The user makes the station smaller and moves it below the device's top.
-    xdotool windowsize --sync "$station" 420 620 windowmove --sync "$station" $((width - 440)) 100
+    timeout 30 xdotool windowsize --sync "$station" 420 620 windowmove --sync "$station" $((width - 440)) 100
     sleep 0.5
     moved=$(frame "$station")
-    xdotool windowactivate --sync "$station" key --clearmodifiers ctrl+w
+    timeout 30 xdotool windowactivate --sync "$station" key --clearmodifiers ctrl+w
     sleep 0.5
     [ "$(written)" = "./config/sekvar/station.conf" ] || fail "closing the station wrote: $(written)"
-    xdotool windowactivate --sync "$device" key --clearmodifiers F2
+    timeout 30 xdotool windowactivate --sync "$device" key --clearmodifiers F2
     sleep 1
     station=$(xdotool search --onlyvisible --name '^Stanowisko instruktora$' | head -1)
     [ "$(frame "$station")" = "$moved" ] || fail "the station opened at $(frame "$station"), not where it was left ($moved)"
