@@ -162,9 +162,9 @@ signals:
     // The replay stopped at a click it could not play: "line 9: control "Button2" is hidden".
     void replayFailed(const QString& message);
     // The replay stopped before its end, after `tick` of its ticks, for `by`;
-    // the rest of it is not played. Emitted once the run is as it goes on:
-    // before the state loaded, the exercise or the scenario's start is put in
-    // place, and after "Kontynuuj stąd" forgot what came after its tick.
+    // the rest of it is not played. Emitted with the run as the replay left
+    // it: before a state, an exercise or another scenario's start is put in
+    // place, and after "Kontynuuj stąd" has forgotten what came after its tick.
     void replayStopped(long long tick, sekvar::ReplayStop by);
     // A whole state was put in place: whoever shows the run shows it afresh.
     void stateLoaded();
