@@ -5,6 +5,7 @@
 #include "scenario/ScenarioScript.h"
 #include "session/ScenarioStart.h"
 #include "session/StateFile.h"
+#include "station/CommandLineReplay.h"
 #include "station/Instructor.h"
 #include "station/Translation.h"
 #include "window/TForm1.h"
@@ -55,14 +56,14 @@ constexpr cli::Option kOptions[] = {
      "run time at X times real time: 0.1, 0.25, 0.5, 1, 2, 5 or 10 (default 1),\n"
      "or max: as fast as the window can"},
     {"play", "FILE", "replay the scenario FILE in the window, then go on live"},
-    {"save-log", "FILE", "when the scenario is over, save the event log (as sekvar-trace --timeline) to FILE"},
-    {"save-session", "FILE", "when the scenario is over, save the session (as \"Zapisz sesję...\" does) to FILE"},
-    {"quit", "", "end the program when the scenario is over"},
+    {"save-log", "FILE", "when the replay ends, save the event log (as sekvar-trace --timeline) to FILE"},
+    {"save-session", "FILE", "when the replay ends, save the session (as \"Zapisz sesję...\" does) to FILE"},
+    {"quit", "", "end the program when the replay ends, however it ends"},
     {"exercise", "NAME_OR_FILE",
      "with --play: grade the scenario as a trainee's session of this exercise (a built-in's name or a file)"},
     {"trainee", "TEXT", "with --exercise: the trainee's name in the review's heading"},
     {"save-review", "FILE",
-     "with --exercise: when the scenario is over, save the review to FILE (.pdf, .html or .htm)"},
+     "with --exercise: when the replay ends, save the review to FILE (.pdf, .html or .htm)"},
     {"state", "FILE", "start from the state saved in FILE (\"Zapisz stan...\" of the station)"},
 };
 
@@ -76,10 +77,14 @@ constexpr cli::Program kProgram{
                "and an instructor's station beside it (F2).",
     .options = kOptions,
     .epilog = "Qt's own options (-platform, -style, -geometry, -reverse, ...) are passed on to Qt.\n"
-              "Exit status: 0 when the window was closed or the scenario played with --quit;\n"
-              "1 when the log, the session or the review could not be saved; 2 for a bad option, a bad scenario\n"
-              "file, a state file that cannot be read or is refused, or an exercise or a session of it that is\n"
-              "refused, before any window opens.",
+              "However the replay ends, what --save-log, --save-session and --save-review ask for is written\n"
+              "then, with the run as it stands.\n"
+              "Exit status: 0 when the window was closed or the whole scenario played with --quit;\n"
+              "1 when the log, the session or the review could not be saved, or the replay was stopped before\n"
+              "its end (Kontynuuj stąd, a state loaded, an exercise started, another scenario opened);\n"
+              "2 for a bad option, a bad scenario file, a state file that cannot be read or is refused, or an\n"
+              "exercise or a session of it that is refused, before any window opens, or a click of the scenario\n"
+              "that could not be played.",
     .platformOptions = kPlatformOptions,
 };
 
@@ -179,28 +184,6 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
     return start;
 }
 
-// When the replay is over: the log and the session saved if asked for, and
-// the program ended if asked to. Returns the status the program is to end with.
-int replayOver(cli::Console& console, const Instructor& instructor, const Start& start)
-{
-    int status = 0;
-    if (start.logPath) {
-        if (const auto error = cli::writeOutputFile(*start.logPath, instructor.logText()))
-            status = console.fail(*error, cli::kFailed);
-    }
-    if (start.sessionPath) {
-        if (const auto error = instructor.saveSession(*start.sessionPath))
-            status = console.fail(*error, cli::kFailed);
-    }
-    if (start.reviewPath) {
-        if (const auto error = start.review->save(*start.reviewPath, start.reviewFormat))
-            status = console.fail(*error, cli::kFailed);
-    }
-    if (start.quit)
-        QCoreApplication::exit(status);
-    return status;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -222,6 +205,21 @@ int main(int argc, char* argv[])
     Simulation simulation;
     TForm1 form(simulation);
     Instructor instructor(simulation, form);
+    std::unique_ptr<CommandLineReplay> replay;
+    // Before the station opens: the command line's replay then ends before the
+    // station tells of a click refused, so that --quit never waits on a message box.
+    if (start.script) {
+        CommandLineReplay::Outputs outputs{start.logPath, start.sessionPath, {}};
+        if (start.reviewPath)
+            outputs.review = [&start] { return start.review->save(*start.reviewPath, start.reviewFormat); };
+        replay = std::make_unique<CommandLineReplay>(
+            instructor, start.playPath, std::move(outputs),
+            [&console](const std::string& line) { console.fail(line, cli::kFailed); });
+        if (start.quit)
+            QObject::connect(replay.get(), &CommandLineReplay::ended, &application, &QCoreApplication::exit);
+        // Once the event loop runs, so that a scenario over at once can still end it.
+        QTimer::singleShot(0, replay.get(), [&] { replay->play(*start.script); });
+    }
     if (start.state)
         instructor.loadState(start.state->state, start.state->tick, QString::fromStdString(start.stateName));
     // An exercise's session without a start line of its own plays from the exercise's state.
@@ -238,21 +236,7 @@ int main(int argc, char* argv[])
     form.activateWindow();  // keyboard focus from the start, where no window manager hands it over
     if (start.instructor)
         instructor.openStationAtStart();
-    int replayStatus = 0;
-    if (start.script) {
-        QObject::connect(&instructor, &Instructor::replayFinished, &instructor,
-                         [&] { replayStatus = replayOver(console, instructor, start); });
-        QObject::connect(&instructor, &Instructor::replayFailed, &instructor, [&](const QString& message) {
-            replayStatus = console.fail(cli::quotePath(start.playPath) + ": " + message.toStdString(), cli::kBadUsage);
-            if (start.quit)
-                QCoreApplication::exit(replayStatus);
-        });
-        // Once the event loop runs, so that a scenario over at once can still end it.
-        QTimer::singleShot(0, &instructor, [&] {
-            instructor.play(*start.script,
-                            QString::fromStdString(std::filesystem::path(start.playPath).filename().string()));
-        });
-    }
     const int status = application.exec();
+    const int replayStatus = replay ? replay->status().value_or(0) : 0;
     return replayStatus != 0 ? replayStatus : status;
 }

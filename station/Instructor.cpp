@@ -145,44 +145,10 @@ std::optional<std::string> Instructor::saveSession(const std::string& path) cons
         path, m_session.scenario(m_exercise ? sessionHeading(m_exercise->sitting()) : std::vector<std::string>()));
 }
 
-void Instructor::play(ScenarioScript script, const QString& name)
-{
-    if (script.start) {
-        const auto start = startingState(script.start->command);
-        if (const auto* error = std::get_if<std::string>(&start)) {
-            emit replayFailed(QString::fromStdString(ScriptError{script.start->line, *error}.text()));
-            return;
-        }
-        const StartingState& from = std::get<StartingState>(start);
-        loadState(from.saved.state, from.saved.tick, QString::fromStdString(from.label), script.start->command);
-    }
-    // The last replay stays until the next, so that its last click is shown to the end.
-    delete m_replay;
-    m_replay = new ScenarioReplay(m_simulation, m_device, m_clock, std::move(script), this);
-    connect(m_replay, &ScenarioReplay::finished, this, [this] {
-        m_log.replayEnded(m_simulation.ticks());
-        emit replayFinished();
-    });
-    connect(m_replay, &ScenarioReplay::failed, this, [this](const QString& message) {
-        m_log.replayEnded(m_simulation.ticks(), message.toStdString());
-        emit replayFailed(message);
-    });
-    m_log.replayStarted(m_simulation.ticks(), name.toStdString());
-    m_replay->start();
-}
-
-bool Instructor::stopReplay()
-{
-    if (!m_replay || !m_replay->playing())
-        return false;
-    delete m_replay;
-    m_replay = nullptr;
-    return true;
-}
-
 void Instructor::loadState(const SimulatorState& state, long long tick, const QString& from,
                            std::optional<StartCommand> start)
 {
+    endReplay(ReplayStop::StateLoaded);
     if (m_rewoundTo)
         endRewind();
     closeExercise();
@@ -242,16 +208,18 @@ void Instructor::continueFromHere()
         return;
     const long long tick = *m_rewoundTo;
     const long long at = m_session.start() + tick;
-    const bool stopped = stopReplay();  // what it would play next belongs to the future forgotten
+    const std::optional<long long> stopped = stopReplay();  // what it would play next belongs to the future forgotten
     m_backtrack.truncate(tick);
     m_session.truncate(tick);
     m_log.truncate(at);
-    m_log.continued(at, stopped);
+    m_log.continued(at, stopped.has_value());
     m_recorder = *m_earlier;
     m_faults.rewind(at);
     m_waiting.clear();
     endRewind();
     emit faultsChanged();
+    if (stopped)
+        emit replayStopped(*stopped, ReplayStop::ContinuedFromHere);
 }
 
 // The toolbar's buttons open the pages and return from them; every click
@@ -280,7 +248,7 @@ void Instructor::endRewind()
 void Instructor::startExercise(const Exercise& exercise, const SimulatorState& start, long long tick,
                                const QString& name)
 {
-    stopReplay();
+    endReplay(ReplayStop::ExerciseStarted);
     m_clock.freeze();
     loadState(start, tick, QStringLiteral("ćwiczenie \"%1\"").arg(QString::fromStdString(exercise.title)));
     for (Fault fault : exercise.faults) {

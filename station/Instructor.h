@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ReplayStop.h"
 #include "SimulationClock.h"
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
@@ -80,17 +81,17 @@ public:
     std::optional<std::string> saveSession(const std::string& path) const;
     // Replays `script` at the clock's pace: from the state its start line
     // names, put in place as loadState() does, or else from the present
-    // tick. A replay still playing stops where it is. The log tells where
-    // it began, with `name`, and where it ended.
+    // tick. A replay still playing stops where it is (replayStopped()). The
+    // log tells where it began, with `name`, and where it ended.
     void play(ScenarioScript script, const QString& name = {});
     // The last replay, playing or over, or null.
     ScenarioReplay* replay() const { return m_replay; }
     // Puts a whole state in place as of `tick` and goes on from it: the
     // device window shows it at once, the log starts again with the line
     // "wczytano stan: FROM" and the diagram with the state, the session
-    // starts from `start` (the whole state if none is given), and the
-    // faults scheduled are forgotten. Time keeps running or stays frozen as
-    // it was.
+    // starts from `start` (the whole state if none is given), the faults
+    // scheduled are forgotten and a replay still playing stops where it is.
+    // Time keeps running or stays frozen as it was.
     void loadState(const SimulatorState& state, long long tick, const QString& from,
                    std::optional<StartCommand> start = std::nullopt);
 
@@ -107,8 +108,8 @@ public:
     // Shows the run as it stands again, and lets time go on as it was.
     void returnToEnd();
     // Goes on from the tick shown: the session, the log, the diagram and
-    // the faults forget what came after it, and time goes on as it was
-    // before the rewind.
+    // the faults forget what came after it, a replay still playing stops
+    // there, and time goes on as it was before the rewind.
     void continueFromHere();
     // What the diagram shows: the run, or while it is taken back, the run up to the tick shown.
     const DiagramRecorder& shownRecorder() const { return m_earlier ? *m_earlier : m_recorder; }
@@ -127,7 +128,8 @@ public:
     // place as of `tick` as loadState() does: the faults scheduled so far
     // give way to the exercise's, the session starts with it, and time
     // stands frozen at the exercise's speed until beginExercise(); F5 asks
-    // for that meanwhile (beginAsked()). An exercise under way is given up.
+    // for that meanwhile (beginAsked()). An exercise under way is given up,
+    // and a replay still playing stops where it is.
     void startExercise(const Exercise& exercise, const SimulatorState& start, long long tick, const QString& name = {});
     // The trainee `trainee` (may be empty) begins the exercise waiting, at
     // `at`: the faults due at its start act, and time runs.
@@ -159,6 +161,11 @@ signals:
     void replayFinished();
     // The replay stopped at a click it could not play: "line 9: control "Button2" is hidden".
     void replayFailed(const QString& message);
+    // The replay stopped before its end, after `tick` of its ticks, for `by`;
+    // the rest of it is not played. Emitted with the run as the replay left
+    // it: before a state, an exercise or another scenario's start is put in
+    // place, and after "Kontynuuj stąd" has forgotten what came after its tick.
+    void replayStopped(long long tick, sekvar::ReplayStop by);
     // A whole state was put in place: whoever shows the run shows it afresh.
     void stateLoaded();
     // What faults() lists changed: a fault was scheduled, cancelled, started or is over.
@@ -181,8 +188,10 @@ private:
     bool beforeTick();
     void endRewind();
     // A replay still playing stops where it is; one over stays, its last
-    // click shown. Returns whether one was playing.
-    bool stopReplay();
+    // click shown. Returns the scenario's ticks it had played, if it was playing.
+    std::optional<long long> stopReplay();
+    // stopReplay(), told by replayStopped().
+    void endReplay(ReplayStop by);
     // The information page open at `tick` of the session, from its clicks.
     int pageAt(long long tick) const;
 
@@ -211,7 +220,7 @@ private:
     StationActions m_actions{};
     std::unique_ptr<QMenu> m_contextMenu;
     std::unique_ptr<StationWindow> m_station;
-    UnsavedWork* m_unsaved;  // a child
+    UnsavedWork* m_unsaved;                 // a child
     bool m_placeTogether = false;           // the device window is placed with the station
     StationLayout* m_layout = nullptr;      // the station's
     StationSettings* m_settings = nullptr;  // the station's

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace sekvar {
 
 ScenarioReplay::ScenarioReplay(Simulation& simulation, QWidget& device, SimulationClock& clock, ScenarioScript script,
@@ -37,6 +39,9 @@ void ScenarioReplay::start()
     m_clock.setAfterTick([this] { afterTick(); });
     afterTick();
 }
+
+// A run taken back before the replay began lies before its first tick.
+long long ScenarioReplay::played() const { return std::max(0LL, m_simulation.ticks() - m_start); }
 
 void ScenarioReplay::afterTick()
 {

@@ -38,6 +38,8 @@ public:
     // Plays the clicks before the first tick and takes the clock's ticks from then on.
     void start();
     bool playing() const { return m_playing; }
+    // The scenario's ticks played so far: none before its start.
+    long long played() const;
     // The button shown pressed, or null.
     QAbstractButton* highlighted() const { return m_highlighted; }
 

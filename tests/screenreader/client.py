@@ -64,6 +64,11 @@ def check(condition, message):
         raise Failed(message)
 
 
+# How long anything awaited on the bus may take: generous, for a loaded
+# machine and the first start after a build, when nothing is in the page cache.
+PATIENCE = 120
+
+
 def pump(seconds):
     """Lets the bus deliver what is on its way."""
     context = GLib.MainContext.default()
@@ -72,6 +77,26 @@ def pump(seconds):
         while context.pending():
             context.iteration(False)
         time.sleep(0.005)
+
+
+def settle(events, quiet=0.3):
+    """Lets the bus deliver until no event has come for `quiet` seconds."""
+    end = time.monotonic() + PATIENCE
+    count, since = len(events), time.monotonic()
+    while time.monotonic() - since < quiet and time.monotonic() < end:
+        pump(0.02)
+        if len(events) != count:
+            count, since = len(events), time.monotonic()
+
+
+def wait_for(condition, seconds=PATIENCE):
+    """Lets the bus deliver until the condition holds; whether it came to hold."""
+    end = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() >= end:
+            return False
+        pump(0.02)
+    return True
 
 
 class Event:
@@ -101,7 +126,7 @@ class Simulator:
         self.app = self._application(2 if station else 1)
         self.device = self.find(DEVICE, root=self.app, depth=1)
         self.station = self.find(STATION, root=self.app, depth=1) if station else None
-        pump(0.3)
+        settle(self.events)  # what the start told is no case's business
         self.events.clear()
 
     def close(self):
@@ -111,14 +136,22 @@ class Simulator:
         self.process.wait(10)
 
     def _application(self, windows):
-        for _ in range(200):
-            pump(0.05)
+        found = []
+
+        def appeared():
+            if self.process.poll() is not None:
+                raise Failed(f"the simulator ended with status {self.process.returncode} before it appeared")
             desktop = Atspi.get_desktop(0)
             for i in range(desktop.get_child_count()):
                 app = desktop.get_child_at_index(i)
                 if app and app.get_process_id() == self.process.pid and app.get_child_count() >= windows:
-                    return app
-        raise Failed("the simulator did not appear on the accessibility bus")
+                    found.append(app)
+                    return True
+            return False
+
+        if not wait_for(appeared):
+            raise Failed(f"the simulator did not appear on the accessibility bus within {PATIENCE} s")
+        return found[0]
 
     def find(self, name, role=None, root=None, depth=40):
         """The first object with this name (and role), depth first, showing or not."""
@@ -152,15 +185,34 @@ class Simulator:
     def described(self, name):
         return self.find(name, root=self.device).get_description()
 
-    def display_told(self):
-        """The words the display told as inserted since the events were last cleared."""
-        return [e.data for e in self.events if e.type.startswith("object:text-changed:insert") and e.name == "Wyświetlacz"]
+    def display_told(self, awaited=0):
+        """The words the display told as inserted since the events were last
+        cleared, once there are `awaited` of them or the bus kept them too long."""
+        def told():
+            return [e.data for e in self.events
+                    if e.type.startswith("object:text-changed:insert") and e.name == "Wyświetlacz"]
+        wait_for(lambda: len(told()) >= awaited)
+        return told()
 
-    def heard(self):
-        """The announcements since the last call, in order."""
-        texts = [e.name for e in self.events if e.type in ANNOUNCEMENT_EVENTS and e.role == "notification" and e.detail == 1]
+    def focused(self, awaited=0):
+        """The objects that gained focus since the events were last cleared,
+        once there are `awaited` of them or the bus kept them too long."""
+        def gained():
+            return [e for e in self.events if e.type == "object:state-changed:focused" and e.detail == 1]
+        wait_for(lambda: len(gained()) >= awaited)
+        settle(self.events)
+        return gained()
+
+    def heard(self, awaited=0):
+        """The announcements since the last call, in order, once there are
+        `awaited` of them or the bus kept them too long."""
+        def texts():
+            return [e.name for e in self.events
+                    if e.type in ANNOUNCEMENT_EVENTS and e.role == "notification" and e.detail == 1]
+        wait_for(lambda: len(texts()) >= awaited)
+        heard = texts()
         self.events.clear()
-        return texts
+        return heard
 
     def automatic_operation(self):
         for name in ("Zał. U1", "Zał. U2", "Zał. U3", "Praca automatyczna"):
@@ -190,7 +242,7 @@ def display_pages(sim, record):
         sim.events.clear()
         sim.press("Następna strona")
         sim.step()
-        told = sim.display_told()
+        told = sim.display_told(1)
         check(told == [PAGES[(page + 1) % len(PAGES)]], f"the change to page {page + 1} was told as {told}")
     check(sim.display() == PAGES[0], "page 0 does not come back after page 7")
     sim.events.clear()
@@ -206,7 +258,7 @@ def setting_change_heard(sim, record):
     sim.heard()
     sim.press("Zwiększ nastawę")
     sim.step()
-    heard = sim.heard()
+    heard = sim.heard(1)
     check(heard == ["Top. zaniku U, 100 ms."], f"the new setting was not heard: {heard}")
 
 
@@ -215,7 +267,7 @@ def loss_of_u1_announced(sim, record):
     sim.heard()
     sim.press("Wył. U1")
     sim.step(6)
-    heard = sim.heard()
+    heard = sim.heard(len(LOSS_OF_U1))
     check(tuple(heard) == LOSS_OF_U1, f"heard {heard}")
     record.append("Zanik U1 w pracy automatycznej:")
     record.extend(f"  {text}" for text in heard)
@@ -238,15 +290,15 @@ def focus_on_pages(sim, record):
     """On the device window alone, which is then the active window."""
     start = sim.find("Zał. U1", "push button", sim.device)
     Atspi.Component.grab_focus(start)
-    pump(0.3)
+    settle(sim.events)
     sim.events.clear()
     sim.press("Opis Sekvar")
-    focused = [e for e in sim.events if e.type == "object:state-changed:focused" and e.detail == 1]
+    focused = sim.focused(1)
     check(len(focused) == 1, f"opening the page moved focus {len(focused)} times: {focused}")
     check(focused[0].name == "Opis Sekvar", f"focus went to {focused[0]!r}, not to the page")
     sim.events.clear()
     sim.press("Powrót do symulacji")
-    focused = [e for e in sim.events if e.type == "object:state-changed:focused" and e.detail == 1]
+    focused = sim.focused(1)
     check(focused and focused[-1].name == "Zał. U1", f"focus did not come back to Zał. U1: {focused}")
 
 

@@ -25,12 +25,14 @@ shift
 /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
 launcher=$!
 trap 'kill "$launcher" 2>/dev/null' EXIT
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+# It may be slow to come on a loaded machine: polled for up to two minutes.
+bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+for _ in $(seq 1200); do
+    bus_up && break
+    kill -0 "$launcher" 2>/dev/null || break
     sleep 0.1
 done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
-    skip "the accessibility bus did not start"
+bus_up || skip "the accessibility bus did not start"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
     string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null ||
     skip "the accessibility bus cannot be enabled"

@@ -2,8 +2,9 @@
 // ends in sekvar-trace's state and look, and the log and the diagram that
 // follow the run tell the example's timeline and draw its diagram; at a pace,
 // the clicks come at their ticks, with freeze and step; a click the window
-// cannot take stops the replay there; and each click is shown on its button
-// for a moment, then the window looks as it would without the replay.
+// cannot take stops the replay there, as a state loaded does; and each click
+// is shown on its button for a moment, then the window looks as it would
+// without the replay.
 
 #include "station/ScenarioReplay.h"
 #include "station/Instructor.h"
@@ -174,6 +175,23 @@ TEST_F(ReplayTest, HiddenControlStopsTheReplay)
     EXPECT_TRUE(finished.isEmpty());
     EXPECT_EQ(clicksHeard(), (std::vector<std::string>{"Button18@0"}));
     EXPECT_FALSE(form.state().SupplyOn[1]);
+}
+
+// A state loaded while a replay plays ends it there: none of its clicks
+// plays on the state loaded.
+TEST_F(ReplayTest, LoadingAStateStopsTheReplay)
+{
+    QSignalSpy stopped{&instructor, &Instructor::replayStopped};
+    instructor.play(script("click Button11\ntick 3\nclick Button13\ntick\n"));
+    instructor.clock().step();
+    instructor.loadState(SimulatorState{}, 50, QStringLiteral("stan.json"));
+    ASSERT_EQ(stopped.size(), 1);
+    EXPECT_EQ(stopped.front().front().toLongLong(), 1);
+    for (int tick = 0; tick < 5; ++tick)
+        instructor.clock().step();
+    EXPECT_TRUE(clicksHeard().empty());
+    EXPECT_FALSE(form.state().SupplyOn[2]);
+    EXPECT_TRUE(finished.isEmpty());
 }
 
 // Only the last click is shown pressed, for a moment; then, or when the

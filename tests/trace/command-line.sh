@@ -103,14 +103,22 @@ no-permission)
     program=$trace
     if $root; then
         # Root may write anywhere; the case then runs as nobody, in a folder
-        # of its own that nobody can reach wherever the checkout lies, with a
-        # copy of the program.
-        public=$(mktemp -d) || fail "no temporary folder"
-        trap 'chmod -R u+w "$public"; rm -rf "$public"' EXIT
-        chmod 0755 "$public" && cp "$trace" "$public/sekvar-trace" && cp good.in "$public/" || fail "cannot set up $public"
+        # of its own with a copy of the program. The checkout and $TMPDIR may
+        # lie in folders that nobody can reach (mktemp -d makes them 0700), so
+        # the folder is the first of the usual places where nobody can run
+        # the copy.
+        as=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_CACHE_HOME=/nonexistent)
+        public=
+        trap '[ -z "$public" ] || { chmod -R u+w "$public"; rm -rf "$public"; }' EXIT
+        for base in ${TMPDIR:+"$TMPDIR"} /tmp /var/tmp /dev/shm; do
+            public=$(mktemp -d -p "$base" 2>/dev/null) || { public=; continue; }
+            chmod 0755 "$public" && cp "$trace" "$public/sekvar-trace" && cp good.in "$public/" &&
+                "${as[@]}" "$public/sekvar-trace" --version >/dev/null 2>&1 && break
+            chmod -R u+w "$public"; rm -rf "$public"; public=
+        done
+        [ -n "$public" ] || skip "nobody can run a copy of the program in \$TMPDIR, /tmp, /var/tmp or /dev/shm"
         program=$public/sekvar-trace
         cd "$public" || fail "cannot enter $public"
-        as=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/nonexistent XDG_CACHE_HOME=/nonexistent)
     fi
     mkdir locked; echo old > locked/run.svg; chmod 0555 locked
     chmod 0644 good.in
