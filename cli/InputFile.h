@@ -9,8 +9,8 @@ namespace sekvar::cli {
 
 // The most a scenario or a session may hold, read from a file or from
 // standard input, and the longest line of one. Far more than any run needs
-// (a day's session of 3000 clicks is under 100 KiB, and the longest line, a
-// start line with a whole state, under 1 KiB); they keep endless or binary
+// (a day's session of 3000 clicks is some 120 KiB, and the longest line, a
+// start line with a whole state, about 1 KiB); they keep endless or binary
 // input from growing the memory of the program that reads it.
 inline constexpr std::size_t kLongestLine = 4096;
 inline constexpr std::size_t kLargestScenario = std::size_t{64} << 20;

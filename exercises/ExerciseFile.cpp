@@ -33,8 +33,7 @@ std::variant<std::filesystem::path, std::string> startFilePath(const std::string
     const fs::path file = fs::weakly_canonical(folder / given, error);
     if (error)
         return "cannot read the file: " + error.message();
-    const auto [inFolder, inFile] = std::mismatch(folder.begin(), folder.end(), file.begin(), file.end());
-    if (inFolder != folder.end() || inFile == file.end())
+    if (std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first != folder.end())
         return std::string("leads out of the exercise's folder");
     return file;
 }
