@@ -2,12 +2,10 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Quote.h"
+#include "cli/InputFile.h"
 #include "tools/trace/ExerciseGrading.h"
 
 #include <QDateTime>
-
-#include <fstream>
-#include <sstream>
 
 namespace sekvar {
 
@@ -18,12 +16,13 @@ SessionReview::grade(const std::string& exercise, const std::string& sessionPath
     if (auto* error = std::get_if<std::string>(&toGrade))
         return std::move(*error);
     const ExerciseToGrade& read = std::get<ExerciseToGrade>(toGrade);
-    std::ifstream file(sessionPath, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file)
-        return "cannot read " + cli::quotePath(sessionPath);
-    auto graded = gradedSession(read, text.str());
+    auto text = cli::readRegularFile(sessionPath, cli::kLargestScenario);
+    if (const auto* refusal = std::get_if<cli::FileRefusal>(&text)) {
+        if (refusal->kind == cli::FileRefusal::Kind::TooLarge)
+            return cli::quotePath(sessionPath) + ": " + cli::scenarioTooLongText("session");
+        return "cannot read " + cli::quotePath(sessionPath) + ": " + refusal->reason;
+    }
+    auto graded = gradedSession(read, std::get<std::string>(text));
     if (auto* error = std::get_if<std::string>(&graded))
         return cli::quotePath(sessionPath) + ": " + *error;
 

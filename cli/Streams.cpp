@@ -1,5 +1,7 @@
 #include "Streams.h"
 
+#include "InputFile.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -101,6 +103,11 @@ bool LineReader::fill()
         if (n <= 0)
             return false;
         m_end += static_cast<std::size_t>(n);
+        m_read += static_cast<std::size_t>(n);
+        if (m_read > kLargestScenario) {
+            m_over = Over::Input;
+            return false;
+        }
         return true;
     }
 }
@@ -113,19 +120,41 @@ bool LineReader::next(std::string& line)
     for (;;) {
         const char* begin = m_bytes.data() + m_begin;
         const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', m_end - m_begin));
+        const std::size_t length = newline ? static_cast<std::size_t>(newline - begin) : m_end - m_begin;
+        if (line.size() + length > kLongestLine) {
+            m_over = Over::Line;
+            m_ended = true;
+            return false;
+        }
+        // A line split by the end of the buffer is gathered piece by piece.
+        line.append(begin, length);
         if (newline) {
-            line.append(begin, newline);
-            m_begin += static_cast<std::size_t>(newline - begin) + 1;
+            m_begin += length + 1;
+            ++m_lines;
             return true;
         }
-        // A line longer than the buffer is gathered piece by piece.
-        line.append(begin, m_end - m_begin);
         m_begin = m_end = 0;
         if (!fill()) {
             m_ended = true;
-            return m_error == 0 && !line.empty();
+            if (m_error != 0 || m_over != Over::Nothing || line.empty())
+                return false;
+            ++m_lines;
+            return true;
         }
     }
+}
+
+std::optional<std::string> LineReader::overLimit(std::string_view what) const
+{
+    switch (m_over) {
+    case Over::Nothing:
+        break;
+    case Over::Line:
+        return "line " + std::to_string(m_lines + 1) + ": " + lineTooLongText();
+    case Over::Input:
+        return scenarioTooLongText(what);
+    }
+    return std::nullopt;
 }
 
 PrivateRuntimeFolder::PrivateRuntimeFolder()

@@ -44,24 +44,36 @@ private:
     Buffer m_buffer;
 };
 
-// Standard input read line by line (without the newline), with the reason a
-// read failed kept. A directory or an unreadable input is a read error, not
-// an empty input.
+// Standard input (or a file) read line by line (without the newline), with
+// the reason a read failed kept. A directory or an unreadable input is a read
+// error, not an empty input. Reading stops at a line longer than
+// kLongestLine and at an input longer than kLargestScenario (InputFile.h),
+// so it never holds more than its buffer and one line.
 class LineReader {
 public:
     explicit LineReader(int fd);
 
-    // The next line, or nothing at the end of the input or on a read error.
+    // The next line, or nothing at the end of the input, on a read error or
+    // where a limit stops the reading.
     bool next(std::string& line);
     // The errno of a failed read, 0 if the input ended normally.
     int error() const { return m_error; }
+    // Which limit stopped the reading, as a message, with `what` naming the
+    // input as a whole: "line 3: a line is longer than 4096 bytes", "the
+    // session is longer than 64 MiB"; nothing if none did.
+    std::optional<std::string> overLimit(std::string_view what) const;
 
 private:
+    enum class Over { Nothing, Line, Input };
+
     bool fill();
 
     int m_fd;
     int m_error = 0;
+    Over m_over = Over::Nothing;
     bool m_ended = false;
+    long long m_lines = 0;
+    std::size_t m_read = 0;
     std::array<char, 1 << 16> m_bytes{};
     std::size_t m_begin = 0;
     std::size_t m_end = 0;

@@ -20,6 +20,7 @@ namespace sekvar {
 struct ExerciseStart {
     enum class Kind { Ready, File } kind = Kind::Ready;
     std::string name;
+    int line = 0;  // where the file gives it
     bool operator==(const ExerciseStart&) const = default;
 };
 

@@ -1,15 +1,11 @@
 #include "ExerciseReader.h"
 
+#include "cli/InputFile.h"
 #include "cli/Quote.h"
 #include "session/ReadyStates.h"
 
-#include <cerrno>
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sekvar {
 
@@ -18,40 +14,42 @@ namespace {
 // Far more than any exercise needs; a larger file is not one.
 constexpr std::size_t kLargestExerciseFile = 1 << 20;
 
+// The state file `name` in the folder of `exerciseFile`, symbolic links
+// resolved; or why it is not one: only a path relative to that folder that
+// stays within it names one.
+std::variant<std::filesystem::path, std::string> startFilePath(const std::string& name, const std::string& exerciseFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path given(name);
+    if (given.is_absolute())
+        return std::string("not a path relative to the exercise's folder");
+    const fs::path parent = fs::path(exerciseFile).parent_path();
+    std::error_code error;
+    const fs::path folder = fs::canonical(parent.empty() ? fs::path(".") : parent, error);
+    if (error)
+        return "cannot read the exercise's folder: " + error.message();
+    // What exists of the path is resolved as the system would open it; the
+    // rest, if any, is taken as written.
+    const fs::path file = fs::weakly_canonical(folder / given, error);
+    if (error)
+        return "cannot read the file: " + error.message();
+    if (std::mismatch(folder.begin(), folder.end(), file.begin(), file.end()).first != folder.end())
+        return std::string("leads out of the exercise's folder");
+    return file;
+}
+
 }  // namespace
 
 std::variant<Exercise, std::string> readExerciseFile(const std::string& path)
 {
-    // Non-blocking, so that a pipe or a device named by mistake cannot hold the open up.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return "cannot read " + cli::quotePath(path) + ": " + std::strerror(errno);
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return "cannot read " + cli::quotePath(path) + ": not a regular file";
+    auto text = cli::readRegularFile(path, kLargestExerciseFile);
+    if (const auto* refusal = std::get_if<cli::FileRefusal>(&text)) {
+        if (refusal->kind == cli::FileRefusal::Kind::TooLarge)
+            return path + ": the file is larger than " + std::to_string(kLargestExerciseFile / 1024)
+                   + " KiB, too large for an exercise";
+        return "cannot read " + cli::quotePath(path) + ": " + refusal->reason;
     }
-    std::string text;
-    char buffer[1 << 14];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(fd);
-            return "cannot read " + cli::quotePath(path) + ": " + std::strerror(error);
-        }
-        if (got == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > kLargestExerciseFile) {
-            ::close(fd);
-            return cli::quotePath(path) + ": the file is larger than 1024 KiB, too large for an exercise";
-        }
-    }
-    ::close(fd);
-    auto read = readExercise(text);
+    auto read = readExercise(std::get<std::string>(text));
     if (const auto* error = std::get_if<ExerciseError>(&read))
         return cli::quotePath(path) + ": " + error->text();
     return std::get<Exercise>(std::move(read));
@@ -67,10 +65,13 @@ StateFileResult readExerciseStart(const ExerciseStart& start, const std::string&
     }
     if (exerciseFile.empty())
         return "a built-in exercise cannot start from a state file";
-    const std::filesystem::path path = std::filesystem::path(exerciseFile).parent_path() / start.name;
-    StateFileResult read = readStateFile(path.string());
-    if (auto* error = std::get_if<std::string>(&read))
-        *error = cli::quotePath(path.string()) + ": " + *error;
+    const auto path = startFilePath(start.name, exerciseFile);
+    const auto* file = std::get_if<std::filesystem::path>(&path);
+    StateFileResult read = file ? readStateFile(file->string()) : std::get<std::string>(path);
+    if (auto* error = std::get_if<std::string>(&read)) {
+        const std::string problem = "start file " + cli::quote(start.name) + ": " + *error;
+        *error = cli::quotePath(exerciseFile) + ": " + ExerciseError{start.line, problem}.text();
+    }
     return read;
 }
 

@@ -255,7 +255,8 @@ void Reading::start(const Words& w)
         if (std::none_of(states.begin(), states.end(), [&](const ReadyState& s) { return s.file == name; }))
             refuse("unknown ready state " + cli::quote(name));
     }
-    m_exercise.start = {w[1] == "ready" ? ExerciseStart::Kind::Ready : ExerciseStart::Kind::File, name};
+    m_exercise.start = {w[1] == "ready" ? ExerciseStart::Kind::Ready : ExerciseStart::Kind::File, name,
+                        static_cast<int>(m_line)};
 }
 
 void Reading::time(const Words& w)

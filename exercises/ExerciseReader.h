@@ -32,6 +32,10 @@ std::variant<Exercise, std::string> readExerciseFile(const std::string& path);
 // The state `start` names: a ready state built into the program, or a state
 // file in the folder of the exercise file `exerciseFile`. A built-in
 // exercise (no file: `exerciseFile` empty) starts from ready states only.
+// A state file's path is relative to that folder and, symbolic links
+// resolved, stays within it; it names a regular file. A refusal names the
+// exercise file and the start's line:
+//   "EXERCISE: line 4: start file "../x.json": leads out of the exercise's folder"
 StateFileResult readExerciseStart(const ExerciseStart& start, const std::string& exerciseFile);
 
 }  // namespace sekvar

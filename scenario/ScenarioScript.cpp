@@ -2,14 +2,12 @@
 
 #include "ScenarioReader.h"
 #include "cli/Quote.h"
+#include "cli/InputFile.h"
 #include "cli/Streams.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace sekvar {
 
@@ -45,40 +43,67 @@ struct Adding {
     Refusal operator()(const AnswerCommand&) const { return {}; }
 };
 
+// Reads a scenario one line at a time, numbering its lines.
+class ScriptReading {
+public:
+    // Adds the next line; the first bad line's error is kept and ends the reading.
+    bool add(std::string_view text)
+    {
+        ++m_line;
+        const ScenarioLine reading = readScenarioLine(text);
+        if (const auto* error = std::get_if<ScenarioError>(&reading))
+            m_error = ScriptError{m_line, error->message};
+        else if (const auto* command = std::get_if<ScenarioCommand>(&reading)) {
+            if (auto refusal = std::visit(Adding{m_script, m_line}, *command))
+                m_error = ScriptError{m_line, std::move(*refusal)};
+        }
+        return !m_error;
+    }
+
+    std::variant<ScenarioScript, ScriptError> result() &&
+    {
+        if (m_error)
+            return std::move(*m_error);
+        return std::move(m_script);
+    }
+
+private:
+    ScenarioScript m_script;
+    long long m_line = 0;
+    std::optional<ScriptError> m_error;
+};
+
 }  // namespace
 
 std::variant<ScenarioScript, ScriptError> readScenarioScript(std::string_view text)
 {
-    ScenarioScript script;
-    long long number = 1;
-    for (std::size_t start = 0; start < text.size(); ++number) {
+    ScriptReading reading;
+    for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const ScenarioLine reading = readScenarioLine(text.substr(start, end - start));
-        if (const auto* error = std::get_if<ScenarioError>(&reading))
-            return ScriptError{number, error->message};
-        if (const auto* command = std::get_if<ScenarioCommand>(&reading)) {
-            if (auto refusal = std::visit(Adding{script, number}, *command))
-                return ScriptError{number, std::move(*refusal)};
-        }
+        if (!reading.add(text.substr(start, end - start)))
+            break;
         start = end + 1;
     }
-    return script;
+    return std::move(reading).result();
 }
 
 std::variant<ScenarioScript, std::string> readScenarioFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return "cannot read " + cli::quotePath(path) + ": " + std::strerror(errno);
-    std::string text;
-    cli::LineReader input(fd);
-    for (std::string line; input.next(line);)
-        text += line + '\n';
-    const int error = input.error();
-    ::close(fd);
-    if (error != 0)
-        return "cannot read " + cli::quotePath(path) + ": " + std::strerror(error);
-    auto read = readScenarioScript(text);
+    auto opened = cli::InputFile::open(path);
+    if (const auto* reason = std::get_if<std::string>(&opened))
+        return "cannot read " + cli::quotePath(path) + ": " + *reason;
+    const cli::InputFile& file = std::get<cli::InputFile>(opened);
+    // Refused unread: a scenario's clicks take more memory than its text.
+    if (file.size() > cli::kLargestScenario)
+        return cli::quotePath(path) + ": " + cli::scenarioTooLongText("scenario");
+    ScriptReading reading;
+    cli::LineReader input(file.fd());
+    for (std::string line; input.next(line) && reading.add(line);) {}
+    if (input.error() != 0)
+        return "cannot read " + cli::quotePath(path) + ": " + std::strerror(input.error());
+    if (const auto over = input.overLimit("scenario"))
+        return cli::quotePath(path) + ": " + *over;
+    auto read = std::move(reading).result();
     if (auto* bad = std::get_if<ScriptError>(&read))
         return cli::quotePath(path) + ": " + bad->text();
     return std::get<ScenarioScript>(std::move(read));

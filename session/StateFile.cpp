@@ -2,18 +2,14 @@
 
 #include "JsonReader.h"
 #include "automation/SettingPages.h"
+#include "cli/InputFile.h"
 #include "cli/Quote.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <limits>
 #include <span>
 #include <vector>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace sekvar {
 
@@ -348,31 +344,14 @@ StateFileResult readStateFileText(std::string_view text)
 
 StateFileResult readStateFile(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::string("cannot open the file: ") + std::strerror(errno);
-    // One byte more than the largest file tells a larger one apart.
-    std::string text(kLargestStateFile + 1, '\0');
-    std::size_t size = 0;
-    while (size < text.size()) {
-        const ssize_t got = ::read(fd, text.data() + size, text.size() - size);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            const int error = errno;
-            ::close(fd);
-            return std::string("cannot read the file: ") + std::strerror(error);
-        }
-        if (got == 0)
-            break;
-        size += static_cast<std::size_t>(got);
+    auto read = cli::readRegularFile(path, kLargestStateFile);
+    if (const auto* refusal = std::get_if<cli::FileRefusal>(&read)) {
+        if (refusal->kind == cli::FileRefusal::Kind::TooLarge)
+            return "the file is larger than " + std::to_string(kLargestStateFile / 1024)
+                   + " KiB, too large for a state file";
+        return "cannot read the file: " + refusal->reason;
     }
-    ::close(fd);
-    if (size > kLargestStateFile)
-        return "the file is larger than " + std::to_string(kLargestStateFile / 1024)
-               + " KiB, too large for a state file";
-    text.resize(size);
-    return readStateFileText(text);
+    return readStateFileText(std::get<std::string>(read));
 }
 
 }  // namespace sekvar

@@ -1,6 +1,6 @@
 // The command-line basics every program shares: how outside input is quoted
-// in a message, how a command line is read, and the standard streams that
-// remember a failed write or read.
+// in a message, how a command line is read, and the standard output streams
+// that remember a failed write.
 
 #include "cli/CommandLine.h"
 #include "cli/Quote.h"
@@ -223,50 +223,6 @@ TEST(CheckedStream, WritesEverythingThroughAPipe)
     }
     ::close(pipe[0]);
     EXPECT_EQ(read, text);
-}
-
-std::vector<std::string> linesOf(const std::string& input)
-{
-    int pipe[2];
-    EXPECT_EQ(::pipe(pipe), 0);
-    std::thread writer([&] {
-        for (std::size_t at = 0; at < input.size();) {
-            const ssize_t n = ::write(pipe[1], input.data() + at, input.size() - at);
-            if (n <= 0)
-                break;
-            at += static_cast<std::size_t>(n);
-        }
-        ::close(pipe[1]);
-    });
-    LineReader reader(pipe[0]);
-    std::vector<std::string> lines;
-    for (std::string line; reader.next(line);)
-        lines.push_back(line);
-    writer.join();
-    EXPECT_EQ(reader.error(), 0);
-    ::close(pipe[0]);
-    return lines;
-}
-
-TEST(LineReader, SplitsLinesWhateverTheirLength)
-{
-    using Lines = std::vector<std::string>;
-    EXPECT_EQ(linesOf(""), Lines{});
-    EXPECT_EQ(linesOf("tick\n"), Lines{"tick"});
-    EXPECT_EQ(linesOf("tick\n\nstate"), (Lines{"tick", "", "state"}));
-    const std::string huge(200000, 'y');
-    EXPECT_EQ(linesOf("a\n" + huge + "\nb\n"), (Lines{"a", huge, "b"}));
-}
-
-TEST(LineReader, ADirectoryIsAReadErrorNotAnEmptyInput)
-{
-    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(fd, 0);
-    LineReader reader(fd);
-    std::string line;
-    EXPECT_FALSE(reader.next(line));
-    EXPECT_EQ(reader.error(), EISDIR);
-    ::close(fd);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ Exercise baseExercise()
     Exercise exercise;
     exercise.title = "T";
     exercise.instruction = "I";
-    exercise.start = {ExerciseStart::Kind::Ready, "praca-normalna"};
+    exercise.start = {ExerciseStart::Kind::Ready, "praca-normalna", 4};
     exercise.timeLimit = 600;
     return exercise;
 }
@@ -70,7 +70,7 @@ TEST(ExerciseReader, ReadsTheDocumentedExample)
     expected.title = "Przełączenie po zaniku U2";
     expected.instruction = "Praca normalna, automat włączony. Za 5 s zaniknie napięcie U2.\n"
                            "Obserwuj, jak automat przełączy sekcję 2 na U1, nie dotykając niczego.";
-    expected.start = {ExerciseStart::Kind::Ready, "praca-normalna"};
+    expected.start = {ExerciseStart::Kind::Ready, "praca-normalna", 5};
     expected.timeLimit = 600;
     expected.passScore = 60;
     expected.speed = 4;  // ×2
@@ -104,6 +104,8 @@ TEST_P(ReadGoodFile, GivesWhatItSays)
     // Field by field, so that a failure shows where.
     EXPECT_EQ(got.title, expected.title);
     EXPECT_EQ(got.instruction, expected.instruction);
+    EXPECT_EQ(got.start.name, expected.start.name);
+    EXPECT_EQ(got.start.line, expected.start.line);
     EXPECT_EQ(got.faults.size(), expected.faults.size());
     EXPECT_EQ(got.goal, expected.goal);
     EXPECT_EQ(got.limits, expected.limits);
@@ -198,16 +200,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "start ready praca-normalna\ntime 60 s\nhint 0 Najpierw  to.\nhint 100 Potem #to.\n",
                  [](Exercise& e) {
                      e.title = "Zanik \t U2";
+                     e.start.line = 5;
                      e.instruction = "Pierwsza.\nDruga  linia.";
                      e.hints = {{0, "Najpierw  to."}, {100, "Potem #to."}};
                  }},
         GoodFile{"CommentsBlanksAndWindowsLineEnds",
                  "# ćwiczenie\r\n\r\nsekvar-exercise 1\r\n  # title X\r\ntitle T\r\ninstruction I\r\n"
                  "start ready praca-normalna\r\ntime 60 s\r\n#pass 10\r\npass 0\r\n",
-                 [](Exercise& e) { e.passScore = 0; }},
+                 [](Exercise& e) {
+                     e.start.line = 7;
+                     e.passScore = 0;
+                 }},
         GoodFile{"StartFromAFileAsWritten", kHead + "start file ../stany/moj-stan.json\ntime 60 s\n",
                  [](Exercise& e) {
-                     e.start = {ExerciseStart::Kind::File, "../stany/moj-stan.json"};
+                     e.start = {ExerciseStart::Kind::File, "../stany/moj-stan.json", 4};
                  }},
         GoodFile{"AnotherReadyState", kHead + "start ready tylko-u3\ntime 60 s\n",
                  [](Exercise& e) { e.start.name = "tylko-u3"; }},

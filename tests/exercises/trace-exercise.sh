@@ -3,12 +3,17 @@
 # bad session or exercise 2 with one line on standard error; the review
 # tells the verdict.
 #
-#   trace-exercise.sh SEKVAR-TRACE DATA-FOLDER
+#   trace-exercise.sh SEKVAR-TRACE DATA-FOLDER STATES-FOLDER
 set -u
-trace=$1 data=$2
+trace=$1 data=$2 states=$3
 status=0
 errors=$(mktemp)
-trap 'rm -f "$errors"' EXIT
+# The exercise that starts from a state file, in a folder of its own with the
+# state it names, within that folder.
+from_file=$(mktemp -d)
+trap 'rm -f "$errors"; rm -rf "$from_file"' EXIT
+mkdir "$from_file/stany" && cp "$states/praca-normalna.json" "$from_file/stany/" \
+    && cp "$data/zanik-u2-z-pliku.txt" "$from_file/" || exit 1
 
 # expect NAME STATUS EXERCISE SESSION [TEXT]: the run exits with STATUS and
 # prints TEXT (on standard output for 0 and 1, standard error for 2).
@@ -32,7 +37,7 @@ expect() {
 }
 
 fault=$'tick 10\nclick Button14'
-for exercise in "$data/zanik-u2.txt" "$data/zanik-u2-z-pliku.txt"; do
+for exercise in "$data/zanik-u2.txt" "$from_file/zanik-u2-z-pliku.txt"; do
     expect "passed $(basename "$exercise")" 0 "$exercise" "$fault"$'\nanswer W2\ntick 50' \
         "Wynik: zaliczone, 100 z 100 punktów (próg 60)"
 done

@@ -5,13 +5,13 @@
 #include "scenario/ScenarioScript.h"
 #include "cli/Quote.h"
 
+#include "cli/InputFile.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <functional>
 #include <string>
 
 namespace sekvar {
@@ -94,25 +94,71 @@ INSTANTIATE_TEST_SUITE_P(
             "SecondStart", "start ready tylko-u3\nstart ready praca-normalna\n", {2, std::string(kStartMisplaced)}}),
     test::caseName);
 
-TEST(ScenarioFile, NamesItselfAndTheLineWhenRefused)
+class ScenarioFile : public testing::Test {
+protected:
+    test::ScratchFolder folder;
+};
+
+TEST_F(ScenarioFile, NamesItselfAndTheLineWhenRefused)
 {
-    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "bad-scenario.in";
-    std::ofstream(path) << "click Button11\n# U2\nclick Button99\n";
-    const auto read = readScenarioFile(path.string());
-    ASSERT_TRUE(std::holds_alternative<std::string>(read));
-    EXPECT_EQ(std::get<std::string>(read), cli::quotePath(path.string()) + ": line 3: unknown control \"Button99\"");
-    std::filesystem::remove(path);
+    const std::string path = folder.file("bad.in", "click Button11\n# U2\nclick Button99\n");
+    EXPECT_EQ(std::get<std::string>(readScenarioFile(path)), cli::quotePath(path) + ": line 3: unknown control \"Button99\"");
 }
 
-TEST(ScenarioFile, ThatCannotBeReadIsRefusedWithTheReason)
+TEST_F(ScenarioFile, TakesItsLongestLine)
 {
-    for (const std::string& path : {std::string("/nonexistent/scenario.in"), testing::TempDir()}) {
-        const auto read = readScenarioFile(path);
-        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << path;
-        EXPECT_EQ(std::get<std::string>(read).rfind("cannot read " + cli::quotePath(path) + ": ", 0), 0u)
-            << std::get<std::string>(read);
-    }
+    const std::string path = folder.file("long.in", "tick\n#" + std::string(cli::kLongestLine - 1, 'x') + "\ntick");
+    const auto read = readScenarioFile(path);
+    ASSERT_TRUE(std::holds_alternative<ScenarioScript>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<ScenarioScript>(read).ticks, 2);
 }
+
+struct UnreadFile {
+    const char* name;
+    std::function<std::string(const test::ScratchFolder&)> path;
+    std::string refusal;  // PATH stands for the file's path
+};
+
+class RefusedScenarioFile : public testing::TestWithParam<UnreadFile> {
+protected:
+    test::ScratchFolder folder;
+};
+
+// Only a regular file is read, never waited on, and read no further than its
+// limits: a FIFO, a device or an endless line would otherwise hold the
+// program up or fill its memory.
+TEST_P(RefusedScenarioFile, NamesItselfAndTheReason)
+{
+    const std::string path = GetParam().path(folder);
+    std::string refusal = GetParam().refusal;
+    refusal.replace(refusal.find("PATH"), 4, cli::quotePath(path));
+    EXPECT_EQ(std::get<std::string>(readScenarioFile(path)), refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScenarioFile, RefusedScenarioFile,
+    testing::Values(UnreadFile{"Missing", [](const test::ScratchFolder& f) { return f / "a.in"; },
+                               "cannot read PATH: No such file or directory"},
+                    UnreadFile{"AFolder", [](const test::ScratchFolder& f) { return f.folder("a.in"); },
+                               "cannot read PATH: not a regular file"},
+                    UnreadFile{"AFifo", [](const test::ScratchFolder& f) { return f.fifo("a.in"); },
+                               "cannot read PATH: not a regular file"},
+                    UnreadFile{"DevZero", [](const test::ScratchFolder&) { return std::string("/dev/zero"); },
+                               "cannot read PATH: not a regular file"},
+                    UnreadFile{"ALineOneByteTooLong",
+                               [](const test::ScratchFolder& f) {
+                                   return f.file("a.in", "tick\n#" + std::string(cli::kLongestLine, 'x') + "\ntick\n");
+                               },
+                               "PATH: line 2: a line is longer than 4096 bytes"},
+                    // All zero bytes, no line end: within the size, its first line is already too long.
+                    UnreadFile{"AtTheLargest",
+                               [](const test::ScratchFolder& f) { return f.sparseFile("a.in", cli::kLargestScenario); },
+                               "PATH: line 1: a line is longer than 4096 bytes"},
+                    UnreadFile{
+                        "OneByteOverTheLargest",
+                        [](const test::ScratchFolder& f) { return f.sparseFile("a.in", cli::kLargestScenario + 1); },
+                        "PATH: the scenario is longer than 64 MiB"}),
+    test::caseName);
 
 }  // namespace
 }  // namespace sekvar

@@ -3,10 +3,12 @@
 #include "panel/Keypad.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -335,14 +337,39 @@ TEST(StateFileRefusal, StaleThresholdsAndEmptyTextsAreTakenWhereARunHoldsThem)
               "field \"LossDelayTicks\": 0 is not LossDelayMs / 100 (1), as the tick derives it");
 }
 
-TEST(StateFileRead, AFileThatCannotBeReadSaysWhy)
+struct UnreadCase {
+    const char* name;
+    std::function<std::string(const test::ScratchFolder&)> path;
+    std::string refusal;
+};
+
+class StateFileUnread : public testing::TestWithParam<UnreadCase> {
+protected:
+    test::ScratchFolder folder;
+};
+
+// Only a regular file is read, and never waited on: a FIFO or a device named
+// by mistake would otherwise hold the program up, or fill its memory.
+TEST_P(StateFileUnread, IsRefusedWithTheReason)
 {
-    EXPECT_EQ(std::get<std::string>(readStateFile("/nonexistent/state.json")),
-              "cannot open the file: No such file or directory");
-    EXPECT_EQ(std::get<std::string>(readStateFile("/")), "cannot read the file: Is a directory");
-    EXPECT_EQ(std::get<std::string>(readStateFile("/dev/zero")),
-              "the file is larger than 64 KiB, too large for a state file");
+    EXPECT_EQ(std::get<std::string>(readStateFile(GetParam().path(folder))), GetParam().refusal);
 }
+
+const std::string kNotRegular = "cannot read the file: not a regular file";
+
+INSTANTIATE_TEST_SUITE_P(
+    StateFile, StateFileUnread,
+    testing::Values(
+        UnreadCase{"Missing", [](const test::ScratchFolder& f) { return f / "state.json"; },
+                   "cannot read the file: No such file or directory"},
+        UnreadCase{"AFolder", [](const test::ScratchFolder& f) { return f.folder("state.json"); }, kNotRegular},
+        UnreadCase{"AFifo", [](const test::ScratchFolder& f) { return f.fifo("state.json"); }, kNotRegular},
+        UnreadCase{"DevZero", [](const test::ScratchFolder&) { return std::string("/dev/zero"); }, kNotRegular},
+        UnreadCase{"DevNull", [](const test::ScratchFolder&) { return std::string("/dev/null"); }, kNotRegular},
+        UnreadCase{"OverTheLargest",
+                   [](const test::ScratchFolder& f) { return f.sparseFile("state.json", kLargestStateFile + 1); },
+                   "the file is larger than 64 KiB, too large for a state file"}),
+    test::caseName);
 
 }  // namespace
 }  // namespace sekvar

@@ -150,10 +150,10 @@ bad-line-in-timeline)
     expect_status 2; expect_error 'sekvar-trace: line 2: unknown control "Button19"'
     ;;
 error-quote)
-    { printf 'tick\nclick \001\000'; head -c 5000 /dev/zero | tr '\0' x; printf '\n'; } > long.in
+    { printf 'tick\nclick \001\000'; head -c 4000 /dev/zero | tr '\0' x; printf '\n'; } > long.in
     input=long.in run
     expect_status 2
-    expect_error "sekvar-trace: line 2: unknown control \"\\x01\\x00$(printf 'x%.0s' $(seq 58))\"... (cut; 5002 bytes in all)"
+    expect_error "sekvar-trace: line 2: unknown control \"\\x01\\x00$(printf 'x%.0s' $(seq 58))\"... (cut; 4002 bytes in all)"
     ;;
 stdout-full)
     "$trace" < good.in > /dev/full 2> err

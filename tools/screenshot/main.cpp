@@ -184,6 +184,8 @@ int main(int argc, char* argv[])
     }
     if (input.error() != 0)
         return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
+    if (const auto over = input.overLimit(exercise ? "session" : "scenario"))
+        return console.fail(*over, cli::kBadUsage);
     if (rewind)
         instructor.rewind(*rewind);
     StationWindow& station = *instructor.station();

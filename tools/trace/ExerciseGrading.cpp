@@ -182,6 +182,8 @@ int gradeSession(cli::Console& console, const ExerciseToGrade& exercise, const s
     }
     if (input.error() != 0)
         return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
+    if (const auto over = input.overLimit("session"))
+        return console.fail(*over, cli::kBadUsage);
     if (const auto problem = grading.playToTheEnd())
         return console.fail(*problem, cli::kBadUsage);
     // No trainee and no date: the review of a session is the same each time.

@@ -83,6 +83,8 @@ int play(cli::Console& console, bool timeline, const std::optional<std::string>&
         return console.finish(cli::kFailed);
     if (input.error() != 0)
         return console.fail(std::string("cannot read standard input: ") + std::strerror(input.error()), cli::kBadUsage);
+    if (const auto over = input.overLimit("scenario"))
+        return console.fail(*over, cli::kBadUsage);
     if (svgPath) {
         const std::string svg = diagram::timingDiagramSvg(diagram::describeTimingDiagram(
             diagramRecorder.changes(), diagramRecorder.ticks(), diagramRecorder.switchings()));
