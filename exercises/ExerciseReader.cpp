@@ -233,6 +233,12 @@ void Reading::title(const Words& w)
     m_exercise.title = restOf(w, 1);
     if (m_exercise.title.empty())
         refuse("\"title\" needs a text");
+    // The title heads the saved session and names its start: it must keep those lines short.
+    constexpr std::size_t kLongestTitle = 200;
+    const auto characters = std::count_if(m_exercise.title.begin(), m_exercise.title.end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    if (static_cast<std::size_t>(characters) > kLongestTitle)
+        refuse("a title is longer than " + std::to_string(kLongestTitle) + " characters");
 }
 
 void Reading::instruction(const Words& w)

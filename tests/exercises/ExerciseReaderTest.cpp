@@ -195,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Exercise& e) {
                      e.faults = {Fault{FaultKind::Dip, 1, 10, 100}};
                  }},
+        GoodFile{"TitleOfTheLongestLength", "sekvar-exercise 1\ntitle " + std::string(198, 'x') + "żź\n"
+                                                "instruction I\nstart ready praca-normalna\ntime 60 s\n",
+                 [](Exercise& e) { e.title = std::string(198, 'x') + "żź"; }},
         GoodFile{"TextsKeepTheirInnerBlanksAndHintsTheirOrder",
                  "sekvar-exercise 1\ntitle  Zanik \t U2  \ninstruction Pierwsza.\ninstruction   Druga  linia.\n"
                  "start ready praca-normalna\ntime 60 s\nhint 0 Najpierw  to.\nhint 100 Potem #to.\n",
@@ -260,6 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NotUtf8", kBase + "hint 5 Zanik \xff\n", 6, "the line is not UTF-8"},
         BadFile{"ControlCharacter", kBase + "hint 5 Za\x1bnik\n", 6, "the line holds a control character"},
         BadFile{"TitleWithoutText", "sekvar-exercise 1\ntitle \t \n", 2, "\"title\" needs a text"},
+        BadFile{"TitleTooLong", "sekvar-exercise 1\ntitle " + std::string(200, 'x') + "ż\n", 2,
+                "a title is longer than 200 characters"},
         BadFile{"TitleTwice", kBase + "title Drugi\n", 6, "a second \"title\""},
         BadFile{"InstructionWithoutText", kBase + "instruction\n", 6, "\"instruction\" needs a text"},
         BadFile{"StartWithoutKind", kHead + "start praca-normalna\n", 4,
