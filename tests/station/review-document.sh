@@ -102,7 +102,9 @@ refused "state and exercise" --play "$long" --exercise nastawy-zwlok --state "$s
 grep -q "with --exercise" "$work/err.txt" || fail "state and exercise: not told so"
 # A session of another exercise: its line that does not fit this one is named.
 refused "session of another exercise" --play "$sessions/zanik-u2.pass.in" --exercise zanik-u1 --quit "${out[@]}"
-grep -q "zanik-u2.pass.in\": line 7: no question is open" "$work/err.txt" || fail "not told where the session was refused"
+# (A long path is cut from its start, with a note of its length.)
+grep -qE 'zanik-u2\.pass\.in"( \(cut; [0-9]+ bytes in all\))?: line 7: no question is open' "$work/err.txt" ||
+    fail "not told where the session was refused"
 
 # A review that cannot be written ends the run with status 1.
 "$simulator" --play "$long" --exercise nastawy-zwlok --speed max --quit --save-review "$work/missing/review.pdf" \
