@@ -201,7 +201,7 @@ int main(int argc, char* argv[])
     // never looked up, which saves start-up time and memory.
     QApplication::setFont(windowFont());
     // Lets the desktop match the window to its entry and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.sekvar.simulator"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SEKVAR_APP_ID));
     Simulation simulation;
     TForm1 form(simulation);
     Instructor instructor(simulation, form);

@@ -36,7 +36,17 @@ std::string helpText(const Program& program)
         if (!value.empty())
             head.append(" ").append(value);
         head.resize(std::max<std::size_t>(head.size() + 2, 22), ' ');
-        text.append("  ").append(head).append(help).append("\n");
+        text.append("  ").append(head);
+        // A help of several lines keeps its column on each.
+        const std::string indent(2 + head.size(), ' ');
+        for (std::size_t from = 0;;) {
+            const std::size_t end = help.find('\n', from);
+            text.append(help.substr(from, end - from)).append("\n");
+            if (end == std::string_view::npos)
+                break;
+            text.append(indent);
+            from = end + 1;
+        }
     };
     for (const Option& option : program.options)
         line(std::string("--").append(option.name), option.value, option.help);

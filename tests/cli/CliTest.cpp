@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::caseName);
 
 // A program with a flag, an option with a value and one operand.
-constexpr Option kOptions[] = {{"timeline", "", "flag"}, {"svg", "FILE", "value"}};
+constexpr Option kOptions[] = {{"timeline", "", "flag"}, {"svg", "FILE", "value,\nover two lines"}};
 constexpr Option kPlatform[] = {{"platform", "NAME", ""}, {"reverse", "", ""}};
 constexpr Program kProgram{.name = "prog",
                            .synopsis = "[--timeline] [--svg FILE] IN",
@@ -180,7 +180,9 @@ TEST(CommandLine, HelpAndVersionEndWithSuccessBeforeAnythingElseIsChecked)
         const ParseResult help = parse({arg});
         EXPECT_EQ(help.exitStatus, 0);
         EXPECT_TRUE(help.output.starts_with("usage: prog [--timeline] [--svg FILE] IN\n")) << help.output;
-        EXPECT_NE(help.output.find("  --svg FILE            value\n"), std::string::npos) << help.output;
+        EXPECT_NE(help.output.find("  --svg FILE            value,\n                        over two lines\n"),
+                  std::string::npos)
+            << help.output;
         EXPECT_EQ(help.error, "");
     }
     const ParseResult version = parse({"--version"});
