@@ -29,6 +29,7 @@ Instructor::Instructor(Simulation& simulation, QWidget& device, SimulationClock:
     , m_recorder(simulation.state())
     , m_session(simulation.ticks())
     , m_backtrack(m_session, simulation.state())
+    , m_shown(simulation, m_clock, m_session, m_backtrack, m_recorder)
 {
     m_simulation.events().subscribe(m_log);
     m_simulation.events().subscribe(m_recorder);
@@ -38,7 +39,7 @@ Instructor::Instructor(Simulation& simulation, QWidget& device, SimulationClock:
     createContextMenu();
     connect(&m_clock, &SimulationClock::changed, this, &Instructor::showTime);
     m_clock.setBeforeTick([this] { return beforeTick(); });
-    m_startPage = m_simulation.page();
+    m_shown.sessionStarted();
     showTime();
     m_unsaved = new UnsavedWork(*this);
 }
@@ -114,7 +115,7 @@ void Instructor::showTime()
             QApplication::style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
     // A run shown back stands still until it returns to its end or goes on
     // from there; an exercise's question, until it is answered.
-    const bool still = m_rewoundTo || (m_exercise && m_exercise->asking());
+    const bool still = m_shown.tick() || (m_exercise && m_exercise->asking());
     m_actions.runFreeze->setEnabled(!still);
     m_actions.step->setEnabled(!running && !still && !(m_exercise && m_exercise->waiting()));
     m_actions.faster->setEnabled(!still && !m_clock.flatOut()
@@ -149,14 +150,14 @@ void Instructor::loadState(const SimulatorState& state, long long tick, const QS
                            std::optional<StartCommand> start)
 {
     endReplay(ReplayStop::StateLoaded);
-    if (m_rewoundTo)
+    if (m_shown.tick())
         endRewind();
     closeExercise();
     m_simulation.loadState(state, tick);
     m_log.restart(tick, from.toStdString());
     m_session.restart(tick, start ? std::move(start) : stateStart(state, tick, from.toStdString()));
     m_backtrack.restart(state);
-    m_startPage = m_simulation.page();
+    m_shown.sessionStarted();
     m_recorder = DiagramRecorder(state, tick);
     // The faults were timed on the run that is gone: none of them belongs to this one.
     m_faults.clear();
@@ -165,8 +166,6 @@ void Instructor::loadState(const SimulatorState& state, long long tick, const QS
     emit stateLoaded();
 }
 
-// The window shows the state the backtrack recomputed; the log and the
-// diagram are cut there only when the run goes on from it.
 void Instructor::rewind(long long tick)
 {
     if (m_exercise)
@@ -176,44 +175,27 @@ void Instructor::rewind(long long tick)
         returnToEnd();
         return;
     }
-    if (!m_rewoundTo) {
-        m_wasRunning = m_clock.running();
-        m_clock.freeze();  // first: it plays the ticks owed, which the end then holds
-        m_end = m_simulation.state();
-        m_endPage = m_simulation.page();
-        m_simulation.holdInputs(true);
-    }
-    m_rewoundTo = tick;
-    const SimulatorState state = m_backtrack.stateAt(tick);
-    const long long at = m_session.start() + tick;
-    m_simulation.loadState(state, at);
-    m_simulation.showPage(pageAt(tick));
-    m_earlier = m_recorder.until(at, state);
+    m_shown.show(tick);
     showTime();
     emit rewound();
 }
 
 void Instructor::returnToEnd()
 {
-    if (!m_rewoundTo)
+    if (!m_shown.tick())
         return;
-    m_simulation.loadState(m_end, m_session.start() + m_backtrack.ticks());
-    m_simulation.showPage(m_endPage);
+    m_shown.returnToEnd();
     endRewind();
 }
 
 void Instructor::continueFromHere()
 {
-    if (!m_rewoundTo)
+    if (!m_shown.tick())
         return;
-    const long long tick = *m_rewoundTo;
-    const long long at = m_session.start() + tick;
     const std::optional<long long> stopped = stopReplay();  // what it would play next belongs to the future forgotten
-    m_backtrack.truncate(tick);
-    m_session.truncate(tick);
+    const long long at = m_shown.cut();
     m_log.truncate(at);
     m_log.continued(at, stopped.has_value());
-    m_recorder = *m_earlier;
     m_faults.rewind(at);
     m_waiting.clear();
     endRewind();
@@ -222,25 +204,9 @@ void Instructor::continueFromHere()
         emit replayStopped(*stopped, ReplayStop::ContinuedFromHere);
 }
 
-// The toolbar's buttons open the pages and return from them; every click
-// the session heard acted, so the last of them by then tells the page.
-int Instructor::pageAt(long long tick) const
-{
-    const auto& clicks = m_session.clicks();
-    for (auto click = clicks.rbegin(); click != clicks.rend(); ++click) {
-        if (click->tick <= tick && click->input.kind == Input::Kind::Page)
-            return click->input.index;
-    }
-    return m_startPage;
-}
-
 void Instructor::endRewind()
 {
-    m_rewoundTo.reset();
-    m_earlier.reset();
-    m_simulation.holdInputs(false);
-    if (m_wasRunning)
-        m_clock.run();
+    m_shown.leave();
     showTime();
     emit rewound();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReplayStop.h"
+#include "ShownMoment.h"
 #include "SimulationClock.h"
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
@@ -99,7 +100,7 @@ public:
     // its ticks count from there.
     const Backtrack& backtrack() const { return m_backtrack; }
     // The tick of the session shown while the run is taken back, or nothing while it is live.
-    std::optional<long long> rewoundTo() const { return m_rewoundTo; }
+    std::optional<long long> rewoundTo() const { return m_shown.tick(); }
     // Shows the device window and the station as they were after `tick`
     // ticks of the session, recomputed from the recording. Time stands
     // still and the device's buttons do nothing while the run is shown
@@ -112,7 +113,7 @@ public:
     // there, and time goes on as it was before the rewind.
     void continueFromHere();
     // What the diagram shows: the run, or while it is taken back, the run up to the tick shown.
-    const DiagramRecorder& shownRecorder() const { return m_earlier ? *m_earlier : m_recorder; }
+    const DiagramRecorder& shownRecorder() const { return m_shown.earlier() ? *m_shown.earlier() : m_recorder; }
 
     // The supply faults scheduled, at ticks of the window's event stream
     // (clock().ticks()). Before the clock plays each tick, the switchings due
@@ -192,8 +193,6 @@ private:
     std::optional<long long> stopReplay();
     // stopReplay(), told by replayStopped().
     void endReplay(ReplayStop by);
-    // The information page open at `tick` of the session, from its clicks.
-    int pageAt(long long tick) const;
 
     Simulation& m_simulation;
     QWidget& m_device;
@@ -202,14 +201,7 @@ private:
     DiagramRecorder m_recorder;
     SessionRecording m_session;
     Backtrack m_backtrack;
-    // While the run is taken back: the tick shown, the diagram up to it, the
-    // state at the end and whether time was running.
-    std::optional<long long> m_rewoundTo;
-    std::optional<DiagramRecorder> m_earlier;
-    SimulatorState m_end;
-    int m_endPage = 0;
-    int m_startPage = 0;  // open when the session started
-    bool m_wasRunning = false;
+    ShownMoment m_shown;  // while the run is taken back
     FaultSchedule m_faults;
     // Switchings due while their button lay under an information page; they
     // act as soon as the page is closed, before the next tick.
