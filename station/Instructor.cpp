@@ -30,6 +30,7 @@ Instructor::Instructor(Simulation& simulation, QWidget& device, SimulationClock:
     , m_session(simulation.ticks())
     , m_backtrack(m_session, simulation.state())
     , m_shown(simulation, m_clock, m_session, m_backtrack, m_recorder)
+    , m_faultActor(simulation, m_log, m_faults)
 {
     m_simulation.events().subscribe(m_log);
     m_simulation.events().subscribe(m_recorder);
@@ -161,7 +162,7 @@ void Instructor::loadState(const SimulatorState& state, long long tick, const QS
     m_recorder = DiagramRecorder(state, tick);
     // The faults were timed on the run that is gone: none of them belongs to this one.
     m_faults.clear();
-    m_waiting.clear();
+    m_faultActor.clear();
     emit faultsChanged();
     emit stateLoaded();
 }
@@ -197,7 +198,7 @@ void Instructor::continueFromHere()
     m_log.truncate(at);
     m_log.continued(at, stopped.has_value());
     m_faults.rewind(at);
-    m_waiting.clear();
+    m_faultActor.clear();
     endRewind();
     emit faultsChanged();
     if (stopped)
@@ -287,27 +288,12 @@ bool Instructor::cancelFault(int id)
     return cancelled;
 }
 
-// A fault acts as the operator would: by a click on the supply button, which
-// the event stream tells the session as the click it is and the log as the
-// fault it is. A button under an information page is not reachable; its switching
-// waits until the page is closed, so that a saved session replays the click
-// at the tick it acted.
+// The faults act as clicks (FaultActor); the list of faults shows one that starts or ends.
 void Instructor::applyFaults()
 {
     const long long changes = m_faults.changes();
-    std::vector<SupplySwitching> due = std::move(m_waiting);
-    m_waiting.clear();
-    const std::vector<SupplySwitching> now = m_faults.dueAt(m_clock.ticks());
-    due.insert(due.end(), now.begin(), now.end());
-    for (const SupplySwitching& switching : due) {
-        const Input input = Input::supply(switching.supply, switching.on);
-        if (m_simulation.reachable(input)) {
-            m_log.expectFault(switching.supply, switching.on);
-            m_simulation.apply(input);
-        } else
-            m_waiting.push_back(switching);
-    }
-    if (m_faults.changes() != changes)  // a fault started or ended: the list of faults shows it
+    m_faultActor.act(m_clock.ticks());
+    if (m_faults.changes() != changes)
         emit faultsChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FaultActor.h"
 #include "ReplayStop.h"
 #include "ShownMoment.h"
 #include "SimulationClock.h"
@@ -203,9 +204,7 @@ private:
     Backtrack m_backtrack;
     ShownMoment m_shown;  // while the run is taken back
     FaultSchedule m_faults;
-    // Switchings due while their button lay under an information page; they
-    // act as soon as the page is closed, before the next tick.
-    std::vector<SupplySwitching> m_waiting;
+    FaultActor m_faultActor;
     std::uint64_t m_nextSeed = 1;
     ScenarioReplay* m_replay = nullptr;  // a child
     ExerciseRun* m_exercise = nullptr;   // a child
