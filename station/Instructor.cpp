@@ -12,11 +12,7 @@
 #include "session/ScenarioStart.h"
 #include "simulation/Simulation.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -31,13 +27,19 @@ Instructor::Instructor(Simulation& simulation, QWidget& device, SimulationClock:
     , m_backtrack(m_session, simulation.state())
     , m_shown(simulation, m_clock, m_session, m_backtrack, m_recorder)
     , m_faultActor(simulation, m_log, m_faults)
+    , m_sharedActions(device, m_clock)
 {
     m_simulation.events().subscribe(m_log);
     m_simulation.events().subscribe(m_recorder);
     m_simulation.events().subscribe(m_session);
     m_simulation.events().subscribe(m_backtrack);
-    createActions();
-    createContextMenu();
+    connect(&m_sharedActions, &SharedActions::stationAsked, this, &Instructor::openStation);
+    connect(actions().runFreeze, &QAction::triggered, this, [this] {
+        if (m_exercise && m_exercise->waiting())
+            emit beginAsked();
+        else
+            m_clock.toggle();
+    });
     connect(&m_clock, &SimulationClock::changed, this, &Instructor::showTime);
     m_clock.setBeforeTick([this] { return beforeTick(); });
     m_shown.sessionStarted();
@@ -57,71 +59,12 @@ Instructor::~Instructor()
     m_simulation.events().unsubscribe(m_log);
 }
 
-QAction* Instructor::addAction(const QString& text, const QList<QKeySequence>& shortcuts)
-{
-    auto* action = new QAction(text, this);
-    action->setShortcuts(shortcuts);
-    m_device.addAction(action);  // the shortcut works in the device window too
-    return action;
-}
-
-void Instructor::createActions()
-{
-    m_actions.openStation = addAction(tr("Stanowisko instruktora"), {Qt::Key_F2});
-    m_actions.runFreeze = addAction(tr("&Uruchom"), {Qt::Key_F5});
-    m_actions.step = addAction(tr("Krok"), {Qt::Key_F10});
-    m_actions.faster =
-        addAction(tr("Szybciej"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m_actions.slower = addAction(tr("Wolniej"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    // What each does, whatever its text says now: the status bar and the help tell it.
-    m_actions.openStation->setStatusTip(tr("Otwiera stanowisko instruktora lub przenosi je na wierzch"));
-    m_actions.runFreeze->setStatusTip(tr("Uruchamia lub zamraża czas"));
-    m_actions.step->setStatusTip(tr("Gra jeden takt (100 ms) zamrożonego czasu"));
-    m_actions.faster->setStatusTip(tr("Przyspiesza upływ czasu"));
-    m_actions.slower->setStatusTip(tr("Spowalnia upływ czasu"));
-    connect(m_actions.openStation, &QAction::triggered, this, &Instructor::openStation);
-    connect(m_actions.runFreeze, &QAction::triggered, this, [this] {
-        if (m_exercise && m_exercise->waiting())
-            emit beginAsked();
-        else
-            m_clock.toggle();
-    });
-    connect(m_actions.step, &QAction::triggered, &m_clock, &SimulationClock::step);
-    connect(m_actions.faster, &QAction::triggered, &m_clock, &SimulationClock::faster);
-    connect(m_actions.slower, &QAction::triggered, &m_clock, &SimulationClock::slower);
-}
-
-// A right click on the device window offers the station, in the device's
-// Polish; the menu is made at the first right click.
-void Instructor::createContextMenu()
-{
-    m_device.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&m_device, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!m_contextMenu) {
-            m_contextMenu = std::make_unique<QMenu>();
-            QAction* open = m_contextMenu->addAction(QStringLiteral("Stanowisko instruktora (F2)"));
-            connect(open, &QAction::triggered, this, &Instructor::openStation);
-        }
-        m_contextMenu->popup(m_device.mapToGlobal(at));
-    });
-}
-
-// The actions on time say what they would do now.
+// A run shown back stands still until it returns to its end or goes on from
+// there; an exercise's question, until it is answered.
 void Instructor::showTime()
 {
-    const bool running = m_clock.running();
-    m_actions.runFreeze->setText(running ? tr("&Zamroź") : tr("&Uruchom"));
-    if (m_station)
-        m_actions.runFreeze->setIcon(
-            QApplication::style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    // A run shown back stands still until it returns to its end or goes on
-    // from there; an exercise's question, until it is answered.
-    const bool still = m_shown.tick() || (m_exercise && m_exercise->asking());
-    m_actions.runFreeze->setEnabled(!still);
-    m_actions.step->setEnabled(!running && !still && !(m_exercise && m_exercise->waiting()));
-    m_actions.faster->setEnabled(!still && !m_clock.flatOut()
-                                 && m_clock.speed() + 1 < static_cast<int>(kSpeeds.size()));
-    m_actions.slower->setEnabled(!still && (m_clock.flatOut() || m_clock.speed() > 0));
+    m_sharedActions.showTime(m_shown.tick() || (m_exercise && m_exercise->asking()),
+                             m_exercise && m_exercise->waiting());
 }
 
 // The station opens as the user left it where that still fits the screen and
@@ -301,11 +244,7 @@ void Instructor::openStation()
 {
     const bool first = !m_station;
     if (first) {
-        // The actions' icons show only in the station: the style's icons are
-        // loaded then, not at start, where they would cost a megabyte.
-        m_actions.step->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSkipForward));
-        m_actions.faster->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekForward));
-        m_actions.slower->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekBackward));
+        m_sharedActions.giveIcons();
         m_station = std::make_unique<StationWindow>(*this);
         m_layout = new StationLayout(*m_station, m_device);
         m_settings = new StationSettings(*m_station, *m_layout);

@@ -2,6 +2,7 @@
 
 #include "FaultActor.h"
 #include "ReplayStop.h"
+#include "SharedActions.h"
 #include "ShownMoment.h"
 #include "SimulationClock.h"
 #include "events/DiagramRecorder.h"
@@ -19,9 +20,7 @@
 #include <string>
 #include <vector>
 
-class QAction;
 class QDateTime;
-class QMenu;
 class QWidget;
 
 namespace sekvar {
@@ -34,16 +33,6 @@ class StationSettings;
 class StationWindow;
 class Simulation;
 class UnsavedWork;
-
-// The actions on time and on the station, shared by the device window and
-// the station so that their shortcuts work from either.
-struct StationActions {
-    QAction* openStation;  // F2
-    QAction* runFreeze;    // F5
-    QAction* step;         // F10
-    QAction* faster;       // Ctrl+Plus
-    QAction* slower;       // Ctrl+Minus
-};
 
 // The instructor's side of the simulator, beside the device window: the
 // clock that paces the simulation's ticks, the log and the diagram that
@@ -75,7 +64,7 @@ public:
     std::string logText() const;
     // What would be lost unsaved, and the questions asked before it is.
     UnsavedWork& unsaved() const { return *m_unsaved; }
-    const StationActions& actions() const { return m_actions; }
+    const StationActions& actions() const { return m_sharedActions.actions(); }
     // The station's window, or null while it has never been opened.
     StationWindow* station() const { return m_station.get(); }
 
@@ -180,9 +169,7 @@ signals:
     void rewound();
 
 private:
-    QAction* addAction(const QString& text, const QList<QKeySequence>& shortcuts);
-    void createActions();
-    void createContextMenu();
+    // The actions on time say what they would do now, and whether they may.
     void showTime();
     void placeStation(bool together);
     void applyFaults();
@@ -208,8 +195,7 @@ private:
     std::uint64_t m_nextSeed = 1;
     ScenarioReplay* m_replay = nullptr;  // a child
     ExerciseRun* m_exercise = nullptr;   // a child
-    StationActions m_actions{};
-    std::unique_ptr<QMenu> m_contextMenu;
+    SharedActions m_sharedActions;
     std::unique_ptr<StationWindow> m_station;
     UnsavedWork* m_unsaved;                 // a child
     bool m_placeTogether = false;           // the device window is placed with the station
