@@ -15,6 +15,7 @@
 #include <QAction>
 
 #include <algorithm>
+#include <vector>
 
 namespace sekvar {
 

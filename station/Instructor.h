@@ -18,7 +18,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 class QDateTime;
 class QWidget;
@@ -34,16 +33,18 @@ class StationWindow;
 class Simulation;
 class UnsavedWork;
 
-// The instructor's side of the simulator, beside the device window: the
-// clock that paces the simulation's ticks, the log and the diagram that
-// follow its run from the start, and the station's window, opened on
-// request. It works on the simulation; of the device window (`device`, any
-// widget) it knows only that it is a window: it gains the shortcuts and a
-// context menu that opens the station, the station opens beside it, and a
-// replayed click shows on its button of the same name.
-//
-// The session is recorded from the start, always; it can be saved as a
-// scenario, and a scenario can be replayed in the window as time goes.
+// The instructor's side of the simulator, beside the device window, made at
+// start: it owns the clock that paces the simulation's ticks and what
+// follows the run from the start (the log, the diagram, the session's
+// recording and its backtrack), and ties together the run's other owners:
+// the moment shown back (ShownMoment), the faults scheduled and their acting
+// (FaultSchedule, FaultActor), the replay of a scenario, the exercise under
+// way and the shared actions (SharedActions). The station's window, its
+// layout and its settings are made when it first opens. The session is
+// recorded always and can be saved as a scenario. Of the device window
+// (`device`, any widget) it knows only that it is a window: it gains the
+// shortcuts and a context menu, the station opens beside it, and a replayed
+// click shows on its button of the same name.
 class Instructor : public QObject {
     Q_OBJECT
 
