@@ -12,13 +12,10 @@
 #include "session/ScenarioStart.h"
 #include "simulation/Simulation.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QStyle>
 
 #include <algorithm>
+#include <vector>
 
 namespace sekvar {
 
@@ -29,16 +26,24 @@ Instructor::Instructor(Simulation& simulation, QWidget& device, SimulationClock:
     , m_recorder(simulation.state())
     , m_session(simulation.ticks())
     , m_backtrack(m_session, simulation.state())
+    , m_shown(simulation, m_clock, m_session, m_backtrack, m_recorder)
+    , m_faultActor(simulation, m_log, m_faults)
+    , m_sharedActions(device, m_clock)
 {
     m_simulation.events().subscribe(m_log);
     m_simulation.events().subscribe(m_recorder);
     m_simulation.events().subscribe(m_session);
     m_simulation.events().subscribe(m_backtrack);
-    createActions();
-    createContextMenu();
+    connect(&m_sharedActions, &SharedActions::stationAsked, this, &Instructor::openStation);
+    connect(actions().runFreeze, &QAction::triggered, this, [this] {
+        if (m_exercise && m_exercise->waiting())
+            emit beginAsked();
+        else
+            m_clock.toggle();
+    });
     connect(&m_clock, &SimulationClock::changed, this, &Instructor::showTime);
     m_clock.setBeforeTick([this] { return beforeTick(); });
-    m_startPage = m_simulation.page();
+    m_shown.sessionStarted();
     showTime();
     m_unsaved = new UnsavedWork(*this);
 }
@@ -55,71 +60,12 @@ Instructor::~Instructor()
     m_simulation.events().unsubscribe(m_log);
 }
 
-QAction* Instructor::addAction(const QString& text, const QList<QKeySequence>& shortcuts)
-{
-    auto* action = new QAction(text, this);
-    action->setShortcuts(shortcuts);
-    m_device.addAction(action);  // the shortcut works in the device window too
-    return action;
-}
-
-void Instructor::createActions()
-{
-    m_actions.openStation = addAction(tr("Stanowisko instruktora"), {Qt::Key_F2});
-    m_actions.runFreeze = addAction(tr("&Uruchom"), {Qt::Key_F5});
-    m_actions.step = addAction(tr("Krok"), {Qt::Key_F10});
-    m_actions.faster =
-        addAction(tr("Szybciej"), {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    m_actions.slower = addAction(tr("Wolniej"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-    // What each does, whatever its text says now: the status bar and the help tell it.
-    m_actions.openStation->setStatusTip(tr("Otwiera stanowisko instruktora lub przenosi je na wierzch"));
-    m_actions.runFreeze->setStatusTip(tr("Uruchamia lub zamraża czas"));
-    m_actions.step->setStatusTip(tr("Gra jeden takt (100 ms) zamrożonego czasu"));
-    m_actions.faster->setStatusTip(tr("Przyspiesza upływ czasu"));
-    m_actions.slower->setStatusTip(tr("Spowalnia upływ czasu"));
-    connect(m_actions.openStation, &QAction::triggered, this, &Instructor::openStation);
-    connect(m_actions.runFreeze, &QAction::triggered, this, [this] {
-        if (m_exercise && m_exercise->waiting())
-            emit beginAsked();
-        else
-            m_clock.toggle();
-    });
-    connect(m_actions.step, &QAction::triggered, &m_clock, &SimulationClock::step);
-    connect(m_actions.faster, &QAction::triggered, &m_clock, &SimulationClock::faster);
-    connect(m_actions.slower, &QAction::triggered, &m_clock, &SimulationClock::slower);
-}
-
-// A right click on the device window offers the station, in the device's
-// Polish; the menu is made at the first right click.
-void Instructor::createContextMenu()
-{
-    m_device.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&m_device, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!m_contextMenu) {
-            m_contextMenu = std::make_unique<QMenu>();
-            QAction* open = m_contextMenu->addAction(QStringLiteral("Stanowisko instruktora (F2)"));
-            connect(open, &QAction::triggered, this, &Instructor::openStation);
-        }
-        m_contextMenu->popup(m_device.mapToGlobal(at));
-    });
-}
-
-// The actions on time say what they would do now.
+// A run shown back stands still until it returns to its end or goes on from
+// there; an exercise's question, until it is answered.
 void Instructor::showTime()
 {
-    const bool running = m_clock.running();
-    m_actions.runFreeze->setText(running ? tr("&Zamroź") : tr("&Uruchom"));
-    if (m_station)
-        m_actions.runFreeze->setIcon(
-            QApplication::style()->standardIcon(running ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
-    // A run shown back stands still until it returns to its end or goes on
-    // from there; an exercise's question, until it is answered.
-    const bool still = m_rewoundTo || (m_exercise && m_exercise->asking());
-    m_actions.runFreeze->setEnabled(!still);
-    m_actions.step->setEnabled(!running && !still && !(m_exercise && m_exercise->waiting()));
-    m_actions.faster->setEnabled(!still && !m_clock.flatOut()
-                                 && m_clock.speed() + 1 < static_cast<int>(kSpeeds.size()));
-    m_actions.slower->setEnabled(!still && (m_clock.flatOut() || m_clock.speed() > 0));
+    m_sharedActions.showTime(m_shown.tick() || (m_exercise && m_exercise->asking()),
+                             m_exercise && m_exercise->waiting());
 }
 
 // The station opens as the user left it where that still fits the screen and
@@ -149,24 +95,22 @@ void Instructor::loadState(const SimulatorState& state, long long tick, const QS
                            std::optional<StartCommand> start)
 {
     endReplay(ReplayStop::StateLoaded);
-    if (m_rewoundTo)
+    if (m_shown.tick())
         endRewind();
     closeExercise();
     m_simulation.loadState(state, tick);
     m_log.restart(tick, from.toStdString());
     m_session.restart(tick, start ? std::move(start) : stateStart(state, tick, from.toStdString()));
     m_backtrack.restart(state);
-    m_startPage = m_simulation.page();
+    m_shown.sessionStarted();
     m_recorder = DiagramRecorder(state, tick);
     // The faults were timed on the run that is gone: none of them belongs to this one.
     m_faults.clear();
-    m_waiting.clear();
+    m_faultActor.clear();
     emit faultsChanged();
     emit stateLoaded();
 }
 
-// The window shows the state the backtrack recomputed; the log and the
-// diagram are cut there only when the run goes on from it.
 void Instructor::rewind(long long tick)
 {
     if (m_exercise)
@@ -176,71 +120,38 @@ void Instructor::rewind(long long tick)
         returnToEnd();
         return;
     }
-    if (!m_rewoundTo) {
-        m_wasRunning = m_clock.running();
-        m_clock.freeze();  // first: it plays the ticks owed, which the end then holds
-        m_end = m_simulation.state();
-        m_endPage = m_simulation.page();
-        m_simulation.holdInputs(true);
-    }
-    m_rewoundTo = tick;
-    const SimulatorState state = m_backtrack.stateAt(tick);
-    const long long at = m_session.start() + tick;
-    m_simulation.loadState(state, at);
-    m_simulation.showPage(pageAt(tick));
-    m_earlier = m_recorder.until(at, state);
+    m_shown.show(tick);
     showTime();
     emit rewound();
 }
 
 void Instructor::returnToEnd()
 {
-    if (!m_rewoundTo)
+    if (!m_shown.tick())
         return;
-    m_simulation.loadState(m_end, m_session.start() + m_backtrack.ticks());
-    m_simulation.showPage(m_endPage);
+    m_shown.returnToEnd();
     endRewind();
 }
 
 void Instructor::continueFromHere()
 {
-    if (!m_rewoundTo)
+    if (!m_shown.tick())
         return;
-    const long long tick = *m_rewoundTo;
-    const long long at = m_session.start() + tick;
     const std::optional<long long> stopped = stopReplay();  // what it would play next belongs to the future forgotten
-    m_backtrack.truncate(tick);
-    m_session.truncate(tick);
+    const long long at = m_shown.cut();
     m_log.truncate(at);
     m_log.continued(at, stopped.has_value());
-    m_recorder = *m_earlier;
     m_faults.rewind(at);
-    m_waiting.clear();
+    m_faultActor.clear();
     endRewind();
     emit faultsChanged();
     if (stopped)
         emit replayStopped(*stopped, ReplayStop::ContinuedFromHere);
 }
 
-// The toolbar's buttons open the pages and return from them; every click
-// the session heard acted, so the last of them by then tells the page.
-int Instructor::pageAt(long long tick) const
-{
-    const auto& clicks = m_session.clicks();
-    for (auto click = clicks.rbegin(); click != clicks.rend(); ++click) {
-        if (click->tick <= tick && click->input.kind == Input::Kind::Page)
-            return click->input.index;
-    }
-    return m_startPage;
-}
-
 void Instructor::endRewind()
 {
-    m_rewoundTo.reset();
-    m_earlier.reset();
-    m_simulation.holdInputs(false);
-    if (m_wasRunning)
-        m_clock.run();
+    m_shown.leave();
     showTime();
     emit rewound();
 }
@@ -321,27 +232,12 @@ bool Instructor::cancelFault(int id)
     return cancelled;
 }
 
-// A fault acts as the operator would: by a click on the supply button, which
-// the event stream tells the session as the click it is and the log as the
-// fault it is. A button under an information page is not reachable; its switching
-// waits until the page is closed, so that a saved session replays the click
-// at the tick it acted.
+// The faults act as clicks (FaultActor); the list of faults shows one that starts or ends.
 void Instructor::applyFaults()
 {
     const long long changes = m_faults.changes();
-    std::vector<SupplySwitching> due = std::move(m_waiting);
-    m_waiting.clear();
-    const std::vector<SupplySwitching> now = m_faults.dueAt(m_clock.ticks());
-    due.insert(due.end(), now.begin(), now.end());
-    for (const SupplySwitching& switching : due) {
-        const Input input = Input::supply(switching.supply, switching.on);
-        if (m_simulation.reachable(input)) {
-            m_log.expectFault(switching.supply, switching.on);
-            m_simulation.apply(input);
-        } else
-            m_waiting.push_back(switching);
-    }
-    if (m_faults.changes() != changes)  // a fault started or ended: the list of faults shows it
+    m_faultActor.act(m_clock.ticks());
+    if (m_faults.changes() != changes)
         emit faultsChanged();
 }
 
@@ -349,11 +245,7 @@ void Instructor::openStation()
 {
     const bool first = !m_station;
     if (first) {
-        // The actions' icons show only in the station: the style's icons are
-        // loaded then, not at start, where they would cost a megabyte.
-        m_actions.step->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSkipForward));
-        m_actions.faster->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekForward));
-        m_actions.slower->setIcon(QApplication::style()->standardIcon(QStyle::SP_MediaSeekBackward));
+        m_sharedActions.giveIcons();
         m_station = std::make_unique<StationWindow>(*this);
         m_layout = new StationLayout(*m_station, m_device);
         m_settings = new StationSettings(*m_station, *m_layout);

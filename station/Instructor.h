@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FaultActor.h"
 #include "ReplayStop.h"
+#include "SharedActions.h"
+#include "ShownMoment.h"
 #include "SimulationClock.h"
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
@@ -15,11 +18,8 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-class QAction;
 class QDateTime;
-class QMenu;
 class QWidget;
 
 namespace sekvar {
@@ -33,26 +33,18 @@ class StationWindow;
 class Simulation;
 class UnsavedWork;
 
-// The actions on time and on the station, shared by the device window and
-// the station so that their shortcuts work from either.
-struct StationActions {
-    QAction* openStation;  // F2
-    QAction* runFreeze;    // F5
-    QAction* step;         // F10
-    QAction* faster;       // Ctrl+Plus
-    QAction* slower;       // Ctrl+Minus
-};
-
-// The instructor's side of the simulator, beside the device window: the
-// clock that paces the simulation's ticks, the log and the diagram that
-// follow its run from the start, and the station's window, opened on
-// request. It works on the simulation; of the device window (`device`, any
-// widget) it knows only that it is a window: it gains the shortcuts and a
-// context menu that opens the station, the station opens beside it, and a
-// replayed click shows on its button of the same name.
-//
-// The session is recorded from the start, always; it can be saved as a
-// scenario, and a scenario can be replayed in the window as time goes.
+// The instructor's side of the simulator, beside the device window, made at
+// start: it owns the clock that paces the simulation's ticks and what
+// follows the run from the start (the log, the diagram, the session's
+// recording and its backtrack), and ties together the run's other owners:
+// the moment shown back (ShownMoment), the faults scheduled and their acting
+// (FaultSchedule, FaultActor), the replay of a scenario, the exercise under
+// way and the shared actions (SharedActions). The station's window, its
+// layout and its settings are made when it first opens. The session is
+// recorded always and can be saved as a scenario. Of the device window
+// (`device`, any widget) it knows only that it is a window: it gains the
+// shortcuts and a context menu, the station opens beside it, and a replayed
+// click shows on its button of the same name.
 class Instructor : public QObject {
     Q_OBJECT
 
@@ -73,7 +65,7 @@ public:
     std::string logText() const;
     // What would be lost unsaved, and the questions asked before it is.
     UnsavedWork& unsaved() const { return *m_unsaved; }
-    const StationActions& actions() const { return m_actions; }
+    const StationActions& actions() const { return m_sharedActions.actions(); }
     // The station's window, or null while it has never been opened.
     StationWindow* station() const { return m_station.get(); }
 
@@ -99,7 +91,7 @@ public:
     // its ticks count from there.
     const Backtrack& backtrack() const { return m_backtrack; }
     // The tick of the session shown while the run is taken back, or nothing while it is live.
-    std::optional<long long> rewoundTo() const { return m_rewoundTo; }
+    std::optional<long long> rewoundTo() const { return m_shown.tick(); }
     // Shows the device window and the station as they were after `tick`
     // ticks of the session, recomputed from the recording. Time stands
     // still and the device's buttons do nothing while the run is shown
@@ -112,7 +104,7 @@ public:
     // there, and time goes on as it was before the rewind.
     void continueFromHere();
     // What the diagram shows: the run, or while it is taken back, the run up to the tick shown.
-    const DiagramRecorder& shownRecorder() const { return m_earlier ? *m_earlier : m_recorder; }
+    const DiagramRecorder& shownRecorder() const { return m_shown.earlier() ? *m_shown.earlier() : m_recorder; }
 
     // The supply faults scheduled, at ticks of the window's event stream
     // (clock().ticks()). Before the clock plays each tick, the switchings due
@@ -178,9 +170,7 @@ signals:
     void rewound();
 
 private:
-    QAction* addAction(const QString& text, const QList<QKeySequence>& shortcuts);
-    void createActions();
-    void createContextMenu();
+    // The actions on time say what they would do now, and whether they may.
     void showTime();
     void placeStation(bool together);
     void applyFaults();
@@ -192,8 +182,6 @@ private:
     std::optional<long long> stopReplay();
     // stopReplay(), told by replayStopped().
     void endReplay(ReplayStop by);
-    // The information page open at `tick` of the session, from its clicks.
-    int pageAt(long long tick) const;
 
     Simulation& m_simulation;
     QWidget& m_device;
@@ -202,23 +190,13 @@ private:
     DiagramRecorder m_recorder;
     SessionRecording m_session;
     Backtrack m_backtrack;
-    // While the run is taken back: the tick shown, the diagram up to it, the
-    // state at the end and whether time was running.
-    std::optional<long long> m_rewoundTo;
-    std::optional<DiagramRecorder> m_earlier;
-    SimulatorState m_end;
-    int m_endPage = 0;
-    int m_startPage = 0;  // open when the session started
-    bool m_wasRunning = false;
+    ShownMoment m_shown;  // while the run is taken back
     FaultSchedule m_faults;
-    // Switchings due while their button lay under an information page; they
-    // act as soon as the page is closed, before the next tick.
-    std::vector<SupplySwitching> m_waiting;
+    FaultActor m_faultActor;
     std::uint64_t m_nextSeed = 1;
     ScenarioReplay* m_replay = nullptr;  // a child
     ExerciseRun* m_exercise = nullptr;   // a child
-    StationActions m_actions{};
-    std::unique_ptr<QMenu> m_contextMenu;
+    SharedActions m_sharedActions;
     std::unique_ptr<StationWindow> m_station;
     UnsavedWork* m_unsaved;                 // a child
     bool m_placeTogether = false;           // the device window is placed with the station

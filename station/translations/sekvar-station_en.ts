@@ -655,53 +655,6 @@ Help → Keys lists the keys of both windows, Help → Manual describes the prog
     </message>
 </context>
 <context>
-    <name>sekvar::Instructor</name>
-    <message>
-        <source>Stanowisko instruktora</source>
-        <translation>Instructor station</translation>
-    </message>
-    <message>
-        <source>Krok</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>Szybciej</source>
-        <translation>Faster</translation>
-    </message>
-    <message>
-        <source>Wolniej</source>
-        <translation>Slower</translation>
-    </message>
-    <message>
-        <source>&amp;Uruchom</source>
-        <translation>&amp;Run</translation>
-    </message>
-    <message>
-        <source>Otwiera stanowisko instruktora lub przenosi je na wierzch</source>
-        <translation>Opens the instructor station or brings it to the front</translation>
-    </message>
-    <message>
-        <source>Uruchamia lub zamraża czas</source>
-        <translation>Runs or freezes time</translation>
-    </message>
-    <message>
-        <source>Gra jeden takt (100 ms) zamrożonego czasu</source>
-        <translation>Plays one tick (100 ms) of frozen time</translation>
-    </message>
-    <message>
-        <source>Przyspiesza upływ czasu</source>
-        <translation>Speeds time up</translation>
-    </message>
-    <message>
-        <source>Spowalnia upływ czasu</source>
-        <translation>Slows time down</translation>
-    </message>
-    <message>
-        <source>&amp;Zamroź</source>
-        <translation>&amp;Freeze</translation>
-    </message>
-</context>
-<context>
     <name>sekvar::LiveDiagram</name>
     <message>
         <source>Eksportuj wykres jako SVG…</source>
@@ -772,6 +725,53 @@ Help → Keys lists the keys of both windows, Help → Manual describes the prog
     <message>
         <source>koniec przebiegu, wykres znów nadąża</source>
         <translation>end of the run, following it again</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::SharedActions</name>
+    <message>
+        <source>Stanowisko instruktora</source>
+        <translation>Instructor station</translation>
+    </message>
+    <message>
+        <source>&amp;Uruchom</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Szybciej</source>
+        <translation>Faster</translation>
+    </message>
+    <message>
+        <source>Wolniej</source>
+        <translation>Slower</translation>
+    </message>
+    <message>
+        <source>Otwiera stanowisko instruktora lub przenosi je na wierzch</source>
+        <translation>Opens the instructor station or brings it to the front</translation>
+    </message>
+    <message>
+        <source>Uruchamia lub zamraża czas</source>
+        <translation>Runs or freezes time</translation>
+    </message>
+    <message>
+        <source>Gra jeden takt (100 ms) zamrożonego czasu</source>
+        <translation>Plays one tick (100 ms) of frozen time</translation>
+    </message>
+    <message>
+        <source>Przyspiesza upływ czasu</source>
+        <translation>Speeds time up</translation>
+    </message>
+    <message>
+        <source>Spowalnia upływ czasu</source>
+        <translation>Slows time down</translation>
+    </message>
+    <message>
+        <source>&amp;Zamroź</source>
+        <translation>&amp;Freeze</translation>
     </message>
 </context>
 <context>
