@@ -1,6 +1,7 @@
 #include "ExerciseReading.h"
 
 #include "cli/Quote.h"
+#include "cli/Words.h"
 #include "session/ReadyStates.h"
 
 #include "clock/TickPacer.h"
@@ -18,7 +19,7 @@ void Reading::line(std::string_view text, long long number)
     if (std::any_of(text.begin(), text.end(),
                     [](char c) { return (c >= 0 && c < 0x20 && c != '\t' && c != '\r') || c == 0x7f; }))
         refuse("the line holds a control character");
-    const Words w = words(text);
+    const Words w = cli::words(text);
     if (w.empty() || w[0].front() == '#')
         return;
     static constexpr std::pair<std::string_view, Statement> kStatements[] = {

@@ -16,18 +16,6 @@ constexpr long long kMostTimeMs = 24LL * 60 * 60 * 1000;
 
 [[noreturn]] void refuse(std::string message) { throw Refusal{std::move(message)}; }
 
-Words words(std::string_view line)
-{
-    constexpr std::string_view blanks = " \t\n\v\f\r";
-    Words result;
-    for (std::size_t start = line.find_first_not_of(blanks); start != std::string_view::npos;) {
-        const std::size_t end = std::min(line.find_first_of(blanks, start), line.size());
-        result.push_back(line.substr(start, end - start));
-        start = line.find_first_not_of(blanks, end);
-    }
-    return result;
-}
-
 std::string restOf(const Words& w, std::size_t first)
 {
     if (first >= w.size())

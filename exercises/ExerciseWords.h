@@ -21,10 +21,8 @@ struct Refusal {
 
 [[noreturn]] void refuse(std::string message);
 
+// A line's words, as cli::words() splits them.
 using Words = std::vector<std::string_view>;
-
-// The words of a line, split at ASCII white space, as the scenario language splits them.
-Words words(std::string_view line);
 
 // The words from `w[first]` to the end of the line as written, blanks inside kept.
 std::string restOf(const Words& w, std::size_t first);
