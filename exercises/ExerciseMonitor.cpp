@@ -3,6 +3,7 @@
 #include "AnswerReason.h"
 #include "ExerciseConditions.h"
 #include "automation/Switchboard.h"
+#include "automation/TickLength.h"
 #include "automation/TransferRules.h"
 #include "insight/NextSwitching.h"
 #include "insight/SectionFeed.h"
@@ -39,7 +40,7 @@ std::string durationText(long long ticks)
 {
     if (ticks % 10 == 0)
         return std::to_string(ticks / 10) + " s";
-    return std::to_string(ticks * 100) + " ms";
+    return std::to_string(ticks * kTickMs) + " ms";
 }
 
 std::string joinedText(const SimulatorState& s)

@@ -1,5 +1,6 @@
 #include "ExerciseReading.h"
 
+#include "automation/TickLength.h"
 #include "cli/Quote.h"
 #include "cli/Words.h"
 #include "session/ReadyStates.h"
@@ -106,7 +107,8 @@ void Reading::time(const Words& w)
         refuse("\"time\" needs a time such as \"60 s\"");
     m_exercise.timeLimit = ticksOf(w[1], w[2]);
     if (m_exercise.timeLimit < 1)
-        refuse("the time limit must be at least 100 ms: " + cli::quote(joined(std::span(w).subspan(1))));
+        refuse("the time limit must be at least " + std::to_string(kTickMs)
+               + " ms: " + cli::quote(joined(std::span(w).subspan(1))));
 }
 
 void Reading::pass(const Words& w)

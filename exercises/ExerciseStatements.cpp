@@ -1,5 +1,6 @@
 #include "ExerciseReading.h"
 
+#include "automation/TickLength.h"
 #include "cli/Quote.h"
 
 #include <algorithm>
@@ -41,7 +42,8 @@ void Reading::fault(const Words& w)
     if (w.size() > 6) {
         fault.durationMs = static_cast<int>(timeMs(w[7], w[8]));
         if (fault.durationMs == 0)
-            refuse("a dip must last at least 100 ms: " + cli::quote(joined(std::span(w).subspan(6, 3))));
+            refuse("a dip must last at least " + std::to_string(kTickMs)
+                   + " ms: " + cli::quote(joined(std::span(w).subspan(6, 3))));
     }
     if (w.size() > 9) {
         const auto n = digits(w[10]);

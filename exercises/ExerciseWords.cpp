@@ -1,5 +1,6 @@
 #include "ExerciseWords.h"
 
+#include "automation/TickLength.h"
 #include "cli/Quote.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@ namespace sekvar::exercise_reading {
 
 namespace {
 
-constexpr long long kTickMs = 100;
 constexpr long long kMostTimeMs = 24LL * 60 * 60 * 1000;
 
 }  // namespace
@@ -84,7 +84,7 @@ long long timeMs(std::string_view number, std::string_view unit)
         refuse("a time must be at most 24 h: " + written);
     const long long ms = static_cast<long long>(*n) * scale;
     if (ms % kTickMs != 0)
-        refuse("a time must be a multiple of 100 ms: " + written);
+        refuse("a time must be a multiple of " + std::to_string(kTickMs) + " ms: " + written);
     return ms;
 }
 

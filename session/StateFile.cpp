@@ -3,6 +3,7 @@
 #include "JsonReader.h"
 #include "StateFields.h"
 #include "automation/SettingPages.h"
+#include "automation/TickLength.h"
 #include "cli/InputFile.h"
 #include "cli/Quote.h"
 
@@ -31,9 +32,7 @@ constexpr DelayTicks kDelayTicks[] = {
     {&S::CloseDelayMs, &S::CloseDelayTicks},
 };
 
-constexpr Number kDelayStep = 100;
-constexpr Number kDelayMax = 10000;
-static_assert(kLargestRuleCount == kDelayMax / kDelayStep - 1);
+static_assert(kLargestRuleCount == kDelayMaxMs / kTickMs - 1);
 
 template <typename T>
 std::string_view nameOf(T S::*member)
@@ -139,13 +138,13 @@ Number numberField(std::string_view name, const json::Value& value, const std::s
     if (name == "Page")
         return static_cast<Number>(wholeNumber(value, what, 0, kLastSettingPage));
     if (name.ends_with("DelayMs")) {
-        const auto ms = static_cast<Number>(wholeNumber(value, what, 0, kDelayMax));
-        if (ms % kDelayStep != 0)
-            refuse(what + ": " + std::to_string(ms) + " is not a multiple of " + std::to_string(kDelayStep));
+        const auto ms = static_cast<Number>(wholeNumber(value, what, 0, kDelayMaxMs));
+        if (ms % kDelayStepMs != 0)
+            refuse(what + ": " + std::to_string(ms) + " is not a multiple of " + std::to_string(kDelayStepMs));
         return ms;
     }
     if (name.ends_with("DelayTicks"))
-        return static_cast<Number>(wholeNumber(value, what, 0, kDelayMax / kDelayStep));
+        return static_cast<Number>(wholeNumber(value, what, 0, kDelayMaxMs / kTickMs));
     if (name == "OpenTicks" || name == "CloseTicks")
         return static_cast<Number>(wholeNumber(value, what, 0, kLargestRuleCount, "the most a run holds"));
     // The tick holds a supply's counter at the type's largest value.
@@ -198,10 +197,10 @@ void checkConsistency(const S& s)
     // threshold may still be that of an earlier delay.
     if (s.DisplayValid) {
         for (const DelayTicks& d : kDelayTicks) {
-            if (s.*d.ticks != s.*d.ms / kDelayStep)
+            if (s.*d.ticks != s.*d.ms / kTickMs)
                 refuse(fieldName(nameOf(d.ticks)) + ": " + std::to_string(s.*d.ticks) + " is not "
-                       + std::string(nameOf(d.ms)) + " / 100 (" + std::to_string(s.*d.ms / kDelayStep)
-                       + "), as the tick derives it");
+                       + std::string(nameOf(d.ms)) + " / " + std::to_string(kTickMs) + " ("
+                       + std::to_string(s.*d.ms / kTickMs) + "), as the tick derives it");
         }
     }
     // A key writes a setting's text with its value; empty is the text before
