@@ -38,8 +38,8 @@ std::string switchingText(const SupplySwitching& s) { return (s.on ? "powrót " 
 // A number of ticks as a time: "10 s", "1500 ms".
 std::string durationText(long long ticks)
 {
-    if (ticks % 10 == 0)
-        return std::to_string(ticks / 10) + " s";
+    if (ticks % kTicksPerSecond == 0)
+        return std::to_string(ticks / kTicksPerSecond) + " s";
     return std::to_string(ticks * kTickMs) + " ms";
 }
 
