@@ -8,8 +8,12 @@
 
 namespace sekvar {
 
+// A delay the keys set: 0..kDelayMaxMs, a key press one step of kDelayStepMs.
+inline constexpr SimulatorState::Number kDelayStepMs = 100;
+inline constexpr SimulatorState::Number kDelayMaxMs = 10000;
+
 enum class SettingKind {
-    Delay,   // 0..10000 ms in steps of 100, shown as its number
+    Delay,   // 0..kDelayMaxMs in steps of kDelayStepMs, shown as its number
     Option,  // set or cleared, shown as one of two texts
 };
 

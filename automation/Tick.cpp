@@ -1,6 +1,7 @@
 #include "Tick.h"
 
 #include "SettingTexts.h"
+#include "TickLength.h"
 #include "TransferRules.h"
 
 #include <limits>
@@ -49,10 +50,10 @@ void RedrawLcd(SimulatorState& state, TickView& view)
 
 void ConvertDelays(SimulatorState& state)
 {
-    state.OpenDelayTicks = state.OpenDelayMs / 100;
-    state.CloseDelayTicks = state.CloseDelayMs / 100;
-    state.LossDelayTicks = state.LossDelayMs / 100;
-    state.ReturnDelayTicks = state.ReturnDelayMs / 100;
+    state.OpenDelayTicks = state.OpenDelayMs / kTickMs;
+    state.CloseDelayTicks = state.CloseDelayMs / kTickMs;
+    state.LossDelayTicks = state.LossDelayMs / kTickMs;
+    state.ReturnDelayTicks = state.ReturnDelayMs / kTickMs;
 }
 
 void ShowSupplies(const SimulatorState& state, TickView& view)

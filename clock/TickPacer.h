@@ -1,5 +1,7 @@
 #pragma once
 
+#include "automation/TickLength.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -15,7 +17,7 @@ constexpr int kNormalSpeed = 3;  // the index of ×1
 std::optional<int> speedNamed(std::string_view text);
 
 // Paces the simulation's ticks against a real clock. A tick always stands
-// for 100 ms of simulated time; the speed only changes how often they come.
+// for kTickMs of simulated time; the speed only changes how often they come.
 // The pacer counts the ticks owed since time last started running, so a
 // late wake-up is caught up and an early one plays nothing: no tick is lost
 // or doubled, whenever the platform's timer happens to fire.
@@ -25,7 +27,7 @@ std::optional<int> speedNamed(std::string_view text);
 class TickPacer {
 public:
     using Nanoseconds = std::int64_t;
-    static constexpr Nanoseconds kTick = 100'000'000;  // simulated time of one tick
+    static constexpr Nanoseconds kTick = Nanoseconds{kTickMs} * 1'000'000;  // simulated time of one tick
 
     bool running() const { return m_running; }
     int speed() const { return m_speed; }  // an index into kSpeeds

@@ -1,5 +1,7 @@
 #include "TimeAxis.h"
 
+#include "automation/TickLength.h"
+
 #include <algorithm>
 #include <string>
 
@@ -30,7 +32,7 @@ long long labelStep(double tickWidth)
 double labelWidth(long long tick)
 {
     const auto digits = [](long long n) { return static_cast<double>(std::to_string(n).size()); };
-    return std::max(digits(tick) * 7.0, digits(tick * 100) * 5.8);
+    return std::max(digits(tick) * 7.0, digits(tick * kTickMs) * 5.8);
 }
 
 // The room across that an axis label takes, or a fold keeps free.

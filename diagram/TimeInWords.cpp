@@ -1,5 +1,7 @@
 #include "TimeInWords.h"
 
+#include "automation/TickLength.h"
+
 namespace sekvar::diagram {
 
 namespace {
@@ -41,7 +43,7 @@ std::string tickCountInWords(long long ticks)
 
 std::string durationInWords(long long ticks)
 {
-    const long long tenths = ticks % 10, seconds = ticks / 10;
+    const long long tenths = ticks % kTicksPerSecond, seconds = ticks / kTicksPerSecond;
     const struct {
         long long amount;
         const char* unit;

@@ -3,6 +3,7 @@
 #include "DiagramChanges.h"
 #include "TimeAxis.h"
 #include "TimeInWords.h"
+#include "automation/TickLength.h"
 #include "events/RuleWords.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ public:
         d.background = kWhite;
         d.title = {{kTextLeft, 20},
                    "Przebieg symulacji: " + std::to_string(played) + " takt" + tickEnding(played) + ", "
-                       + std::to_string(played * 100) + " ms"
+                       + std::to_string(played * kTickMs) + " ms"
                        + (m_runStart > 0 ? ", od taktu " + std::to_string(m_runStart) : ""),
                    14,
                    Anchor::Start,
@@ -134,7 +135,7 @@ private:
             const Anchor anchor = t.afterFold ? Anchor::Start : Anchor::Middle;
             a.marks.push_back({t.tick,
                                {{textAt, m_y + 12}, std::to_string(t.tick), kFontSize, anchor},
-                               {{textAt, m_y + 26}, std::to_string(t.tick * 100), 9, anchor},
+                               {{textAt, m_y + 26}, std::to_string(t.tick * kTickMs), 9, anchor},
                                {{t.x, m_y + kAxisHeight - 4}, {t.x, static_cast<double>(rowsBottom)}, kGridPen}});
         }
         return a;
@@ -312,7 +313,8 @@ private:
         std::vector<std::string> lines = {
             "Wiersze logiczne: linia u góry = tak, u dołu = nie. Wyłącznik: pasek = zamknięty.",
             "Liczniki: linia ciągła = stan licznika, linia kreskowana = próg.",
-            "Liczba w ramce: numer reguły, która w tym takcie przełączyła wyłącznik. Jeden takt = 100 ms.",
+            "Liczba w ramce: numer reguły, która w tym takcie przełączyła wyłącznik. Jeden takt = "
+                + std::to_string(kTickMs) + " ms.",
         };
         if (folded)
             lines.push_back(

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "automation/SettingPages.h"
 #include "automation/SimulatorState.h"
+#include "automation/TickLength.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,8 +11,8 @@
 
 namespace sekvar {
 
-// The longest delay the keypad sets on pages 1..4 (0..10000 ms), in ticks.
-constexpr SimulatorState::Number kLongestDelayTicks = 10000 / 100;
+// The longest delay the keypad sets on pages 1..4, in ticks.
+constexpr SimulatorState::Number kLongestDelayTicks = kDelayMaxMs / kTickMs;
 
 // Samples hold the counters up to this value. It is at least the top of any
 // counter scale of the diagram, which ends a quarter above the highest

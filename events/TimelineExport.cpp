@@ -1,6 +1,7 @@
 #include "TimelineExport.h"
 
 #include "RuleWords.h"
+#include "automation/TickLength.h"
 
 namespace sekvar {
 
@@ -25,7 +26,7 @@ std::string csvField(const std::string& text)
 std::string csvRecord(const TimelineEntry& entry)
 {
     std::string record = std::to_string(entry.tick);
-    record += ',' + std::to_string(entry.tick * 100);
+    record += ',' + std::to_string(entry.tick * kTickMs);
     record += ',' + csvField(timelineKindName(entry.kind));
     record += ',' + (entry.rule > 0 ? std::to_string(entry.rule) : std::string());
     record += ',' + (entry.breaker > 0 ? breakerName(entry.breaker) : std::string());

@@ -3,6 +3,7 @@
 #include "RuleCondition.h"
 #include "RuleWords.h"
 #include "automation/SettingPages.h"
+#include "automation/TickLength.h"
 #include "automation/TransferRules.h"
 #include "controls/OperatorSwitches.h"
 
@@ -22,7 +23,7 @@ std::string onOff(bool on) { return on ? "tak" : "nie"; }
 std::string timelineLine(long long tick, const std::string& text)
 {
     char head[48];
-    std::snprintf(head, sizeof head, "takt %6lld %9lld ms  ", tick, tick * 100);
+    std::snprintf(head, sizeof head, "takt %6lld %9lld ms  ", tick, tick * kTickMs);
     return head + text;
 }
 

@@ -1,6 +1,7 @@
 #include "AnswerReason.h"
 
 #include "automation/Tick.h"
+#include "automation/TickLength.h"
 #include "automation/TransferRules.h"
 #include "diagram/TimeInWords.h"
 #include "events/RuleWords.h"
@@ -12,7 +13,7 @@ namespace sekvar {
 
 namespace {
 
-std::string msText(long long ticks) { return std::to_string(ticks * 100) + " ms"; }
+std::string msText(long long ticks) { return std::to_string(ticks * kTickMs) + " ms"; }
 
 // The tick after `asked` in which the rule's condition comes to hold (0: it
 // holds already), played on a copy by the core's own tick; at most `by`.

@@ -3,6 +3,7 @@
 #include "AnswerReason.h"
 #include "ExerciseConditions.h"
 #include "automation/Switchboard.h"
+#include "automation/TickLength.h"
 #include "automation/TransferRules.h"
 #include "insight/NextSwitching.h"
 #include "insight/SectionFeed.h"
@@ -37,9 +38,9 @@ std::string switchingText(const SupplySwitching& s) { return (s.on ? "powrót " 
 // A number of ticks as a time: "10 s", "1500 ms".
 std::string durationText(long long ticks)
 {
-    if (ticks % 10 == 0)
-        return std::to_string(ticks / 10) + " s";
-    return std::to_string(ticks * 100) + " ms";
+    if (ticks % kTicksPerSecond == 0)
+        return std::to_string(ticks / kTicksPerSecond) + " s";
+    return std::to_string(ticks * kTickMs) + " ms";
 }
 
 std::string joinedText(const SimulatorState& s)

@@ -1,5 +1,6 @@
 #include "Counters.h"
 
+#include "automation/TickLength.h"
 #include "automation/TransferRules.h"
 
 #include <algorithm>
@@ -7,8 +8,6 @@
 namespace sekvar {
 
 namespace {
-
-constexpr long long kMsPerTick = 100;
 
 // The ticks until `count`, growing by `pace` a tick, reaches `threshold`
 // (taken as at least 1, as the tick compares); 0 when it has.
@@ -27,7 +26,7 @@ CounterGauge sharedCounter(const SimulatorState& s, bool closing)
     }
     const auto count = closing ? s.CloseTicks : s.OpenTicks;
     const auto threshold = closing ? s.CloseDelayTicks : s.OpenDelayTicks;
-    return {count, threshold, ticksLeft(count, threshold, std::max(holding, 1)) * kMsPerTick, holding > 0};
+    return {count, threshold, ticksLeft(count, threshold, std::max(holding, 1)) * kTickMs, holding > 0};
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ SupplyCounter supplyCounter(const SimulatorState& s, int k)
     // changes VoltageSeen, so then at least the next tick is left.
     const bool counting = s.VoltageSeen[k] == loss;
     const long long left = counting ? std::max(ticksLeft(count, threshold, 1), 1LL) : 0;
-    return {loss, {count, threshold, left * kMsPerTick, counting}};
+    return {loss, {count, threshold, left * kTickMs, counting}};
 }
 
 CounterGauge openingCounter(const SimulatorState& s) { return sharedCounter(s, false); }

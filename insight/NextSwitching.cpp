@@ -2,6 +2,7 @@
 
 #include "automation/Switchboard.h"
 #include "automation/Tick.h"
+#include "automation/TickLength.h"
 #include "automation/TransferRules.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ private:
 };
 
 // A delay setting as the next tick will count it: in ticks, at least one.
-long long delayTicks(SimulatorState::Number ms) { return std::max<long long>(ms / 100, 1); }
+long long delayTicks(SimulatorState::Number ms) { return std::max<long long>(ms / kTickMs, 1); }
 
 // Nothing more can change for the rules: every voltage is seen as switched
 // (so detection, and with it VoltageValid, stays as it is while the breakers

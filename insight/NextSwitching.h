@@ -4,6 +4,7 @@
 // through the core's own tick.
 
 #include "automation/SimulatorState.h"
+#include "automation/TickLength.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ struct NextSwitching {
     int breaker;  // 1..5
     bool closes;
     long long ticks;  // 1: in the next tick
-    long long ms() const { return ticks * 100; }
+    long long ms() const { return ticks * kTickMs; }
     bool operator==(const NextSwitching&) const = default;
 };
 

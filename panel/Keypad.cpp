@@ -8,18 +8,15 @@ namespace sekvar {
 
 namespace {
 
-constexpr SimulatorState::Number kDelayStep = 100;
-constexpr SimulatorState::Number kDelayMax = 10000;
-
 // One step of the page's delay; past either end it wraps around to the other.
 void stepDelay(SimulatorState& s, const SettingPage& setting, SimulatorState::Number step)
 {
     SimulatorState::Number& ms = s.*setting.delayMs;
     ms += step;
-    if (ms > kDelayMax)
+    if (ms > kDelayMaxMs)
         ms = 0;
     else if (ms < 0)
-        ms = kDelayMax;
+        ms = kDelayMaxMs;
     s.*setting.text = std::to_string(ms);
 }
 
@@ -36,7 +33,7 @@ void changeSetting(SimulatorState& s, bool up)
     if (!setting)
         return;
     if (setting->kind == SettingKind::Delay)
-        stepDelay(s, *setting, up ? kDelayStep : -kDelayStep);
+        stepDelay(s, *setting, up ? kDelayStepMs : -kDelayStepMs);
     else
         setOption(s, *setting, up);
 }

@@ -1,8 +1,10 @@
 #include "ScenarioReader.h"
 
 #include "cli/Quote.h"
+#include "cli/Words.h"
 #include "controls/ControlNames.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <vector>
@@ -10,19 +12,6 @@
 namespace sekvar {
 
 namespace {
-
-// The words of a line, split at ASCII white space.
-std::vector<std::string_view> words(std::string_view line)
-{
-    constexpr std::string_view blanks = " \t\n\v\f\r";
-    std::vector<std::string_view> result;
-    for (std::size_t start = line.find_first_not_of(blanks); start != std::string_view::npos;) {
-        const std::size_t end = std::min(line.find_first_of(blanks, start), line.size());
-        result.push_back(line.substr(start, end - start));
-        start = line.find_first_not_of(blanks, end);
-    }
-    return result;
-}
 
 ScenarioLine refused(std::string message) { return ScenarioError{std::move(message)}; }
 
@@ -84,7 +73,7 @@ bool isScenarioAnswer(std::string_view text)
 
 ScenarioLine readScenarioLine(std::string_view line)
 {
-    const std::vector<std::string_view> w = words(line);
+    const std::vector<std::string_view> w = cli::words(line);
     if (w.empty() || w[0].front() == '#')
         return std::monostate{};
     const std::string_view command = w[0];

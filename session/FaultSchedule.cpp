@@ -1,6 +1,7 @@
 #include "FaultSchedule.h"
 
 #include "automation/Switchboard.h"
+#include "automation/TickLength.h"
 
 #include <algorithm>
 #include <random>
@@ -9,7 +10,7 @@ namespace sekvar {
 
 namespace {
 
-long long ticksOf(int ms) { return std::max<long long>(1, (ms + kFaultTickMs - 1) / kFaultTickMs); }
+long long ticksOf(int ms) { return std::max<long long>(1, (ms + kTickMs - 1) / kTickMs); }
 
 }  // namespace
 

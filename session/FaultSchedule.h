@@ -9,9 +9,6 @@
 
 namespace sekvar {
 
-// A tick of the simulation lasts this long; fault durations are given in ms.
-inline constexpr int kFaultTickMs = 100;
-
 // One supply switched as its operator button would: Button11..Button16.
 struct SupplySwitching {
     int supply;  // k of Uk, 1..3

@@ -1,7 +1,9 @@
 #include "StateFile.h"
 
 #include "JsonReader.h"
+#include "StateFields.h"
 #include "automation/SettingPages.h"
+#include "automation/TickLength.h"
 #include "cli/InputFile.h"
 #include "cli/Quote.h"
 
@@ -17,49 +19,6 @@ namespace {
 
 using S = SimulatorState;
 using Number = S::Number;
-using Member = std::variant<bool S::*, Number S::*, S::Text S::*, Numbered<bool, kSupplies> S::*,
-                            Numbered<bool, kBreakers> S::*, Numbered<Number, kSupplies> S::*>;
-
-struct Field {
-    std::string_view name;
-    Member member;
-};
-
-// Every field of the state, in the order of SimulatorState; the file writes
-// them in this order and must hold each of them.
-const Field kFields[] = {
-    {"SupplyOn", &S::SupplyOn},
-    {"VoltageSeen", &S::VoltageSeen},
-    {"VoltageValid", &S::VoltageValid},
-    {"LossTicks", &S::LossTicks},
-    {"ReturnTicks", &S::ReturnTicks},
-    {"BreakerClosed", &S::BreakerClosed},
-    {"AutoMode", &S::AutoMode},
-    {"InternalBlock", &S::InternalBlock},
-    {"ReturnCyclesBlocked", &S::ReturnCyclesBlocked},
-    {"UpsSupply", &S::UpsSupply},
-    {"AutomatActive", &S::AutomatActive},
-    {"LossDelayMs", &S::LossDelayMs},
-    {"ReturnDelayMs", &S::ReturnDelayMs},
-    {"OpenDelayMs", &S::OpenDelayMs},
-    {"CloseDelayMs", &S::CloseDelayMs},
-    {"LossDelayTicks", &S::LossDelayTicks},
-    {"ReturnDelayTicks", &S::ReturnDelayTicks},
-    {"OpenDelayTicks", &S::OpenDelayTicks},
-    {"CloseDelayTicks", &S::CloseDelayTicks},
-    {"LossDelayText", &S::LossDelayText},
-    {"ReturnDelayText", &S::ReturnDelayText},
-    {"OpenDelayText", &S::OpenDelayText},
-    {"CloseDelayText", &S::CloseDelayText},
-    {"InternalBlockText", &S::InternalBlockText},
-    {"ReturnBlockText", &S::ReturnBlockText},
-    {"UpsText", &S::UpsText},
-    {"StatusText", &S::StatusText},
-    {"Page", &S::Page},
-    {"DisplayValid", &S::DisplayValid},
-    {"OpenTicks", &S::OpenTicks},
-    {"CloseTicks", &S::CloseTicks},
-};
 
 // The threshold in ticks that the tick derives from each delay.
 struct DelayTicks {
@@ -73,14 +32,12 @@ constexpr DelayTicks kDelayTicks[] = {
     {&S::CloseDelayMs, &S::CloseDelayTicks},
 };
 
-constexpr Number kDelayStep = 100;
-constexpr Number kDelayMax = 10000;
-static_assert(kLargestRuleCount == kDelayMax / kDelayStep - 1);
+static_assert(kLargestRuleCount == kDelayMaxMs / kTickMs - 1);
 
 template <typename T>
 std::string_view nameOf(T S::*member)
 {
-    for (const Field& field : kFields) {
+    for (const StateField& field : stateFields()) {
         if (const auto* p = std::get_if<T S::*>(&field.member); p && *p == member)
             return field.name;
     }
@@ -181,13 +138,13 @@ Number numberField(std::string_view name, const json::Value& value, const std::s
     if (name == "Page")
         return static_cast<Number>(wholeNumber(value, what, 0, kLastSettingPage));
     if (name.ends_with("DelayMs")) {
-        const auto ms = static_cast<Number>(wholeNumber(value, what, 0, kDelayMax));
-        if (ms % kDelayStep != 0)
-            refuse(what + ": " + std::to_string(ms) + " is not a multiple of " + std::to_string(kDelayStep));
+        const auto ms = static_cast<Number>(wholeNumber(value, what, 0, kDelayMaxMs));
+        if (ms % kDelayStepMs != 0)
+            refuse(what + ": " + std::to_string(ms) + " is not a multiple of " + std::to_string(kDelayStepMs));
         return ms;
     }
     if (name.ends_with("DelayTicks"))
-        return static_cast<Number>(wholeNumber(value, what, 0, kDelayMax / kDelayStep));
+        return static_cast<Number>(wholeNumber(value, what, 0, kDelayMaxMs / kTickMs));
     if (name == "OpenTicks" || name == "CloseTicks")
         return static_cast<Number>(wholeNumber(value, what, 0, kLargestRuleCount, "the most a run holds"));
     // The tick holds a supply's counter at the type's largest value.
@@ -213,7 +170,7 @@ void readArray(Numbered<T, N>& items, std::string_view name, const json::Value& 
     }
 }
 
-void readField(S& state, const Field& field, const json::Value& value)
+void readField(S& state, const StateField& field, const json::Value& value)
 {
     const std::string what = fieldName(field.name);
     std::visit(
@@ -240,10 +197,10 @@ void checkConsistency(const S& s)
     // threshold may still be that of an earlier delay.
     if (s.DisplayValid) {
         for (const DelayTicks& d : kDelayTicks) {
-            if (s.*d.ticks != s.*d.ms / kDelayStep)
+            if (s.*d.ticks != s.*d.ms / kTickMs)
                 refuse(fieldName(nameOf(d.ticks)) + ": " + std::to_string(s.*d.ticks) + " is not "
-                       + std::string(nameOf(d.ms)) + " / 100 (" + std::to_string(s.*d.ms / kDelayStep)
-                       + "), as the tick derives it");
+                       + std::string(nameOf(d.ms)) + " / " + std::to_string(kTickMs) + " ("
+                       + std::to_string(s.*d.ms / kTickMs) + "), as the tick derives it");
         }
     }
     // A key writes a setting's text with its value; empty is the text before
@@ -303,10 +260,10 @@ SavedState readSaved(const json::Value& document)
     if (!state)
         refuse(fieldName("state") + " is " + std::string(stateValue.kindName()) + ", not an object");
     std::vector<std::string_view> names;
-    for (const Field& field : kFields)
+    for (const StateField& field : stateFields())
         names.push_back(field.name);
     checkNames(*state, names, "the state");
-    for (const Field& field : kFields)
+    for (const StateField& field : stateFields())
         readField(saved.state, field, *member(*state, field.name));
     checkConsistency(saved.state);
     return saved;
@@ -321,10 +278,10 @@ std::string stateFileText(const SimulatorState& state, long long tick)
     out += "  \"version\": " + std::to_string(kStateVersion) + ",\n";
     out += "  \"tick\": " + std::to_string(tick) + ",\n";
     out += "  \"state\": {\n";
-    for (const Field& field : kFields) {
+    for (const StateField& field : stateFields()) {
         const std::string value = std::visit([&](auto S::*m) { return jsonOf(state.*m); }, field.member);
         out += "    " + json::quoted(field.name) + ": " + value;
-        out += &field == &kFields[std::size(kFields) - 1] ? "\n" : ",\n";
+        out += &field == &stateFields().back() ? "\n" : ",\n";
     }
     out += "  }\n}\n";
     return out;

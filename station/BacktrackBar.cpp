@@ -4,6 +4,8 @@
 #include "StationTexts.h"
 #include "UnsavedWork.h"
 
+#include "automation/TickLength.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,7 +20,7 @@ namespace sekvar {
 
 namespace {
 
-constexpr int kPageTicks = 100;  // ten seconds
+constexpr int kPageTicks = 10'000 / kTickMs;  // ten seconds
 
 // The slider's keys. Its left is the session's start, so back in time is
 // down the slider: Page Up goes back, as it goes up a page of a text.

@@ -2,6 +2,8 @@
 
 #include "Instructor.h"
 
+#include "automation/TickLength.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -30,7 +32,7 @@ void nameSpinBox(QAbstractSpinBox* box, const QString& name)
 }
 
 // Seconds of simulated time in ticks, to the nearest tick.
-long long ticksIn(double seconds) { return std::llround(seconds * 1000.0 / kFaultTickMs); }
+long long ticksIn(double seconds) { return std::llround(seconds * 1000.0 / kTickMs); }
 
 QDoubleSpinBox* secondsBox(const QString& name, double value)
 {

@@ -1,5 +1,6 @@
 #include "StationTexts.h"
 
+#include "automation/TickLength.h"
 #include "clock/TickPacer.h"
 #include "insight/Counters.h"
 
@@ -38,7 +39,7 @@ QString supplyCounter(const SupplyCounter& c)
 
 QString simulatedTime(long long ticks)
 {
-    const long long tenths = ticks;  // a tick is 100 ms
+    const long long tenths = ticks * kTickMs / 100;
     return QStringLiteral("%1:%2:%3,%4")
         .arg(tenths / 36000)
         .arg(tenths / 600 % 60, 2, 10, QLatin1Char('0'))

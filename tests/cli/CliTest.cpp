@@ -5,6 +5,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Quote.h"
 #include "cli/Streams.h"
+#include "cli/Words.h"
 #include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,37 @@ INSTANTIATE_TEST_SUITE_P(
                     QuoteCase{"SixtyIsNotCut", std::string(60, 'a'), "\"" + std::string(60, 'a') + "\""},
                     QuoteCase{"CutCountsCharactersNotBytes", repeated("a", 30) + repeated("ł", 40),
                               "\"" + repeated("a", 30) + repeated("ł", 30) + "\"... (cut; 110 bytes in all)"}),
+    test::caseName);
+
+struct WordsCase {
+    const char* name;
+    std::string line;
+    std::vector<std::string> words;
+};
+
+class LineWords : public testing::TestWithParam<WordsCase> {};
+
+// The words are views into the line: the exercise reader takes a line's rest
+// as written from the first and the last of them.
+TEST_P(LineWords, AreSplitAtAsciiBlanksAndViewTheLine)
+{
+    const std::string& line = GetParam().line;
+    const std::vector<std::string_view> got = words(line);
+    ASSERT_EQ(std::vector<std::string>(got.begin(), got.end()), GetParam().words);
+    for (const std::string_view word : got) {
+        EXPECT_GE(word.data(), line.data());
+        EXPECT_LE(word.data() + word.size(), line.data() + line.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineWords,
+    testing::Values(WordsCase{"Empty", "", {}}, WordsCase{"OnlyBlanks", " \t\r\v\f\n ", {}},
+                    WordsCase{"OneWord", "tick", {"tick"}},
+                    WordsCase{"BlanksAroundAndRepeated", "  click \t Button19\r", {"click", "Button19"}},
+                    WordsCase{"EverySixBlanksSplit", "a b\tc\nd\ve\ff\rg", {"a", "b", "c", "d", "e", "f", "g"}},
+                    WordsCase{"NonAsciiIsPartOfAWord", "title zwłoka\xc2\xa0żółć", {"title", "zwłoka\xc2\xa0żółć"}},
+                    WordsCase{"NulIsPartOfAWord", std::string("a\0b c", 5), {std::string("a\0b", 3), "c"}}),
     test::caseName);
 
 // The other two forms: a token shown as it stands, and a file's name, which

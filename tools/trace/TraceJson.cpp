@@ -1,9 +1,11 @@
 #include "TraceJson.h"
 
 #include "controls/ControlNames.h"
+#include "session/JsonReader.h"
+#include "session/StateFields.h"
 #include "simulation/Simulation.h"
 
-#include <cstdio>
+#include <variant>
 
 namespace sekvar {
 
@@ -16,7 +18,7 @@ public:
     void key(std::string_view name)
     {
         separate();
-        string(name);
+        text += json::quoted(name);
         text += ':';
         m_first = true;
     }
@@ -33,7 +35,7 @@ public:
     void value(const std::string& v)
     {
         separate();
-        string(v);
+        text += json::quoted(v);
     }
     void open(char bracket)
     {
@@ -64,24 +66,6 @@ private:
         m_first = false;
     }
 
-    void string(std::string_view s)
-    {
-        text += '"';
-        for (char c : s) {
-            if (c == '"' || c == '\\') {
-                text += '\\';
-                text += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                text += escaped;
-            } else {
-                text += c;
-            }
-        }
-        text += '"';
-    }
-
     bool m_first = true;
 };
 
@@ -98,39 +82,8 @@ void member(JsonWriter& json, std::string_view name, const T& v)
 void writeState(JsonWriter& json, const SimulatorState& s)
 {
     json.open('{');
-#define SEKVAR_MEMBER(field) member(json, #field, s.field)
-    SEKVAR_MEMBER(SupplyOn);
-    SEKVAR_MEMBER(VoltageSeen);
-    SEKVAR_MEMBER(VoltageValid);
-    SEKVAR_MEMBER(LossTicks);
-    SEKVAR_MEMBER(ReturnTicks);
-    SEKVAR_MEMBER(BreakerClosed);
-    SEKVAR_MEMBER(AutoMode);
-    SEKVAR_MEMBER(InternalBlock);
-    SEKVAR_MEMBER(ReturnCyclesBlocked);
-    SEKVAR_MEMBER(UpsSupply);
-    SEKVAR_MEMBER(AutomatActive);
-    SEKVAR_MEMBER(LossDelayMs);
-    SEKVAR_MEMBER(ReturnDelayMs);
-    SEKVAR_MEMBER(OpenDelayMs);
-    SEKVAR_MEMBER(CloseDelayMs);
-    SEKVAR_MEMBER(LossDelayTicks);
-    SEKVAR_MEMBER(ReturnDelayTicks);
-    SEKVAR_MEMBER(OpenDelayTicks);
-    SEKVAR_MEMBER(CloseDelayTicks);
-    SEKVAR_MEMBER(LossDelayText);
-    SEKVAR_MEMBER(ReturnDelayText);
-    SEKVAR_MEMBER(OpenDelayText);
-    SEKVAR_MEMBER(CloseDelayText);
-    SEKVAR_MEMBER(InternalBlockText);
-    SEKVAR_MEMBER(ReturnBlockText);
-    SEKVAR_MEMBER(UpsText);
-    SEKVAR_MEMBER(StatusText);
-    SEKVAR_MEMBER(Page);
-    SEKVAR_MEMBER(DisplayValid);
-    SEKVAR_MEMBER(OpenTicks);
-    SEKVAR_MEMBER(CloseTicks);
-#undef SEKVAR_MEMBER
+    for (const StateField& field : stateFields())
+        std::visit([&](auto SimulatorState::*m) { member(json, field.name, s.*m); }, field.member);
     json.close('}');
 }
 
