@@ -75,7 +75,7 @@ void BM_WindowTickWithRecorder(benchmark::State& bench)
 {
     sekvar::TForm1 form;
     sekvar::DiagramRecorder recorder(form.state());
-    form.events().subscribe(recorder);
+    const auto heard = form.events().subscribe(recorder);
     const auto click = [&form](const char* name) { form.findChild<QAbstractButton*>(name)->click(); };
     for (const char* name : {"Button11", "Button13", "Button15", "Button18"})
         click(name);
@@ -85,7 +85,6 @@ void BM_WindowTickWithRecorder(benchmark::State& bench)
             click(n % 80 == 0 ? "Button12" : "Button11");
         form.Timer1Timer();
     }
-    form.events().unsubscribe(recorder);
 }
 BENCHMARK(BM_WindowTickWithRecorder);
 

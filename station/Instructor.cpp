@@ -29,11 +29,9 @@ Instructor::Instructor(Simulation& simulation, QWidget& device, SimulationClock:
     , m_recorder(simulation.state())
     , m_session(simulation.ticks())
     , m_backtrack(m_session, simulation.state())
+    , m_heard{simulation.events().subscribe(m_log), simulation.events().subscribe(m_recorder),
+              simulation.events().subscribe(m_session), simulation.events().subscribe(m_backtrack)}
 {
-    m_simulation.events().subscribe(m_log);
-    m_simulation.events().subscribe(m_recorder);
-    m_simulation.events().subscribe(m_session);
-    m_simulation.events().subscribe(m_backtrack);
     createActions();
     createContextMenu();
     connect(&m_clock, &SimulationClock::changed, this, &Instructor::showTime);
@@ -49,10 +47,6 @@ Instructor::~Instructor()
     delete m_layout;  // gives a device the station holds its own window back first
     m_station.reset();
     delete m_replay;
-    m_simulation.events().unsubscribe(m_backtrack);
-    m_simulation.events().unsubscribe(m_session);
-    m_simulation.events().unsubscribe(m_recorder);
-    m_simulation.events().unsubscribe(m_log);
 }
 
 QAction* Instructor::addAction(const QString& text, const QList<QKeySequence>& shortcuts)

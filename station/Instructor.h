@@ -3,6 +3,7 @@
 #include "ReplayStop.h"
 #include "SimulationClock.h"
 #include "events/DiagramRecorder.h"
+#include "events/EventStream.h"
 #include "events/TimelineWriter.h"
 #include "scenario/ScenarioScript.h"
 #include "session/Backtrack.h"
@@ -11,6 +12,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -202,6 +204,7 @@ private:
     DiagramRecorder m_recorder;
     SessionRecording m_session;
     Backtrack m_backtrack;
+    std::array<EventStream::Subscription, 4> m_heard;  // the four above hear the run from the start
     // While the run is taken back: the tick shown, the diagram up to it, the
     // state at the end and whether time was running.
     std::optional<long long> m_rewoundTo;
