@@ -20,7 +20,7 @@ void BM_DiagramRecorderPerSwitching(benchmark::State& bench)
     for (auto _ : bench) {
         TForm1 form;
         DiagramRecorder recorder(form.state());
-        form.events().subscribe(recorder);
+        const auto heard = form.events().subscribe(recorder);
         const auto click = [&form](const char* name) { form.findChild<QAbstractButton*>(name)->click(); };
         for (const char* name : {"Button18", "Button11", "Button13", "Button15"})
             click(name);
@@ -31,7 +31,6 @@ void BM_DiagramRecorderPerSwitching(benchmark::State& bench)
         }
         bytes = static_cast<double>(recorder.bytes());
         changes = static_cast<double>(recorder.changes().size());
-        form.events().unsubscribe(recorder);
     }
     bench.counters["bytes_per_switching"] = bytes / kSwitchings;
     bench.counters["changes_per_switching"] = changes / kSwitchings;

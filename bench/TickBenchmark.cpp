@@ -1,8 +1,10 @@
 #include "automation/Tick.h"
 #include "automation/TransferRules.h"
+#include "events/DiagramRecorder.h"
 #include "panel/Keypad.h"
 #include "window/TForm1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -66,6 +68,25 @@ void BM_WindowTickIdle(benchmark::State& bench)
         form.Timer1Timer();
 }
 BENCHMARK(BM_WindowTickIdle);
+
+// The window's tick with the diagram recorder listening, as the station's
+// is: a run with transfers, U1 off and on again every 40 ticks.
+void BM_WindowTickWithRecorder(benchmark::State& bench)
+{
+    sekvar::TForm1 form;
+    sekvar::DiagramRecorder recorder(form.state());
+    const auto heard = form.events().subscribe(recorder);
+    const auto click = [&form](const char* name) { form.findChild<QAbstractButton*>(name)->click(); };
+    for (const char* name : {"Button11", "Button13", "Button15", "Button18"})
+        click(name);
+    long long n = 0;
+    for (auto _ : bench) {
+        if (++n % 40 == 0)
+            click(n % 80 == 0 ? "Button12" : "Button11");
+        form.Timer1Timer();
+    }
+}
+BENCHMARK(BM_WindowTickWithRecorder);
 
 // The window's tick after a key press: the LCD text layer is redrawn.
 void BM_WindowTickWithRedraw(benchmark::State& bench)

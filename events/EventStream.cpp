@@ -1,14 +1,67 @@
 #include "EventStream.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sekvar {
 
-void EventStream::subscribe(EventListener& listener) { m_listeners.push_back(&listener); }
-
-void EventStream::unsubscribe(EventListener& listener)
+EventStream::Subscription::Subscription(EventStream& stream, EventListener& listener)
+    : m_stream(&stream)
 {
-    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), &listener), m_listeners.end());
+    stream.add(listener, *this);
+}
+
+EventStream::Subscription::Subscription(Subscription&& other) noexcept
+    : m_stream(std::exchange(other.m_stream, nullptr))
+{
+    if (m_stream)
+        m_stream->moved(other, *this);
+}
+
+EventStream::Subscription& EventStream::Subscription::operator=(Subscription&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    reset();
+    m_stream = std::exchange(other.m_stream, nullptr);
+    if (m_stream)
+        m_stream->moved(other, *this);
+    return *this;
+}
+
+void EventStream::Subscription::reset()
+{
+    if (m_stream)
+        std::exchange(m_stream, nullptr)->remove(*this);
+}
+
+EventStream::~EventStream()
+{
+    for (Subscription* subscription : m_subscriptions)
+        subscription->m_stream = nullptr;
+}
+
+void EventStream::add(EventListener& listener, Subscription& subscription)
+{
+    m_listeners.push_back(&listener);
+    try {
+        m_subscriptions.push_back(&subscription);
+    } catch (...) {
+        m_listeners.pop_back();  // the subscription is not made
+        throw;
+    }
+}
+
+void EventStream::remove(const Subscription& subscription)
+{
+    const auto at = std::find(m_subscriptions.begin(), m_subscriptions.end(), &subscription) - m_subscriptions.begin();
+    m_subscriptions.erase(m_subscriptions.begin() + at);
+    m_listeners.erase(m_listeners.begin() + at);
+}
+
+void EventStream::moved(const Subscription& from, Subscription& to)
+{
+    *std::find(m_subscriptions.begin(), m_subscriptions.end(), &from) = &to;
 }
 
 void EventStream::ruleActed(const SimulatorState& state, int rule)

@@ -22,10 +22,40 @@ struct ClickedControl {
 // for it.
 class EventStream {
 public:
-    // A listener hears every event from now on until it unsubscribes. It must
-    // stay alive while subscribed; neither call may come from a listener.
-    void subscribe(EventListener& listener);
-    void unsubscribe(EventListener& listener);
+    // A listener's place on a stream: the listener hears the stream's events
+    // for as long as this holds it. Destroyed, reset or assigned over, it
+    // unsubscribes; moved, the one moved to holds the place and the one moved
+    // from holds none. A stream destroyed first leaves it holding none, so
+    // that it may outlive the stream. Declare it after the listener, so that
+    // it unsubscribes before the listener goes.
+    class [[nodiscard]] Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&& other) noexcept;
+        Subscription& operator=(Subscription&& other) noexcept;
+        ~Subscription() { reset(); }
+
+        // Unsubscribes now; nothing if it holds no place.
+        void reset();
+        // Whether it holds a listener's place.
+        explicit operator bool() const { return m_stream != nullptr; }
+
+    private:
+        friend class EventStream;
+        Subscription(EventStream& stream, EventListener& listener);
+
+        EventStream* m_stream = nullptr;
+    };
+
+    EventStream() = default;
+    EventStream(const EventStream&) = delete;
+    EventStream& operator=(const EventStream&) = delete;
+    ~EventStream();
+
+    // The listener hears every event from now on, while the subscription
+    // returned holds its place. It must stay alive that long. No listener may
+    // subscribe or unsubscribe while it is being told.
+    [[nodiscard]] Subscription subscribe(EventListener& listener) { return Subscription(*this, listener); }
     bool listened() const { return !m_listeners.empty(); }
 
     // The ticks played so far.
@@ -72,7 +102,14 @@ private:
     void publish(const ClickEvent& event);
     void publish(const TickEvent& event);
 
+    void add(EventListener& listener, Subscription& subscription);
+    void remove(const Subscription& subscription);
+    void moved(const Subscription& from, Subscription& to);
+
+    // What publishing walks: the listeners alone. m_subscriptions[i] holds
+    // the place of m_listeners[i].
     std::vector<EventListener*> m_listeners;
+    std::vector<Subscription*> m_subscriptions;
     long long m_ticks = 0;
 };
 

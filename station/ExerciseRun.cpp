@@ -21,8 +21,8 @@ ExerciseRun::ExerciseRun(Simulation& simulation, SessionRecording& session, Exer
     m_sitting.exerciseTitle = m_monitor.exercise().title;
     m_sitting.version = std::string(cli::programVersion());
     // The monitor first, so that this hears what it made of each event.
-    m_simulation.events().subscribe(m_monitor);
-    m_simulation.events().subscribe(*this);
+    m_monitorHeard = m_simulation.events().subscribe(m_monitor);
+    m_heard = m_simulation.events().subscribe(*this);
     m_simulation.holdInputs(true);  // until the trainee begins
 }
 
@@ -30,8 +30,6 @@ ExerciseRun::~ExerciseRun()
 {
     if (m_asked || !m_begun)
         m_simulation.holdInputs(false);  // the device is the trainee's again
-    m_simulation.events().unsubscribe(*this);
-    m_simulation.events().unsubscribe(m_monitor);
 }
 
 QString ExerciseRun::fileName(const QString& suffix) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/Events.h"
+#include "events/EventStream.h"
 #include "exercises/ExerciseMonitor.h"
 #include "exercises/Sitting.h"
 
@@ -94,9 +94,11 @@ private:
     ExerciseMonitor m_monitor;
     Sitting m_sitting;
     bool m_begun = false;
-    std::size_t m_told = 0;  // the monitor's entries already told of
+    std::size_t m_told = 0;               // the monitor's entries already told of
     const Prediction* m_asked = nullptr;  // the question open, questionAsked() sent for it
-    bool m_endTold = false;  // ended() sent
+    bool m_endTold = false;               // ended() sent
+    EventStream::Subscription m_monitorHeard;
+    EventStream::Subscription m_heard;  // this, after the monitor
 };
 
 }  // namespace sekvar

@@ -26,14 +26,12 @@ Instructor::Instructor(Simulation& simulation, QWidget& device, SimulationClock:
     , m_recorder(simulation.state())
     , m_session(simulation.ticks())
     , m_backtrack(m_session, simulation.state())
+    , m_heard{simulation.events().subscribe(m_log), simulation.events().subscribe(m_recorder),
+              simulation.events().subscribe(m_session), simulation.events().subscribe(m_backtrack)}
     , m_shown(simulation, m_clock, m_session, m_backtrack, m_recorder)
     , m_faultActor(simulation, m_log, m_faults)
     , m_sharedActions(device, m_clock)
 {
-    m_simulation.events().subscribe(m_log);
-    m_simulation.events().subscribe(m_recorder);
-    m_simulation.events().subscribe(m_session);
-    m_simulation.events().subscribe(m_backtrack);
     connect(&m_sharedActions, &SharedActions::stationAsked, this, &Instructor::openStation);
     connect(actions().runFreeze, &QAction::triggered, this, [this] {
         if (m_exercise && m_exercise->waiting())
@@ -54,10 +52,6 @@ Instructor::~Instructor()
     delete m_layout;  // gives a device the station holds its own window back first
     m_station.reset();
     delete m_replay;
-    m_simulation.events().unsubscribe(m_backtrack);
-    m_simulation.events().unsubscribe(m_session);
-    m_simulation.events().unsubscribe(m_recorder);
-    m_simulation.events().unsubscribe(m_log);
 }
 
 // A run shown back stands still until it returns to its end or goes on from

@@ -6,6 +6,7 @@
 #include "ShownMoment.h"
 #include "SimulationClock.h"
 #include "events/DiagramRecorder.h"
+#include "events/EventStream.h"
 #include "events/TimelineWriter.h"
 #include "scenario/ScenarioScript.h"
 #include "session/Backtrack.h"
@@ -14,6 +15,7 @@
 
 #include <QObject>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -190,7 +192,8 @@ private:
     DiagramRecorder m_recorder;
     SessionRecording m_session;
     Backtrack m_backtrack;
-    ShownMoment m_shown;  // while the run is taken back
+    std::array<EventStream::Subscription, 4> m_heard;  // the four above hear the run from the start
+    ShownMoment m_shown;                               // while the run is taken back
     FaultSchedule m_faults;
     FaultActor m_faultActor;
     std::uint64_t m_nextSeed = 1;

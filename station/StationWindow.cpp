@@ -111,12 +111,6 @@ StationWindow::StationWindow(Instructor& instructor, QWidget* parent)
     refresh();
 }
 
-StationWindow::~StationWindow()
-{
-    if (m_following)
-        m_instructor.simulation().events().unsubscribe(*this);
-}
-
 void StationWindow::askRefresh()
 {
     if (!m_refresh->isActive())
@@ -330,7 +324,7 @@ void StationWindow::showTime()
 {
     const SimulationClock& clock = m_instructor.clock();
     const ExerciseRun* exercise = m_instructor.exercise();
-    showStatus(m_running, m_instructor.rewoundTo()            ? tr("Podgląd: czas cofnięty")
+    showStatus(m_running, m_instructor.rewoundTo()         ? tr("Podgląd: czas cofnięty")
                           : exercise && exercise->asking() ? tr("Czas stoi: pytanie czeka na odpowiedź")
                           : clock.running()                ? tr("Czas płynie")
                                                            : tr("Czas zamrożony"));
@@ -363,17 +357,14 @@ void StationWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!m_following)
-        m_instructor.simulation().events().subscribe(*this);
-    m_following = true;
+        m_following = m_instructor.simulation().events().subscribe(*this);
     refresh();
 }
 
 void StationWindow::hideEvent(QHideEvent* event)
 {
     m_refresh->stop();
-    if (m_following)
-        m_instructor.simulation().events().unsubscribe(*this);
-    m_following = false;
+    m_following.reset();
     QMainWindow::hideEvent(event);
 }
 

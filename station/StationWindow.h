@@ -1,6 +1,6 @@
 #pragma once
 
-#include "events/Events.h"
+#include "events/EventStream.h"
 #include "exercises/Exercise.h"
 #include "scenario/Scenario.h"
 #include "session/StateFile.h"
@@ -45,7 +45,6 @@ public:
     static constexpr QSize kDefaultSize{1240, 820};
 
     explicit StationWindow(Instructor& instructor, QWidget* parent = nullptr);
-    ~StationWindow() override;
 
     // Brings every part up to the run as it stands.
     void refresh();
@@ -93,8 +92,8 @@ private:
     QLabel* m_speedShown = nullptr;
     QLabel* m_tick = nullptr;
     QLabel* m_time = nullptr;
-    QTimer* m_refresh = nullptr;  // single shot: a refresh is due
-    bool m_following = false;     // subscribed to the run's events
+    QTimer* m_refresh = nullptr;            // single shot: a refresh is due
+    EventStream::Subscription m_following;  // to the run's events, while shown
 };
 
 }  // namespace sekvar

@@ -39,24 +39,19 @@ Announcer::Announcer(QWidget* parent, EventStream& events, const SimulatorState&
     accessibilityActiveChanged(QAccessible::isActive());
 }
 
-Announcer::~Announcer()
-{
-    QAccessible::removeActivationObserver(this);
-    accessibilityActiveChanged(false);
-}
+Announcer::~Announcer() { QAccessible::removeActivationObserver(this); }
 
 // Activation comes from the event loop (the bridge hearing that a client is
 // there), never from within a listener's call, where the stream forbids it.
 void Announcer::accessibilityActiveChanged(bool active)
 {
-    if (active == m_listening)
+    if (active == listening())
         return;
-    m_listening = active;
     if (active) {
         m_composer.resume(m_state);
-        m_events.subscribe(m_composer);
+        m_heard = m_events.subscribe(m_composer);
     } else {
-        m_events.unsubscribe(m_composer);
+        m_heard.reset();
     }
 }
 

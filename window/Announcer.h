@@ -2,13 +2,12 @@
 
 #include "automation/SimulatorState.h"
 #include "events/AnnouncementComposer.h"
+#include "events/EventStream.h"
 
 #include <QAccessible>
 #include <QWidget>
 
 namespace sekvar {
-
-class EventStream;
 
 // Tells a screen reader what happens in a run, without moving the focus: the
 // announcements that an AnnouncementComposer makes of a window's event
@@ -30,7 +29,10 @@ class Announcer : public QWidget, public QAccessible::ActivationObserver {
     Q_OBJECT
 
 public:
-    // Hears `events`, which publishes the run of `state`; both must outlive it.
+    // Hears `events`, which publishes the run of `state`. Both may go before
+    // it only while its window is being destroyed, as a window's own
+    // simulation goes before the window's children: its subscription then
+    // ends with the stream.
     Announcer(QWidget* parent, EventStream& events, const SimulatorState& state);
     ~Announcer() override;
 
@@ -40,7 +42,7 @@ public:
     QString text() const { return accessibleName(); }
 
     // Whether it hears the event stream now.
-    bool listening() const { return m_listening; }
+    bool listening() const { return static_cast<bool>(m_heard); }
 
     void accessibilityActiveChanged(bool active) override;
 
@@ -48,7 +50,7 @@ private:
     EventStream& m_events;
     const SimulatorState& m_state;
     AnnouncementComposer m_composer;
-    bool m_listening = false;
+    EventStream::Subscription m_heard;  // the composer's, while accessibility is active
 };
 
 }  // namespace sekvar

@@ -58,12 +58,8 @@ void TForm1::create()
     paint();
 }
 
-// The announcer listens to the simulation's events, which may outlive the window.
-TForm1::~TForm1()
-{
-    m_sim.setLookChanged({});
-    delete m_announcer;
-}
+// A simulation given to the window outlives it, and paints it no more.
+TForm1::~TForm1() { m_sim.setLookChanged({}); }
 
 // Each click becomes its input. A control the user cannot reach (hidden, or
 // on a hidden panel) does nothing, as it does for the mouse: a hidden button

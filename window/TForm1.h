@@ -143,7 +143,7 @@ private:
     Picture* m_image1 = nullptr;
     LcdImage* m_image2 = nullptr;
     ToolBar* m_toolBar1 = nullptr;
-    Announcer* m_announcer = nullptr;  // hears the simulation's events: deleted first
+    Announcer* m_announcer = nullptr;  // a child
 };
 
 }  // namespace sekvar

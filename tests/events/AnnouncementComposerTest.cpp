@@ -27,7 +27,7 @@ using test::PrintTo;  // a case prints as its name
 // does what its handler in the window does.
 class WindowlessRun {
 public:
-    WindowlessRun() { m_stream.subscribe(m_composer); }
+    WindowlessRun() { m_heard = m_stream.subscribe(m_composer); }
 
     // The announcement of each step that made one, as "step: text".
     std::vector<std::string> play(const std::vector<const char*>& steps)
@@ -92,6 +92,7 @@ private:
     View m_view{m_stream};
     std::vector<Announcement> m_made;  // in the step being played
     AnnouncementComposer m_composer{[this](const Announcement& a) { m_made.push_back(a); }};
+    EventStream::Subscription m_heard;
 };
 
 struct AnnouncementCase {

@@ -1,7 +1,8 @@
 // The events of a run as the window publishes them: each click with the
 // state before and after its handler, the rules that act in a tick at that
 // tick and before the tick itself, ticks numbered from 1, and a window that
-// ticks the same with or without listeners.
+// ticks the same with or without listeners. And the subscriptions that end
+// themselves, whichever of them and their stream goes first.
 
 #include "events/EventStream.h"
 #include "window/TForm1.h"
@@ -11,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sekvar {
@@ -68,7 +71,7 @@ protected:
 TEST_F(WindowEvents, ArriveInTheOrderOfTheRun)
 {
     EventLog log;
-    form.events().subscribe(log);
+    const auto heard = form.events().subscribe(log);
     click("Button11");
     form.Timer1Timer();
     click("Button13");
@@ -106,7 +109,7 @@ TEST_F(WindowEvents, WindowTicksTheSameWithoutListeners)
 {
     TForm1 heard;
     EventLog log;
-    heard.events().subscribe(log);
+    const auto listening = heard.events().subscribe(log);
     for (TForm1* f : {&form, &heard}) {
         for (const char* name : {"Button11", "Button13", "Button18"})
             f->findChild<QAbstractButton*>(QString::fromUtf8(name))->click();
@@ -124,16 +127,16 @@ TEST_F(WindowEvents, WindowTicksTheSameWithoutListeners)
 TEST_F(WindowEvents, ListenersHearUntilTheyUnsubscribe)
 {
     EventLog first, second;
-    form.events().subscribe(first);
-    form.events().subscribe(second);
+    auto heardFirst = form.events().subscribe(first);
+    auto heardSecond = form.events().subscribe(second);
     click("Button11");
-    form.events().unsubscribe(first);
+    heardFirst.reset();
     form.Timer1Timer();
     EXPECT_EQ(first.lines.size(), 1u);
     EXPECT_EQ(second.lines.size(), 2u);
     EXPECT_EQ(second.lines.front(), first.lines.front());
 
-    form.events().unsubscribe(second);
+    heardSecond.reset();
     EXPECT_FALSE(form.events().listened());
     click("Button12");
     form.Timer1Timer();
@@ -158,12 +161,126 @@ TEST(EventStream, AsksForTheControlOnlyWhenHeard)
     EXPECT_EQ(steps, (std::vector<std::string>{"handle"}));
 
     EventLog log;
-    stream.subscribe(log);
+    const auto heard = stream.subscribe(log);
     steps.clear();
     state = {};
     stream.playClick(state, describe, handle);
     EXPECT_EQ(steps, (std::vector<std::string>{"handle", "describe"}));
     EXPECT_EQ(log.lines, (std::vector<std::string>{"click Button11 \"Zał. U1\" at 0: U1 0->1, auto 0->0"}));
+}
+
+// Tells which listeners hear each event, by name.
+class Roll : public EventListener {
+public:
+    Roll(std::string name, std::vector<std::string>& told)
+        : m_name(std::move(name))
+        , m_told(told)
+    {}
+
+    void clicked(const ClickEvent&) override { m_told.push_back(m_name); }
+    void ruleActed(const RuleActedEvent&) override { m_told.push_back(m_name); }
+    void ticked(const TickEvent&) override { m_told.push_back(m_name); }
+
+private:
+    std::string m_name;
+    std::vector<std::string>& m_told;
+};
+
+using Names = std::vector<std::string>;
+
+// A subscription holds its listener's place on the stream for as long as it
+// lives, wherever it is moved, and never touches a stream that is gone.
+class Subscriptions : public testing::Test {
+protected:
+    // The listeners told of one tick, in the order they were told.
+    Names toldOfATick()
+    {
+        told.clear();
+        stream.playTick(state, [] {});
+        return told;
+    }
+
+    SimulatorState state;
+    Names told;
+    Roll a{"a", told}, c{"c", told};
+    EventStream stream;
+};
+
+// Destroyed, it unsubscribes its listener alone, and the others keep their order.
+TEST_F(Subscriptions, EndWhenDestroyed)
+{
+    const auto heardA = stream.subscribe(a);
+    EventStream::Subscription heardC;
+    {
+        Roll b{"b", told};
+        const auto heardB = stream.subscribe(b);
+        heardC = stream.subscribe(c);
+        EXPECT_EQ(toldOfATick(), (Names{"a", "b", "c"}));
+    }  // b goes, after its subscription
+    EXPECT_EQ(toldOfATick(), (Names{"a", "c"}));
+}
+
+// Moved, the listener stays subscribed by the one moved to; the one moved
+// from holds nothing, so that resetting or destroying it unsubscribes nobody.
+TEST_F(Subscriptions, MoveTheListenersPlace)
+{
+    auto first = stream.subscribe(a);
+    const auto second = stream.subscribe(c);
+    EventStream::Subscription moved(std::move(first));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(moved);
+    first.reset();
+    {
+        EventStream::Subscription fromEmpty(std::move(first));
+    }
+    EXPECT_EQ(toldOfATick(), (Names{"a", "c"}));
+
+    moved.reset();
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(toldOfATick(), (Names{"c"}));
+    moved.reset();  // once more: nothing
+    EXPECT_EQ(toldOfATick(), (Names{"c"}));
+}
+
+// Assigned over, it unsubscribes the listener it held and holds the other's place.
+TEST_F(Subscriptions, EndWhenAssignedOver)
+{
+    auto held = stream.subscribe(a);
+    auto other = stream.subscribe(c);
+    held = std::move(other);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(toldOfATick(), (Names{"c"}));
+    held = stream.subscribe(a);
+    EXPECT_EQ(toldOfATick(), (Names{"a"}));
+    held = EventStream::Subscription();
+    EXPECT_FALSE(stream.listened());
+
+    // Held in a vector, moved as it grows and as it closes up over one erased.
+    Roll b{"b", told};
+    std::vector<EventStream::Subscription> heard;
+    for (Roll* listener : {&a, &b, &c})
+        heard.push_back(stream.subscribe(*listener));
+    EXPECT_EQ(toldOfATick(), (Names{"a", "b", "c"}));
+    heard.erase(heard.begin());
+    EXPECT_EQ(toldOfATick(), (Names{"b", "c"}));
+    heard.clear();
+    EXPECT_FALSE(stream.listened());
+}
+
+// A stream destroyed first leaves its subscriptions holding nothing; they
+// are moved, reset and destroyed without touching it.
+TEST_F(Subscriptions, MayOutliveTheStream)
+{
+    auto gone = std::make_unique<EventStream>();
+    auto heardA = gone->subscribe(a);
+    auto heardC = gone->subscribe(c);
+    gone.reset();
+    EXPECT_FALSE(heardA);
+    EXPECT_FALSE(heardC);
+    EventStream::Subscription moved(std::move(heardA));
+    EXPECT_FALSE(moved);
+    heardC.reset();
+    heardC = std::move(moved);
 }
 
 }  // namespace

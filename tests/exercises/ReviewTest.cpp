@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 #include <string>
 #include <vector>
@@ -69,15 +70,7 @@ protected:
         m_simulation.loadState(exercise.start.state, kStreamStart);
         m_monitor.emplace(exercise.exercise, kStreamStart, m_simulation.state());
         m_recorder.emplace(m_simulation.state(), kStreamStart);
-        m_simulation.events().subscribe(*m_monitor);
-        m_simulation.events().subscribe(*m_recorder);
-    }
-    void TearDown() override
-    {
-        if (m_monitor) {
-            m_simulation.events().unsubscribe(*m_recorder);
-            m_simulation.events().unsubscribe(*m_monitor);
-        }
+        m_heard = {m_simulation.events().subscribe(*m_monitor), m_simulation.events().subscribe(*m_recorder)};
     }
 
     void tick(int count)
@@ -107,6 +100,7 @@ protected:
     Simulation m_simulation;
     std::optional<ExerciseMonitor> m_monitor;
     std::optional<DiagramRecorder> m_recorder;
+    std::array<EventStream::Subscription, 2> m_heard;
 };
 
 TEST_F(ReviewedRun, CountsTheListAndTheDiagramFromTheExercisesStart)

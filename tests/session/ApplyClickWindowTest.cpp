@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,9 +43,8 @@ TEST_P(CoreAndWindow, PlayTheSameSessionToTheSameStateAtEveryStep)
     SessionRecording recording(form.events().ticks());
     Backtrack backtrack(recording, core, 50);
     ClickCounter counter;
-    form.events().subscribe(recording);
-    form.events().subscribe(backtrack);
-    form.events().subscribe(counter);
+    const std::array heard{form.events().subscribe(recording), form.events().subscribe(backtrack),
+                           form.events().subscribe(counter)};
     std::vector<SimulatorState> seen{core};  // the window's state at each tick
     std::size_t played = 0;
 

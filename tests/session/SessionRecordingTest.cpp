@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 
@@ -25,10 +26,8 @@ using test::PrintTo;
 // A fresh window with the session's timeline and recording listening from its start.
 struct RecordedRun {
     RecordedRun()
-    {
-        form.events().subscribe(log);
-        form.events().subscribe(recording);
-    }
+        : heard{form.events().subscribe(log), form.events().subscribe(recording)}
+    {}
 
     void play(const std::string& script)
     {
@@ -44,6 +43,7 @@ struct RecordedRun {
     SessionRecording recording;
     std::ostringstream out;
     ScenarioPlayer player{form.simulation(), out, false};
+    std::array<EventStream::Subscription, 2> heard;
 };
 
 struct SessionCase {
@@ -163,7 +163,7 @@ TEST(SessionRecording, PlayerSkipsHintsAndAnswers)
     TForm1 form;
     std::ostringstream out;
     TimelineWriter timeline(&out);
-    form.events().subscribe(timeline);
+    const auto heard = form.events().subscribe(timeline);
     ScenarioPlayer player(form.simulation(), out);
     for (const char* line : {"hint", "answer W4", "answer 16", "answer 300", "answer brak"})
         EXPECT_EQ(player.play(line), std::nullopt) << line;

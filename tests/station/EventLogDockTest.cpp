@@ -60,9 +60,8 @@ public:
     LoggedRun()
         : player(form.simulation(), out, false)
         , dock(timeline)
-    {
-        form.events().subscribe(timeline);
-    }
+        , heard(form.events().subscribe(timeline))
+    {}
 
     void play(const std::string& script)
     {
@@ -80,6 +79,7 @@ public:
     ScenarioPlayer player;
     TimelineWriter timeline;
     EventLogDock dock;
+    EventStream::Subscription heard;
 };
 
 struct Example {

@@ -19,9 +19,8 @@ struct PlayedRun {
     PlayedRun()
         : recorder(form.state())
         , player(form.simulation(), out, false)
-    {
-        form.events().subscribe(recorder);
-    }
+        , heard(form.events().subscribe(recorder))
+    {}
 
     // Plays the scenario's lines, each of which must be accepted.
     void play(std::istream& lines)
@@ -41,6 +40,7 @@ struct PlayedRun {
     std::ostringstream out;
     DiagramRecorder recorder;
     ScenarioPlayer player;
+    EventStream::Subscription heard;
 };
 
 }  // namespace sekvar::test

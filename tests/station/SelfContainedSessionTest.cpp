@@ -51,7 +51,7 @@ Traced traced(const std::string& scenario)
 {
     Simulation simulation;
     TimelineWriter timeline;
-    simulation.events().subscribe(timeline);
+    EventStream::Subscription heard = simulation.events().subscribe(timeline);
     std::ostringstream out;
     ScenarioPlayer player(simulation, out, false);
     player.setStarted([&](const StartingState& from) { timeline.restart(from.saved.tick, from.label); });
@@ -60,7 +60,7 @@ Traced traced(const std::string& scenario)
         const auto error = player.play(line);
         EXPECT_FALSE(error) << line << ": " << *error;
     }
-    simulation.events().unsubscribe(timeline);
+    heard.reset();
     return {simulation.state(), timelineText(timeline.entries())};
 }
 

@@ -35,8 +35,9 @@ std::string played(const std::string& script, std::ostream* recording = nullptr)
     TForm1 form;
     std::ostringstream out, recorded;
     ScenarioRecording recorder(recorded);
+    EventStream::Subscription heard;
     if (recording)
-        form.events().subscribe(recorder);
+        heard = form.events().subscribe(recorder);
     ScenarioPlayer player(form.simulation(), out, false);
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);) {

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,10 +37,8 @@ public:
         : timeline(&out)
         , recorder(form.state())
         , player(form.simulation(), out, false)
-    {
-        form.events().subscribe(timeline);
-        form.events().subscribe(recorder);
-    }
+        , heard{form.events().subscribe(timeline), form.events().subscribe(recorder)}
+    {}
 
     void play(const std::string& script)
     {
@@ -55,6 +54,7 @@ public:
     TimelineWriter timeline;
     DiagramRecorder recorder;
     ScenarioPlayer player;
+    std::array<EventStream::Subscription, 2> heard;
 
     // Every line of the timeline so far.
     std::vector<std::string> lines() const

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,19 @@ TEST_F(FormAnnouncements, ListensOnlyWhileAccessibilityIsActive)
     EXPECT_FALSE(form.events().listened());
     run({"Button18", "tick"});
     EXPECT_EQ(log.shown, std::vector<std::string>{"Button17: Praca ręczna."});
+}
+
+// A window of its own simulation destroys the simulation, and with it the
+// stream, before its children: the announcer listening then goes after the
+// stream, touching it no more.
+TEST(OwnSimulationAnnouncer, GoesAfterTheStreamItHears)
+{
+    auto form = std::make_unique<TForm1>();
+    ActiveAccessibility active;
+    ASSERT_TRUE(form->announcer()->listening());
+    form->findChild<QAbstractButton*>(QStringLiteral("Button11"))->click();
+    EXPECT_EQ(form->announcer()->text().toStdString(), "U1 załączone.");
+    form.reset();
 }
 
 using HiddenFormAnnouncements = FormTest;

@@ -227,11 +227,11 @@ TEST_P(ScreenReaderUnreachable, PressDoesNothing)
     const SimulatorState before = state();
     const Looks looksBefore = looks();
     ClickCounter counter;
-    form.events().subscribe(counter);
+    EventStream::Subscription heard = form.events().subscribe(counter);
 
     press(*target, c.how);
 
-    form.events().unsubscribe(counter);
+    heard.reset();
     EXPECT_EQ(state(), before);
     EXPECT_EQ(changedLooks(looksBefore, looks()), Looks{});
     EXPECT_EQ(counter.clicks, 0);

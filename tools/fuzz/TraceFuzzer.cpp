@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out;
     sekvar::TimelineWriter timeline(&out);
     sekvar::DiagramRecorder recorder(simulation.state());
-    simulation.events().subscribe(timeline);
-    simulation.events().subscribe(recorder);
+    const auto timelineHeard = simulation.events().subscribe(timeline);
+    const auto recorderHeard = simulation.events().subscribe(recorder);
     sekvar::ScenarioPlayer player(simulation, out);
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     for (std::string line; std::getline(in, line);) {

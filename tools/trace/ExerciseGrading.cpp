@@ -52,16 +52,10 @@ SessionGrading::SessionGrading(const ExerciseToGrade& exercise)
     , m_monitor(exercise.exercise, m_simulation->ticks(), m_simulation->state())
     , m_recorder(m_simulation->state(), m_simulation->ticks())
     , m_start(exercise.start)
-{
-    m_simulation->events().subscribe(m_monitor);
-    m_simulation->events().subscribe(m_recorder);
-}
+    , m_heard{m_simulation->events().subscribe(m_monitor), m_simulation->events().subscribe(m_recorder)}
+{}
 
-SessionGrading::~SessionGrading()
-{
-    m_simulation->events().unsubscribe(m_recorder);
-    m_simulation->events().unsubscribe(m_monitor);
-}
+SessionGrading::~SessionGrading() = default;
 
 std::optional<std::string> SessionGrading::play(std::string_view line)
 {

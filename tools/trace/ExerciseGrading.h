@@ -6,11 +6,13 @@
 // printed.
 
 #include "events/DiagramRecorder.h"
+#include "events/EventStream.h"
 #include "exercises/Exercise.h"
 #include "exercises/ExerciseMonitor.h"
 #include "scenario/Scenario.h"
 #include "session/StateFile.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -64,7 +66,8 @@ private:
     ExerciseMonitor m_monitor;
     DiagramRecorder m_recorder;
     SavedState m_start;
-    bool m_played = false;  // a click, a tick or the start
+    std::array<EventStream::Subscription, 2> m_heard;  // the monitor's and the recorder's
+    bool m_played = false;                             // a click, a tick or the start
 };
 
 // Plays the whole session `text` (lines ending in '\n') until the exercise

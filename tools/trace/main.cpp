@@ -61,10 +61,11 @@ int play(cli::Console& console, bool timeline, const std::optional<std::string>&
         simulation.loadState(start->state, start->tick);
     TimelineWriter timelineWriter(&console.out());
     DiagramRecorder diagramRecorder(simulation.state(), simulation.ticks());
+    EventStream::Subscription timelineHeard, diagramHeard;
     if (timeline)
-        simulation.events().subscribe(timelineWriter);
+        timelineHeard = simulation.events().subscribe(timelineWriter);
     if (svgPath)
-        simulation.events().subscribe(diagramRecorder);
+        diagramHeard = simulation.events().subscribe(diagramRecorder);
     ScenarioPlayer player(simulation, console.out(), !timeline);
     if (start)
         player.refuseStart("the state to start from is given by --state already");
