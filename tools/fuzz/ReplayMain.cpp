@@ -1,5 +1,6 @@
-// Runs the fuzz target once on each file named on the command line, without
-// the fuzzing engine: ctest replays the seeds and the kept regressions with it.
+// Runs a fuzz target once on each file named on the command line, without
+// the fuzzing engine: ctest replays each target's seeds and kept regressions
+// with it.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,12 +16,12 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         std::ifstream file(argv[i], std::ios::binary);
         if (!file) {
-            std::cerr << "trace-fuzz-replay: cannot read \"" << argv[i] << "\"\n";
+            std::cerr << "fuzz-replay: cannot read \"" << argv[i] << "\"\n";
             return 2;
         }
         const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
-    std::cout << "trace-fuzz-replay: " << argc - 1 << " inputs played\n";
+    std::cout << "fuzz-replay: " << argc - 1 << " inputs played\n";
     return 0;
 }
