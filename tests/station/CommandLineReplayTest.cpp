@@ -8,7 +8,7 @@
 #include "station/CommandLineReplay.h"
 #include "station/Instructor.h"
 
-#include "TrialExercise.h"
+#include "TestInputs.h"
 #include "session/ReadyStates.h"
 #include "session/StateFile.h"
 #include "tests/support/CaseName.h"
@@ -28,12 +28,7 @@
 namespace sekvar {
 namespace {
 
-ScenarioScript script(const std::string& text)
-{
-    auto read = readScenarioScript(text);
-    EXPECT_TRUE(std::holds_alternative<ScenarioScript>(read));
-    return std::holds_alternative<ScenarioScript>(read) ? std::get<ScenarioScript>(read) : ScenarioScript{};
-}
+using test::script;
 
 std::string fileText(const QString& path)
 {

@@ -11,7 +11,7 @@
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 
-#include "TrialExercise.h"
+#include "TestInputs.h"
 #include "cli/CommandLine.h"
 #include "exercises/BuiltinExercises.h"
 #include "tests/support/CaseName.h"
@@ -45,17 +45,6 @@ using test::PrintTo;
 
 const QDateTime kNine(QDate(2027, 1, 3), QTime(9, 5));
 
-SimulatorState normalOperation()
-{
-    SimulatorState s;
-    s.SupplyOn = {{true, true, true}};
-    s.VoltageSeen = {{true, true, true}};
-    s.VoltageValid = {{true, true, true}};
-    s.BreakerClosed = {{true, true, true, false, false}};
-    s.AutoMode = true;
-    return s;
-}
-
 class ExerciseStart : public testing::Test {
 public:
     ExerciseStart() { instructor.openStation(); }
@@ -65,7 +54,7 @@ public:
 
     void start(const std::string& body)
     {
-        instructor.startExercise(test::trialExercise(body), normalOperation(), 500, QStringLiteral("proba"));
+        instructor.startExercise(test::trialExercise(body), test::normalOperation(), 500, QStringLiteral("proba"));
         settle();
     }
     void click(const char* name) { form.findChild<QAbstractButton*>(name)->click(); }

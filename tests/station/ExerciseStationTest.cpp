@@ -9,7 +9,7 @@
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 
-#include "TrialExercise.h"
+#include "TestInputs.h"
 #include "exercises/ExerciseReader.h"
 #include "session/StateFile.h"
 #include "tools/trace/ExerciseGrading.h"
@@ -36,18 +36,6 @@
 namespace sekvar {
 namespace {
 
-// Normal operation: all supplies on, W1 to W3 closed, automatic operation.
-SimulatorState normalOperation()
-{
-    SimulatorState s;
-    s.SupplyOn = {{true, true, true}};
-    s.VoltageSeen = {{true, true, true}};
-    s.VoltageValid = {{true, true, true}};
-    s.BreakerClosed = {{true, true, true, false, false}};
-    s.AutoMode = true;
-    return s;
-}
-
 class ExerciseInStation : public testing::Test {
 protected:
     TickPacer::Nanoseconds now = 0;
@@ -56,7 +44,7 @@ protected:
 
     void start(const std::string& body, long long tick = 500)
     {
-        instructor.startExercise(test::trialExercise(body), normalOperation(), tick, QStringLiteral("proba"));
+        instructor.startExercise(test::trialExercise(body), test::normalOperation(), tick, QStringLiteral("proba"));
         instructor.beginExercise(QStringLiteral("Jan Kowalski"), QDateTime(QDate(2027, 1, 3), QTime(10, 15)));
         instructor.clock().freeze();  // the test steps time itself
     }
@@ -78,7 +66,7 @@ protected:
     // The saved session graded without a window gives what the station gave.
     void expectGradedTheSame(const std::string& body)
     {
-        SessionGrading grading(ExerciseToGrade{test::trialExercise(body), SavedState{normalOperation(), 500}});
+        SessionGrading grading(ExerciseToGrade{test::trialExercise(body), SavedState{test::normalOperation(), 500}});
         std::istringstream session(savedSession());
         for (std::string line; std::getline(session, line) && !grading.monitor().over();)
             ASSERT_FALSE(grading.play(line)) << line;
@@ -93,7 +81,7 @@ TEST_F(ExerciseInStation, StartsFromItsStateWithItsFaultsAndASessionOfItsOwn)
 {
     click("Button12");  // before the exercise: not in its session
     start("time 30 s\nfault loss U2 at 1 s\n");
-    EXPECT_EQ(form.state(), normalOperation());
+    EXPECT_EQ(form.state(), test::normalOperation());
     EXPECT_EQ(instructor.clock().ticks(), 500);
     EXPECT_TRUE(instructor.session().clicks().empty());
     ASSERT_EQ(instructor.faults().pending().size(), 1u);
@@ -258,7 +246,7 @@ TEST_F(ExerciseInStation, ItsSavedSessionGradesTheSameWithoutAWindow)
 TEST_F(ExerciseInStation, AFaultAtTheStartActsAsItBeginsAndGradesTheSame)
 {
     const std::string body = "time 10 s\nfault dip U2 at 0 s for 2 s\nlimit joined 30\npredict at 0 s breaker 20\n";
-    instructor.startExercise(test::trialExercise(body), normalOperation(), 500, QStringLiteral("proba"));
+    instructor.startExercise(test::trialExercise(body), test::normalOperation(), 500, QStringLiteral("proba"));
     EXPECT_TRUE(form.state().SupplyOn[2]) << "nothing acts before the trainee begins";
     instructor.beginExercise(QStringLiteral("Jan Kowalski"), QDateTime(QDate(2027, 1, 3), QTime(10, 15)));
     EXPECT_FALSE(form.state().SupplyOn[2]);

@@ -7,7 +7,7 @@
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 
-#include "TrialExercise.h"
+#include "TestInputs.h"
 #include "events/TimelineExport.h"
 #include "scenario/ScenarioScript.h"
 #include "tests/support/CaseName.h"
@@ -27,12 +27,7 @@
 namespace sekvar {
 namespace {
 
-ScenarioScript script(const std::string& text)
-{
-    auto read = readScenarioScript(text);
-    EXPECT_TRUE(std::holds_alternative<ScenarioScript>(read));
-    return std::holds_alternative<ScenarioScript>(read) ? std::get<ScenarioScript>(read) : ScenarioScript{};
-}
+using test::script;
 
 // The device window with the instructor, time frozen on the test's clock.
 class Log : public testing::Test {

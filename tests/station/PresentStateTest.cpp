@@ -8,7 +8,7 @@
 #include "station/ExerciseRun.h"
 #include "station/Instructor.h"
 
-#include "TrialExercise.h"
+#include "TestInputs.h"
 #include "exercises/ExerciseReader.h"
 #include "tests/support/CaseName.h"
 #include "window/TForm1.h"

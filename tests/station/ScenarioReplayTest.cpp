@@ -10,6 +10,7 @@
 #include "station/Instructor.h"
 
 #include "PlayedRun.h"
+#include "TestInputs.h"
 #include "diagram/SvgPainter.h"
 #include "diagram/TimingDiagram.h"
 #include "tests/support/CaseName.h"
@@ -31,6 +32,8 @@
 namespace sekvar {
 namespace {
 
+using test::script;
+
 using Ns = TickPacer::Nanoseconds;
 constexpr Ns kMs = 1'000'000;
 
@@ -40,13 +43,6 @@ std::string fileText(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-ScenarioScript script(const std::string& text)
-{
-    auto read = readScenarioScript(text);
-    EXPECT_TRUE(std::holds_alternative<ScenarioScript>(read));
-    return std::holds_alternative<ScenarioScript>(read) ? std::get<ScenarioScript>(read) : ScenarioScript{};
 }
 
 // The device window with the instructor, on the test's own clock.

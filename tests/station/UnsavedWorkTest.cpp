@@ -10,7 +10,7 @@
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 
-#include "TrialExercise.h"
+#include "TestInputs.h"
 #include "session/ReadyStates.h"
 #include "session/StateFile.h"
 #include "tests/support/CaseName.h"
