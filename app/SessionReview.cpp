@@ -1,8 +1,8 @@
 #include "SessionReview.h"
 
 #include "cli/CommandLine.h"
-#include "cli/Quote.h"
 #include "cli/InputFile.h"
+#include "cli/Quote.h"
 #include "tools/trace/ExerciseGrading.h"
 
 #include <QDateTime>

@@ -12,7 +12,7 @@ void fillIfEmpty(SimulatorState::Text& text, std::string_view value)
 }
 }  // namespace
 
-void FillSettingDefaults(SimulatorState& state)
+void fillSettingDefaults(SimulatorState& state)
 {
     for (const SettingPage& setting : kSettingPages)
         fillIfEmpty(state.*setting.text, setting.kind == SettingKind::Delay ? "0" : setting.offText);

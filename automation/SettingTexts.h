@@ -19,6 +19,6 @@ inline constexpr std::string_view Blocked = "Blokada";
 
 // Gives every setting text that is still empty the text of its starting value:
 // "0" for the delays, the "off" text for the options. Texts already set stay.
-void FillSettingDefaults(SimulatorState& state);
+void fillSettingDefaults(SimulatorState& state);
 
 }  // namespace sekvar

@@ -29,23 +29,23 @@ void showLcdBlockStatus(SimulatorState& state, TickView& view)
 // The steps, each named by its letter in Tick below; step h is ApplyTransferRules.
 
 // Step d, defined first because the redraw of step a runs it too.
-void EvaluateMode(SimulatorState& state, TickView& view)
+void evaluateMode(SimulatorState& state, TickView& view)
 {
-    view.ShowModeLamps(state);
+    view.showModeLamps(state);
     view.ShowBlockingLed(state);
     state.AutomatActive = state.AutoMode && !state.InternalBlock;
     showLcdBlockStatus(state, view);
-    view.ShowBlockLamp(state);
+    view.showBlockLamp(state);
 }
 
 // Step a.
 void RedrawLcd(SimulatorState& state, TickView& view)
 {
-    view.ShowLcdPage(state);
+    view.showLcdPage(state);
     if (state.Page == 0)
-        EvaluateMode(state, view);  // the status word drawn is that of the current mode
-    FillSettingDefaults(state);
-    view.DrawLcdText(state);
+        evaluateMode(state, view);  // the status word drawn is that of the current mode
+    fillSettingDefaults(state);
+    view.drawLcdText(state);
 }
 
 void ConvertDelays(SimulatorState& state)
@@ -59,7 +59,7 @@ void ConvertDelays(SimulatorState& state)
 void ShowSupplies(const SimulatorState& state, TickView& view)
 {
     for (int k = 1; k <= kSupplies; ++k) {
-        view.ShowVoltageLamp(state, k);
+        view.showVoltageLamp(state, k);
         view.ShowLcdSupply(state, k);
     }
 }
@@ -91,7 +91,7 @@ void DeriveValidVoltages(SimulatorState& state)
 void ShowBreakers(const SimulatorState& state, TickView& view)
 {
     for (int j = 1; j <= kBreakers; ++j) {
-        view.ShowBreakerSymbols(state, j);
+        view.showBreakerSymbols(state, j);
         view.ShowLcdBreaker(state, j);
     }
 }
@@ -104,7 +104,7 @@ void Tick(SimulatorState& state, TickView& view)
         RedrawLcd(state, view);       // a
     ConvertDelays(state);             // b
     ShowSupplies(state, view);        // c
-    EvaluateMode(state, view);        // d
+    evaluateMode(state, view);        // d
     DetectVoltages(state);            // e
     DeriveValidVoltages(state);       // f
     ShowBreakers(state, view);        // g
@@ -112,15 +112,15 @@ void Tick(SimulatorState& state, TickView& view)
     state.DisplayValid = true;        // i
 }
 
-void ShowState(const SimulatorState& state, TickView& view)
+void showState(const SimulatorState& state, TickView& view)
 {
-    view.ShowLcdPage(state);
+    view.showLcdPage(state);
     ShowSupplies(state, view);
-    view.ShowModeLamps(state);
+    view.showModeLamps(state);
     view.ShowBlockingLed(state);
     view.ShowLcdBlockStatus(state);
-    view.ShowBlockLamp(state);
-    view.DrawLcdText(state);
+    view.showBlockLamp(state);
+    view.drawLcdText(state);
     ShowBreakers(state, view);
 }
 

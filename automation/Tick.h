@@ -17,6 +17,6 @@ void Tick(SimulatorState& state);
 // LCD's text and the breakers (step g). For a state put in place whole, such
 // as one read from a file, which must show at once and as it is, with no tick
 // played and so no counter moved and no rule applied.
-void ShowState(const SimulatorState& state, TickView& view);
+void showState(const SimulatorState& state, TickView& view);
 
 }  // namespace sekvar

@@ -15,45 +15,45 @@ public:
 
     // Step a, the LCD redraw: first the page's frame, labels and lines,
     // then (after the mode step on page 0) the text layer.
-    virtual void ShowLcdPage(const SimulatorState&) = 0;
-    virtual void DrawLcdText(const SimulatorState&) = 0;
+    virtual void showLcdPage(const SimulatorState&) = 0;
+    virtual void drawLcdText(const SimulatorState&) = 0;
 
     // Step c, per supply k = 1..3.
-    virtual void ShowVoltageLamp(const SimulatorState&, int /*k*/) = 0;
+    virtual void showVoltageLamp(const SimulatorState&, int /*k*/) = 0;
     virtual void ShowLcdSupply(const SimulatorState&, int /*k*/) = 0;
 
     // Step d: the lamps and LED that follow AutoMode, then, once
     // AutomatActive is known, the LCD's block status and the block lamp.
-    virtual void ShowModeLamps(const SimulatorState&) = 0;
+    virtual void showModeLamps(const SimulatorState&) = 0;
     virtual void ShowBlockingLed(const SimulatorState&) = 0;
     virtual void ShowLcdBlockStatus(const SimulatorState&) = 0;
-    virtual void ShowBlockLamp(const SimulatorState&) = 0;
+    virtual void showBlockLamp(const SimulatorState&) = 0;
 
     // Step g, per breaker j = 1..5.
-    virtual void ShowBreakerSymbols(const SimulatorState&, int /*j*/) = 0;
+    virtual void showBreakerSymbols(const SimulatorState&, int /*j*/) = 0;
     virtual void ShowLcdBreaker(const SimulatorState&, int /*j*/) = 0;
 
     // Step h: rule `rule` (1..42) has just switched its target breaker; the
     // state shows the breaker switched and the rule's counter back at 0.
     // Called only when a rule acts, never for a rule that merely counts.
-    virtual void RuleActed(const SimulatorState&, int /*rule*/) = 0;
+    virtual void ruleActed(const SimulatorState&, int /*rule*/) = 0;
 };
 
 // The view of a tick without a window: every call does nothing. A view that
 // hears only some calls (a test's recorder) may build on it.
 class NullTickView : public TickView {
 public:
-    void ShowLcdPage(const SimulatorState&) override {}
-    void DrawLcdText(const SimulatorState&) override {}
-    void ShowVoltageLamp(const SimulatorState&, int) override {}
+    void showLcdPage(const SimulatorState&) override {}
+    void drawLcdText(const SimulatorState&) override {}
+    void showVoltageLamp(const SimulatorState&, int) override {}
     void ShowLcdSupply(const SimulatorState&, int) override {}
-    void ShowModeLamps(const SimulatorState&) override {}
+    void showModeLamps(const SimulatorState&) override {}
     void ShowBlockingLed(const SimulatorState&) override {}
     void ShowLcdBlockStatus(const SimulatorState&) override {}
-    void ShowBlockLamp(const SimulatorState&) override {}
-    void ShowBreakerSymbols(const SimulatorState&, int) override {}
+    void showBlockLamp(const SimulatorState&) override {}
+    void showBreakerSymbols(const SimulatorState&, int) override {}
     void ShowLcdBreaker(const SimulatorState&, int) override {}
-    void RuleActed(const SimulatorState&, int) override {}
+    void ruleActed(const SimulatorState&, int) override {}
 };
 
 }  // namespace sekvar

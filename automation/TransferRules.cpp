@@ -95,7 +95,7 @@ constexpr auto kHoldingRules = [] {
 
 }  // namespace
 
-std::uint16_t RuleInputs(const SimulatorState& s)
+std::uint16_t ruleInputs(const SimulatorState& s)
 {
     const bool values[kInputs] = {s.UpsSupply,        s.VoltageValid[1],  s.VoltageValid[2],
                                   s.VoltageValid[3],  s.BreakerClosed[1], s.BreakerClosed[2],
@@ -110,7 +110,7 @@ const std::array<TransferRule, kTransferRuleCount>& TransferRules() { return kRu
 
 bool Holds(const TransferRule& rule, const SimulatorState& state)
 {
-    return state.AutomatActive && matches(rule, RuleInputs(state));
+    return state.AutomatActive && matches(rule, ruleInputs(state));
 }
 
 void ApplyTransferRules(SimulatorState& state, TickView& view)
@@ -118,7 +118,7 @@ void ApplyTransferRules(SimulatorState& state, TickView& view)
     if (!state.AutomatActive)
         return;
     // The rules still to visit, in order, that hold for the inputs as they stand.
-    std::uint64_t holding = kHoldingRules[RuleInputs(state)];
+    std::uint64_t holding = kHoldingRules[ruleInputs(state)];
     while (holding != 0) {
         const int index = std::countr_zero(holding);
         holding &= holding - 1;
@@ -129,8 +129,8 @@ void ApplyTransferRules(SimulatorState& state, TickView& view)
             state.BreakerClosed[rule.target] = rule.closes;
             counter = 0;
             // The rules after this one see the breaker switched.
-            holding = kHoldingRules[RuleInputs(state)] & (~std::uint64_t{0} << (index + 1));
-            view.RuleActed(state, index + 1);
+            holding = kHoldingRules[ruleInputs(state)] & (~std::uint64_t{0} << (index + 1));
+            view.ruleActed(state, index + 1);
         }
     }
 }

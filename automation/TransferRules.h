@@ -25,7 +25,7 @@ constexpr int kRuleInputs = 9;  // UpsSupply, V1, V2, V3, W1, W2, W3, W4, W5
 
 // The inputs the rules test, as the bits of TransferRule::tested: UpsSupply,
 // VoltageValid[1..3] and BreakerClosed[1..5].
-std::uint16_t RuleInputs(const SimulatorState& state);
+std::uint16_t ruleInputs(const SimulatorState& state);
 
 // Whether the rule's condition holds in the state as it stands.
 bool Holds(const TransferRule& rule, const SimulatorState& state);

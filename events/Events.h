@@ -20,7 +20,7 @@ struct ClickEvent {
 };
 
 // A rule switched its breaker in tick number `tick`, as the core tells its
-// view (TickView::RuleActed): `state` shows the breaker switched.
+// view (TickView::ruleActed): `state` shows the breaker switched.
 struct RuleActedEvent {
     long long tick;
     int rule;

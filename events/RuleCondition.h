@@ -8,7 +8,7 @@
 
 namespace sekvar {
 
-// The bits of RuleInputs() and of a rule's tested and required inputs.
+// The bits of ruleInputs() and of a rule's tested and required inputs.
 constexpr int kUpsInputBit = 0;
 constexpr int voltageInputBit(int k) { return k; }      // VoltageValid[1..3]
 constexpr int breakerInputBit(int j) { return 3 + j; }  // BreakerClosed[1..5]
@@ -29,7 +29,7 @@ struct RuleInputCheck {
     bool matches() const { return !tested || required == actual; }
 };
 
-// The rule's whole condition against `inputs` (bits as RuleInputs() sets
+// The rule's whole condition against `inputs` (bits as ruleInputs() sets
 // them), one check per input in bit order: UPS, U1..U3, W1..W5.
 std::array<RuleInputCheck, kRuleInputs> ruleCondition(int rule, std::uint16_t inputs);
 

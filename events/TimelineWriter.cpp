@@ -113,7 +113,7 @@ void TimelineWriter::ruleActed(const RuleActedEvent& event)
 {
     const int breaker = transferRule(event.rule).target;
     const auto flipped = static_cast<std::uint16_t>(1u << breakerInputBit(breaker));
-    m_acted.push_back({event.rule, static_cast<std::uint16_t>(RuleInputs(event.state) ^ flipped)});
+    m_acted.push_back({event.rule, static_cast<std::uint16_t>(ruleInputs(event.state) ^ flipped)});
 }
 
 // The changes of steps b to f come before the rules' actions of step h.

@@ -32,7 +32,7 @@ struct TimelineEntry {
     TimelineKind kind;
     int rule;              // 1..42 for RuleActed, otherwise 0
     int breaker;           // the breaker switched, by a rule or by hand, or refused; otherwise 0
-    std::uint16_t inputs;  // for RuleActed, RuleInputs() as the rule saw them; otherwise 0
+    std::uint16_t inputs;  // for RuleActed, ruleInputs() as the rule saw them; otherwise 0
     std::string text;      // the line without its tick and time
 
     // The line as the timeline prints it.

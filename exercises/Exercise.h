@@ -27,11 +27,11 @@ struct ExerciseStart {
 // A condition on the state the goal asks for.
 struct GoalCondition {
     enum class Kind {
-        Fed,        // section `number` has a supply
-        Unfed,      // section `number` has none
-        Breaker,    // breaker W`number` is closed (`on`) or open
-        Mode,       // automatic operation (`on`) or manual
-        Setting,    // the setting `setting` has `value` (ms for delays, 0/1 for the options)
+        Fed,      // section `number` has a supply
+        Unfed,    // section `number` has none
+        Breaker,  // breaker W`number` is closed (`on`) or open
+        Mode,     // automatic operation (`on`) or manual
+        Setting,  // the setting `setting` has `value` (ms for delays, 0/1 for the options)
     } kind = Kind::Fed;
     int number = 0;
     bool on = false;
@@ -85,15 +85,15 @@ struct Exercise {
     std::string title;
     std::string instruction;  // its lines joined by '\n'
     ExerciseStart start;
-    long long timeLimit = 0;                 // ticks: the exercise ends then
-    int passScore = 60;                      // 0..100
-    int speed = kNormalSpeed;                // an index into kSpeeds: the speed time runs at, ×1 unless given
-    std::vector<Fault> faults;               // Fault::tick counts from the exercise's start
-    std::vector<GoalCondition> goal;         // empty: no goal, the run lasts to the time limit
-    std::optional<long long> goalDeadline;   // ticks; none: the time limit
+    long long timeLimit = 0;                // ticks: the exercise ends then
+    int passScore = 60;                     // 0..100
+    int speed = kNormalSpeed;               // an index into kSpeeds: the speed time runs at, ×1 unless given
+    std::vector<Fault> faults;              // Fault::tick counts from the exercise's start
+    std::vector<GoalCondition> goal;        // empty: no goal, the run lasts to the time limit
+    std::optional<long long> goalDeadline;  // ticks; none: the time limit
     std::vector<Limit> limits;
     std::vector<Hint> hints;
-    std::vector<Prediction> predictions;     // in order of their ticks, and of the file within a tick
+    std::vector<Prediction> predictions;  // in order of their ticks, and of the file within a tick
     bool operator==(const Exercise&) const = default;
 
     long long deadline() const { return goalDeadline.value_or(timeLimit); }

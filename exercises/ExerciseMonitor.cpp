@@ -20,11 +20,11 @@ constexpr int kFullScore = 100;
 // The number of a window button's object name: 14 for "Button14", 0 for any other control.
 int buttonNumber(std::string_view control)
 {
-    constexpr std::string_view prefix = "Button";
-    if (!control.starts_with(prefix))
+    constexpr std::string_view kPrefix = "Button";
+    if (!control.starts_with(kPrefix))
         return 0;
     int number = 0;
-    const std::string_view digits = control.substr(prefix.size());
+    const std::string_view digits = control.substr(kPrefix.size());
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
 }

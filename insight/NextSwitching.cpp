@@ -14,7 +14,7 @@ namespace {
 // Hears the first rule that acts and nothing else.
 class FirstActionView : public NullTickView {
 public:
-    void RuleActed(const SimulatorState&, int rule) override
+    void ruleActed(const SimulatorState&, int rule) override
     {
         if (m_rule == 0)
             m_rule = rule;

@@ -40,27 +40,27 @@ void changeSetting(SimulatorState& s, bool up)
 
 }  // namespace
 
-void NextPage(SimulatorState& state)
+void nextPage(SimulatorState& state)
 {
     if (++state.Page > kLastSettingPage)
         state.Page = 0;
     state.DisplayValid = false;
 }
 
-void PreviousPage(SimulatorState& state)
+void previousPage(SimulatorState& state)
 {
     if (--state.Page < 0)
         state.Page = 0;
     state.DisplayValid = false;
 }
 
-void IncreaseSetting(SimulatorState& state)
+void increaseSetting(SimulatorState& state)
 {
     changeSetting(state, true);
     state.DisplayValid = false;
 }
 
-void DecreaseSetting(SimulatorState& state)
+void decreaseSetting(SimulatorState& state)
 {
     changeSetting(state, false);
     state.DisplayValid = false;

@@ -41,7 +41,7 @@ std::string_view PageTitle(int page)
     return setting ? setting->title : std::string_view{};
 }
 
-std::vector<LcdText> LcdTextLayer(const SimulatorState& state)
+std::vector<LcdText> lcdTextLayer(const SimulatorState& state)
 {
     std::vector<LcdText> layer;
     if (state.Page == 0) {

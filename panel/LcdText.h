@@ -20,6 +20,6 @@ std::string_view PageTitle(int page);
 
 // The text layer of the current page, in the order it is drawn; empty texts
 // are left out. Expects the setting texts already given their defaults.
-std::vector<LcdText> LcdTextLayer(const SimulatorState& state);
+std::vector<LcdText> lcdTextLayer(const SimulatorState& state);
 
 }  // namespace sekvar

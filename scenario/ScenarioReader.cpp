@@ -29,15 +29,15 @@ ScenarioLine tickLine(std::string_view count)
 // "start ready NAME" or "start state "LABEL" JSON"; `rest` is what follows "start".
 ScenarioLine startLine(const std::vector<std::string_view>& w, std::string_view rest)
 {
-    constexpr std::string_view usage = "start takes \"ready NAME\" or \"state\", a quoted label and a state's JSON";
+    constexpr std::string_view kUsage = "start takes \"ready NAME\" or \"state\", a quoted label and a state's JSON";
     if (w.size() == 3 && w[1] == "ready")
         return StartCommand{StartCommand::From::Ready, {}, std::string(w[2])};
     if (w.size() < 2 || w[1] != "state")
-        return refused(std::string(usage));
+        return refused(std::string(kUsage));
     rest.remove_prefix(std::min(rest.size(), rest.find("state") + 5));
     rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(" \t")));
     if (rest.empty() || rest.front() != '"')
-        return refused(std::string(usage));
+        return refused(std::string(kUsage));
     std::string label;
     std::size_t at = 1;
     for (; at < rest.size() && rest[at] != '"'; ++at) {

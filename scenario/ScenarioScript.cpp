@@ -1,8 +1,8 @@
 #include "ScenarioScript.h"
 
 #include "ScenarioReader.h"
-#include "cli/Quote.h"
 #include "cli/InputFile.h"
+#include "cli/Quote.h"
 #include "cli/Streams.h"
 
 #include <algorithm>

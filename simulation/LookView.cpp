@@ -35,7 +35,7 @@ void LookView::describe(const SimulatorState& s, int shape)
     m_look->shape[static_cast<std::size_t>(shape)].words = row ? shapeWords(*row, s) : ShapeWords::None;
 }
 
-void LookView::ShowLcdPage(const SimulatorState& s)
+void LookView::showLcdPage(const SimulatorState& s)
 {
     m_look->lcdShown = true;
     const bool mimic = s.Page == 0;
@@ -49,13 +49,13 @@ void LookView::ShowLcdPage(const SimulatorState& s)
         setShown(n, mimic);
 }
 
-void LookView::DrawLcdText(const SimulatorState& s)
+void LookView::drawLcdText(const SimulatorState& s)
 {
-    m_look->lcdTexts = LcdTextLayer(s);
+    m_look->lcdTexts = lcdTextLayer(s);
     m_look->lcdDrawn = true;
 }
 
-void LookView::ShowVoltageLamp(const SimulatorState& s, int k)
+void LookView::showVoltageLamp(const SimulatorState& s, int k)
 {
     setFill(11 + k, s.SupplyOn[k] ? clRed : clLime);
     describe(s, 11 + k);
@@ -70,7 +70,7 @@ void LookView::ShowLcdSupply(const SimulatorState& s, int k)
     describe(s, circle);
 }
 
-void LookView::ShowModeLamps(const SimulatorState& s)
+void LookView::showModeLamps(const SimulatorState& s)
 {
     setFill(22, s.AutoMode ? clBtnFace : clRed);
     setFill(23, s.AutoMode ? clLime : clBtnFace);
@@ -95,13 +95,13 @@ void LookView::ShowLcdBlockStatus(const SimulatorState& s)
     }
 }
 
-void LookView::ShowBlockLamp(const SimulatorState& s)
+void LookView::showBlockLamp(const SimulatorState& s)
 {
     setFill(30, s.AutomatActive ? clBtnFace : clRed);
     describe(s, 30);
 }
 
-void LookView::ShowBreakerSymbols(const SimulatorState& s, int j)
+void LookView::showBreakerSymbols(const SimulatorState& s, int j)
 {
     setShown(23 + j, !s.BreakerClosed[j]);
     setShown(j, s.BreakerClosed[j]);
@@ -124,7 +124,7 @@ void LookView::ShowLcdBreaker(const SimulatorState& s, int j)
 
 // The breaker a rule switched shows at the next tick's step g, like any
 // other; the action itself is only told to the listeners.
-void LookView::RuleActed(const SimulatorState& s, int rule)
+void LookView::ruleActed(const SimulatorState& s, int rule)
 {
     if (m_events)
         m_events->ruleActed(s, rule);

@@ -21,17 +21,17 @@ public:
 
     void setLook(DeviceLook& look) { m_look = &look; }
 
-    void ShowLcdPage(const SimulatorState&) override;
-    void DrawLcdText(const SimulatorState&) override;
-    void ShowVoltageLamp(const SimulatorState&, int k) override;
+    void showLcdPage(const SimulatorState&) override;
+    void drawLcdText(const SimulatorState&) override;
+    void showVoltageLamp(const SimulatorState&, int k) override;
     void ShowLcdSupply(const SimulatorState&, int k) override;
-    void ShowModeLamps(const SimulatorState&) override;
+    void showModeLamps(const SimulatorState&) override;
     void ShowBlockingLed(const SimulatorState&) override;
     void ShowLcdBlockStatus(const SimulatorState&) override;
-    void ShowBlockLamp(const SimulatorState&) override;
-    void ShowBreakerSymbols(const SimulatorState&, int j) override;
+    void showBlockLamp(const SimulatorState&) override;
+    void showBreakerSymbols(const SimulatorState&, int j) override;
     void ShowLcdBreaker(const SimulatorState&, int j) override;
-    void RuleActed(const SimulatorState&, int rule) override;
+    void ruleActed(const SimulatorState&, int rule) override;
 
     // The operator's breaker buttons, shown in manual operation.
     void showBreakerButtons(bool shown);

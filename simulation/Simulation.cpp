@@ -12,16 +12,16 @@ void pressKey(SimulatorState& state, Key key)
 {
     switch (key) {
     case Key::Up:
-        IncreaseSetting(state);
+        increaseSetting(state);
         break;
     case Key::Right:
-        NextPage(state);
+        nextPage(state);
         break;
     case Key::Down:
-        DecreaseSetting(state);
+        decreaseSetting(state);
         break;
     case Key::Left:
-        PreviousPage(state);
+        previousPage(state);
         break;
     }
 }
@@ -80,7 +80,7 @@ DeviceLook Simulation::presentLook() const
     DeviceLook look = initialLook();
     LookView view(look);
     view.showPage(m_page, m_state);
-    ShowState(m_state, view);
+    showState(m_state, view);
     SimulatorState next = m_state;
     Tick(next, view);
     return look;
@@ -121,10 +121,10 @@ void Simulation::apply(Input input)
         applyInput(m_state, input);
         // What the device's handlers show at once, before the next tick.
         if (input.kind == Input::Kind::Supply) {
-            m_view.ShowVoltageLamp(m_state, input.index);
+            m_view.showVoltageLamp(m_state, input.index);
         } else if (input.kind == Input::Kind::Mode) {
             m_view.showBreakerButtons(!input.on);
-            m_view.ShowModeLamps(m_state);
+            m_view.showModeLamps(m_state);
         } else if (input.kind == Input::Kind::Page) {
             m_page = input.index;
             m_view.showPage(m_page, m_state);
@@ -157,7 +157,7 @@ void Simulation::loadState(const SimulatorState& state, long long tick)
 {
     m_state = state;
     m_events.setTicks(tick);
-    ShowState(m_state, m_view);
+    showState(m_state, m_view);
     if (m_page == 0)
         m_view.showBreakerButtons(!m_state.AutoMode);
     changed();

@@ -73,7 +73,7 @@ std::optional<QString> ExerciseStartBar::askTrainee()
         name->setAccessibleName(tr("Uczeń"));
         name->setMaxLength(kLongestName);
         name->setMinimumWidth(name->fontMetrics().averageCharWidth() * kNameWidth);  // a whole name in view
-        name->selectAll();  // typing replaces the name offered
+        name->selectAll();                                                           // typing replaces the name offered
     }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

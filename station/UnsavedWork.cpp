@@ -167,9 +167,9 @@ bool UnsavedWork::mayGoOn(Step step, QWidget* parent)
 bool UnsavedWork::saveSession(QWidget* parent)
 {
     const ExerciseRun* run = m_instructor.exercise();
-    const QString path = m_dialogs->savePath(parent, tr("Zapisz sesję"),
-                                             run ? run->fileName(QStringLiteral(".txt")) : tr("sesja.txt"),
-                                             stationText::scenarioFilter());
+    const QString path =
+        m_dialogs->savePath(parent, tr("Zapisz sesję"), run ? run->fileName(QStringLiteral(".txt")) : tr("sesja.txt"),
+                            stationText::scenarioFilter());
     if (path.isEmpty())
         return false;
     if (const auto error = m_instructor.saveSession(path.toStdString())) {

@@ -41,20 +41,20 @@ public:
         return {};
     }
 
-    void ShowLcdPage(const SimulatorState& s) override { log("ShowLcdPage", s); }
-    void DrawLcdText(const SimulatorState& s) override { log("DrawLcdText", s); }
-    void ShowVoltageLamp(const SimulatorState& s, int k) override { log("ShowVoltageLamp " + std::to_string(k), s); }
+    void showLcdPage(const SimulatorState& s) override { log("showLcdPage", s); }
+    void drawLcdText(const SimulatorState& s) override { log("drawLcdText", s); }
+    void showVoltageLamp(const SimulatorState& s, int k) override { log("showVoltageLamp " + std::to_string(k), s); }
     void ShowLcdSupply(const SimulatorState& s, int k) override { log("ShowLcdSupply " + std::to_string(k), s); }
-    void ShowModeLamps(const SimulatorState& s) override { log("ShowModeLamps", s); }
+    void showModeLamps(const SimulatorState& s) override { log("showModeLamps", s); }
     void ShowBlockingLed(const SimulatorState& s) override { log("ShowBlockingLed", s); }
     void ShowLcdBlockStatus(const SimulatorState& s) override { log("ShowLcdBlockStatus", s); }
-    void ShowBlockLamp(const SimulatorState& s) override { log("ShowBlockLamp", s); }
-    void ShowBreakerSymbols(const SimulatorState& s, int j) override
+    void showBlockLamp(const SimulatorState& s) override { log("showBlockLamp", s); }
+    void showBreakerSymbols(const SimulatorState& s, int j) override
     {
-        log("ShowBreakerSymbols " + std::to_string(j), s);
+        log("showBreakerSymbols " + std::to_string(j), s);
     }
     void ShowLcdBreaker(const SimulatorState& s, int j) override { log("ShowLcdBreaker " + std::to_string(j), s); }
-    void RuleActed(const SimulatorState&, int) override {}  // heard in TransferRulesTest
+    void ruleActed(const SimulatorState&, int) override {}  // heard in TransferRulesTest
 
 private:
     void log(std::string name, const SimulatorState& s) { m_calls.push_back({std::move(name), s}); }

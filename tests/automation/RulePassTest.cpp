@@ -15,7 +15,7 @@ namespace {
 // Hears which rules act, in order.
 struct ActedRules : NullTickView {
     std::vector<int> rules;
-    void RuleActed(const SimulatorState&, int rule) override { rules.push_back(rule); }
+    void ruleActed(const SimulatorState&, int rule) override { rules.push_back(rule); }
 };
 
 // The pass as the table describes it: every rule in order, each seeing the

@@ -29,12 +29,12 @@ std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> 
     return result;
 }
 
-const std::vector<std::string> kSupplySteps = {"ShowVoltageLamp 1", "ShowLcdSupply 1",   "ShowVoltageLamp 2",
-                                               "ShowLcdSupply 2",   "ShowVoltageLamp 3", "ShowLcdSupply 3"};
-const std::vector<std::string> kModeSteps = {"ShowModeLamps", "ShowBlockingLed", "ShowLcdBlockStatus", "ShowBlockLamp"};
-const std::vector<std::string> kBreakerSteps = {"ShowBreakerSymbols 1", "ShowLcdBreaker 1",     "ShowBreakerSymbols 2",
-                                                "ShowLcdBreaker 2",     "ShowBreakerSymbols 3", "ShowLcdBreaker 3",
-                                                "ShowBreakerSymbols 4", "ShowLcdBreaker 4",     "ShowBreakerSymbols 5",
+const std::vector<std::string> kSupplySteps = {"showVoltageLamp 1", "ShowLcdSupply 1",   "showVoltageLamp 2",
+                                               "ShowLcdSupply 2",   "showVoltageLamp 3", "ShowLcdSupply 3"};
+const std::vector<std::string> kModeSteps = {"showModeLamps", "ShowBlockingLed", "ShowLcdBlockStatus", "showBlockLamp"};
+const std::vector<std::string> kBreakerSteps = {"showBreakerSymbols 1", "ShowLcdBreaker 1",     "showBreakerSymbols 2",
+                                                "ShowLcdBreaker 2",     "showBreakerSymbols 3", "ShowLcdBreaker 3",
+                                                "showBreakerSymbols 4", "ShowLcdBreaker 4",     "showBreakerSymbols 5",
                                                 "ShowLcdBreaker 5"};
 
 struct OrderCase {
@@ -65,11 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The redraw of page 0 runs the mode step once before it draws the text.
         OrderCase{"RedrawOnPage0", 0, false,
-                  concat({{"ShowLcdPage"}, kModeSteps, {"DrawLcdText"}, kSupplySteps, kModeSteps, kBreakerSteps})},
+                  concat({{"showLcdPage"}, kModeSteps, {"drawLcdText"}, kSupplySteps, kModeSteps, kBreakerSteps})},
         OrderCase{"RedrawOnPage1", 1, false,
-                  concat({{"ShowLcdPage", "DrawLcdText"}, kSupplySteps, kModeSteps, kBreakerSteps})},
+                  concat({{"showLcdPage", "drawLcdText"}, kSupplySteps, kModeSteps, kBreakerSteps})},
         OrderCase{"RedrawOnPage7", 7, false,
-                  concat({{"ShowLcdPage", "DrawLcdText"}, kSupplySteps, kModeSteps, kBreakerSteps})},
+                  concat({{"showLcdPage", "drawLcdText"}, kSupplySteps, kModeSteps, kBreakerSteps})},
         OrderCase{"NoRedrawOnPage0", 0, true, concat({kSupplySteps, kModeSteps, kBreakerSteps})},
         OrderCase{"NoRedrawOnPage4", 4, true, concat({kSupplySteps, kModeSteps, kBreakerSteps})}),
     test::caseName);
@@ -92,9 +92,9 @@ TEST(TickOrder, EachStepSeesOnlyTheStepsBeforeIt)
     EXPECT_TRUE(s.DisplayValid);
 
     // a: the thresholds are not yet converted; the status drawn is that of the current mode.
-    EXPECT_EQ(view.seenBy("ShowLcdPage").LossDelayTicks, 0);
-    EXPECT_FALSE(view.seenBy("ShowLcdPage").AutomatActive);
-    const SimulatorState drawn = view.seenBy("DrawLcdText");
+    EXPECT_EQ(view.seenBy("showLcdPage").LossDelayTicks, 0);
+    EXPECT_FALSE(view.seenBy("showLcdPage").AutomatActive);
+    const SimulatorState drawn = view.seenBy("drawLcdText");
     EXPECT_TRUE(drawn.AutomatActive);
     EXPECT_EQ(drawn.StatusText, "");
     EXPECT_EQ(drawn.LossDelayText, "0");
@@ -102,7 +102,7 @@ TEST(TickOrder, EachStepSeesOnlyTheStepsBeforeIt)
 
     // c: after b, before detection.
     for (int k = 1; k <= kSupplies; ++k) {
-        for (const char* name : {"ShowVoltageLamp ", "ShowLcdSupply "}) {
+        for (const char* name : {"showVoltageLamp ", "ShowLcdSupply "}) {
             const SimulatorState seen = view.seenBy(name + std::to_string(k));
             EXPECT_EQ(seen.LossDelayTicks, 5) << name << k;
             EXPECT_EQ(seen.ReturnTicks[k], 0) << name << k;
@@ -111,7 +111,7 @@ TEST(TickOrder, EachStepSeesOnlyTheStepsBeforeIt)
     }
 
     // d: before detection (the redraw of page 0 ran the same calls once before).
-    for (const char* name : {"ShowModeLamps", "ShowBlockingLed", "ShowLcdBlockStatus", "ShowBlockLamp"}) {
+    for (const char* name : {"showModeLamps", "ShowBlockingLed", "ShowLcdBlockStatus", "showBlockLamp"}) {
         const SimulatorState seen = view.seenBy(name, 1);
         EXPECT_EQ(seen.ReturnTicks[1], 0) << name;
         EXPECT_EQ(seenSet(seen), "000") << name;
@@ -119,7 +119,7 @@ TEST(TickOrder, EachStepSeesOnlyTheStepsBeforeIt)
 
     // g: after detection and VoltageValid, before the rules.
     for (int j = 1; j <= kBreakers; ++j) {
-        for (const char* name : {"ShowBreakerSymbols ", "ShowLcdBreaker "}) {
+        for (const char* name : {"showBreakerSymbols ", "ShowLcdBreaker "}) {
             const SimulatorState seen = view.seenBy(name + std::to_string(j));
             EXPECT_EQ(seenSet(seen), "111") << name << j;
             EXPECT_EQ(validSet(seen), "111") << name << j;
@@ -142,10 +142,10 @@ TEST(TickOrder, ModeLampsComeBeforeAutomatActiveBlockStatusAfter)
     RecordingView view;
     Tick(s, view);
 
-    EXPECT_FALSE(view.seenBy("ShowModeLamps").AutomatActive);
+    EXPECT_FALSE(view.seenBy("showModeLamps").AutomatActive);
     EXPECT_FALSE(view.seenBy("ShowBlockingLed").AutomatActive);
     EXPECT_TRUE(view.seenBy("ShowLcdBlockStatus").AutomatActive);
-    EXPECT_TRUE(view.seenBy("ShowBlockLamp").AutomatActive);
+    EXPECT_TRUE(view.seenBy("showBlockLamp").AutomatActive);
 }
 
 // The redraw of page 0 draws the status word of the mode selected now, not of the last tick.
@@ -170,7 +170,7 @@ TEST_P(StatusDrawn, RedrawOfPage0DrawsTheStatusOfTheCurrentMode)
     RecordingView view;
     Tick(s, view);
 
-    const SimulatorState drawn = view.seenBy("DrawLcdText");
+    const SimulatorState drawn = view.seenBy("drawLcdText");
     EXPECT_EQ(drawn.StatusText, c.statusDrawn);
     EXPECT_EQ(s.StatusText, c.statusDrawn);
 }

@@ -44,7 +44,7 @@ TEST(TickStart, FirstTickGivesTheTextsTheirDefaultsAndCountsTheLoss)
     RecordingView view;
     Tick(s, view);
 
-    EXPECT_EQ(view.names().front(), "ShowLcdPage");  // redrawn although nothing was clicked
+    EXPECT_EQ(view.names().front(), "showLcdPage");  // redrawn although nothing was clicked
     EXPECT_EQ(s.LossDelayText, "0");
     EXPECT_EQ(s.ReturnDelayText, "0");
     EXPECT_EQ(s.OpenDelayText, "0");
@@ -78,7 +78,7 @@ TEST(TickStart, NoRedrawWithoutAClick)
     Tick(s, view);
 
     for (const std::string& name : view.names())
-        EXPECT_NE(name, "DrawLcdText");
+        EXPECT_NE(name, "drawLcdText");
     EXPECT_TRUE(s.VoltageSeen[2]);
 }
 

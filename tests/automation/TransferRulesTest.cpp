@@ -378,7 +378,7 @@ TEST(TransferRulesView, HearsTheActingRulesInOrderAndChangesNothing)
 {
     struct Recorder : NullTickView {
         std::vector<std::string> heard;
-        void RuleActed(const SimulatorState& s, int rule) override
+        void ruleActed(const SimulatorState& s, int rule) override
         {
             const TransferRule& r = TransferRules()[static_cast<std::size_t>(rule - 1)];
             heard.push_back(std::to_string(rule) + (s.BreakerClosed[r.target] == r.closes ? " switched" : " not yet"));

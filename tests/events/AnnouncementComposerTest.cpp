@@ -58,7 +58,7 @@ private:
         explicit View(EventStream& stream)
             : m_stream(stream)
         {}
-        void RuleActed(const SimulatorState& s, int rule) override { m_stream.ruleActed(s, rule); }
+        void ruleActed(const SimulatorState& s, int rule) override { m_stream.ruleActed(s, rule); }
 
     private:
         EventStream& m_stream;
@@ -67,13 +67,13 @@ private:
     void click(const std::string& control)
     {
         if (control == "BitBtn1")
-            IncreaseSetting(m_state);
+            increaseSetting(m_state);
         else if (control == "BitBtn2")
-            NextPage(m_state);
+            nextPage(m_state);
         else if (control == "BitBtn3")
-            DecreaseSetting(m_state);
+            decreaseSetting(m_state);
         else if (control == "BitBtn4")
-            PreviousPage(m_state);
+            previousPage(m_state);
         else if (control == "Button17" || control == "Button18")
             m_state.AutoMode = control == "Button18";
         else if (const OperatorSwitch* row = operatorSwitchNamed(control)) {

@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Exercise& e) {
                      e.faults = {Fault{FaultKind::Flicker, 1, 20, 200, 3, 1000}};
                  }},
-        GoodFile{"FlickerPeriodJustLongerThanTheDip", kBase + "fault flicker U3 at 2 s for 500 ms count 2 every 600 ms\n",
+        GoodFile{"FlickerPeriodJustLongerThanTheDip",
+                 kBase + "fault flicker U3 at 2 s for 500 ms count 2 every 600 ms\n",
                  [](Exercise& e) {
                      e.faults = {Fault{FaultKind::Flicker, 3, 20, 500, 2, 600}};
                  }},
@@ -195,8 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Exercise& e) {
                      e.faults = {Fault{FaultKind::Dip, 1, 10, 100}};
                  }},
-        GoodFile{"TitleOfTheLongestLength", "sekvar-exercise 1\ntitle " + std::string(198, 'x') + "żź\n"
-                                                "instruction I\nstart ready praca-normalna\ntime 60 s\n",
+        GoodFile{"TitleOfTheLongestLength",
+                 "sekvar-exercise 1\ntitle " + std::string(198, 'x')
+                     + "żź\n"
+                       "instruction I\nstart ready praca-normalna\ntime 60 s\n",
                  [](Exercise& e) { e.title = std::string(198, 'x') + "żź"; }},
         GoodFile{"TextsKeepTheirInnerBlanksAndHintsTheirOrder",
                  "sekvar-exercise 1\ntitle  Zanik \t U2  \ninstruction Pierwsza.\ninstruction   Druga  linia.\n"
@@ -306,10 +309,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"DipOfNoTime", kBase + "fault dip U2 at 5 s for 0 ms\n", 6,
                 "a dip must last at least 100 ms: \"for 0 ms\""},
         BadFile{"FlickerPeriodNoLongerThanTheDip", kBase + "fault flicker U2 at 5 s for 500 ms count 3 every 500 ms\n",
-                6, "a flicker's period must be longer than its dip: \"every 500 ms\" is not longer than \"for 500 ms\""},
-        BadFile{"FlickerOnceStillNeedsALongerPeriod",
-                kBase + "fault flicker U3 at 2 s for 200 ms count 1 every 0 ms\n", 6,
-                "a flicker's period must be longer than its dip: \"every 0 ms\" is not longer than \"for 200 ms\""},
+                6,
+                "a flicker's period must be longer than its dip: \"every 500 ms\" is not longer than \"for 500 ms\""},
+        BadFile{"FlickerOnceStillNeedsALongerPeriod", kBase + "fault flicker U3 at 2 s for 200 ms count 1 every 0 ms\n",
+                6, "a flicker's period must be longer than its dip: \"every 0 ms\" is not longer than \"for 200 ms\""},
         BadFile{"FlickerCountZero", kBase + "fault flicker U2 at 5 s for 100 ms count 0 every 1 s\n", 6,
                 "bad count \"0\": expected a whole number from 1 to 100"},
         BadFile{"FlickerCountAbove100", kBase + "fault flicker U2 at 5 s for 100 ms count 101 every 1 s\n", 6,

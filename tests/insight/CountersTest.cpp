@@ -148,7 +148,7 @@ public:
     explicit FirstOfKind(bool closing)
         : m_closing(closing)
     {}
-    void RuleActed(const SimulatorState&, int rule) override
+    void ruleActed(const SimulatorState&, int rule) override
     {
         if (m_rule == 0 && TransferRules()[static_cast<std::size_t>(rule - 1)].closes == m_closing)
             m_rule = rule;

@@ -30,7 +30,7 @@ constexpr int kTicksWatched = 1000;
 // Hears the first rule that acts.
 class FirstAction : public NullTickView {
 public:
-    void RuleActed(const SimulatorState&, int rule) override
+    void ruleActed(const SimulatorState&, int rule) override
     {
         if (m_rule == 0)
             m_rule = rule;

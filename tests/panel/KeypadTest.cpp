@@ -22,16 +22,16 @@ void press(SimulatorState& s, Key key)
 {
     switch (key) {
     case Key::Right:
-        NextPage(s);
+        nextPage(s);
         break;
     case Key::Left:
-        PreviousPage(s);
+        previousPage(s);
         break;
     case Key::Up:
-        IncreaseSetting(s);
+        increaseSetting(s);
         break;
     case Key::Down:
-        DecreaseSetting(s);
+        decreaseSetting(s);
         break;
     }
 }
@@ -126,7 +126,7 @@ TEST(Keypad, RightKeyRunsThroughAllPagesAndBackTo0)
 {
     SimulatorState s;
     for (int press = 1; press <= 16; ++press) {
-        NextPage(s);
+        nextPage(s);
         EXPECT_EQ(s.Page, press % 8) << "press " << press;
     }
 }
@@ -136,10 +136,10 @@ TEST(Keypad, LeftKeyFrom7Reaches0AfterSevenPressesAndStays)
     SimulatorState s;
     s.Page = 7;
     for (int press = 1; press <= 7; ++press)
-        PreviousPage(s);
+        previousPage(s);
     EXPECT_EQ(s.Page, 0);
     s.DisplayValid = true;
-    PreviousPage(s);
+    previousPage(s);
     EXPECT_EQ(s.Page, 0);
     EXPECT_FALSE(s.DisplayValid);
 }
@@ -311,11 +311,11 @@ TEST(Keypad, UpTwiceThenDownOnPage5)
 {
     SimulatorState s;
     s.Page = 5;
-    IncreaseSetting(s);
-    IncreaseSetting(s);
+    increaseSetting(s);
+    increaseSetting(s);
     EXPECT_TRUE(s.InternalBlock);
     EXPECT_EQ(s.InternalBlockText, "<Zablokowany>");
-    DecreaseSetting(s);
+    decreaseSetting(s);
     EXPECT_FALSE(s.InternalBlock);
     EXPECT_EQ(s.InternalBlockText, "<Odblokowany>");
 }

@@ -125,7 +125,7 @@ TEST(LcdReading, ReadsEveryWordTheDisplayDraws)
             s.DisplayValid = false;
             Tick(s);
             const std::string reading = lcdSpokenText(s);
-            for (const LcdText& drawn : LcdTextLayer(s)) {
+            for (const LcdText& drawn : lcdTextLayer(s)) {
                 for (const std::string& word : spokenWordsOf(drawn.text)) {
                     EXPECT_NE(reading.find(word), std::string::npos)
                         << "page " << page << " draws \"" << word << "\" but reads \"" << reading << '"';
@@ -151,13 +151,13 @@ TEST(LcdWords, FollowTheStateAsItIsReadAfresh)
     for (int step = 0; step < 20000; ++step) {
         switch (random() % 6) {
         case 0:
-            NextPage(s);
+            nextPage(s);
             break;
         case 1:
-            IncreaseSetting(s);
+            increaseSetting(s);
             break;
         case 2:
-            DecreaseSetting(s);
+            decreaseSetting(s);
             break;
         case 3:
             s.SupplyOn[1 + static_cast<int>(random() % kSupplies)] ^= true;

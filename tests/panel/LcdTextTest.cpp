@@ -58,7 +58,7 @@ class LcdTextLayerPerPage : public testing::TestWithParam<LayerCase> {};
 TEST_P(LcdTextLayerPerPage, DrawsThePagesTextsInOrder)
 {
     const LayerCase& c = GetParam();
-    EXPECT_EQ(LcdTextLayer(withTexts(c.page, c.status)), c.layer);
+    EXPECT_EQ(lcdTextLayer(withTexts(c.page, c.status)), c.layer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,9 +113,9 @@ TEST_P(LcdTextDefaults, ShowTheDefaultValue)
     SimulatorState s;
     Tick(s);  // the first tick after start
     for (int i = 0; i < c.page; ++i)
-        NextPage(s);
+        nextPage(s);
     Tick(s);
-    const std::vector<LcdText> layer = LcdTextLayer(s);
+    const std::vector<LcdText> layer = lcdTextLayer(s);
     ASSERT_EQ(layer.size(), 3u);
     EXPECT_EQ(layer[2], c.value);
 }
@@ -133,7 +133,7 @@ TEST(LcdText, FirstTickShowsBlokadaOnPage0)
 {
     SimulatorState s;
     Tick(s);
-    EXPECT_EQ(LcdTextLayer(s),
+    EXPECT_EQ(lcdTextLayer(s),
               (std::vector<LcdText>{{256, 1, "->"}, {4, 46, "   ---- ----- ----"}, {90, 69, "Blokada"}}));
 }
 

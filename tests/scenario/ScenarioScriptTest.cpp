@@ -102,7 +102,8 @@ protected:
 TEST_F(ScenarioFile, NamesItselfAndTheLineWhenRefused)
 {
     const std::string path = folder.file("bad.in", "click Button11\n# U2\nclick Button99\n");
-    EXPECT_EQ(std::get<std::string>(readScenarioFile(path)), cli::quotePath(path) + ": line 3: unknown control \"Button99\"");
+    EXPECT_EQ(std::get<std::string>(readScenarioFile(path)),
+              cli::quotePath(path) + ": line 3: unknown control \"Button99\"");
 }
 
 TEST_F(ScenarioFile, TakesItsLongestLine)

@@ -30,15 +30,15 @@ void press(SimulatorState& s, void (*key)(SimulatorState&), int times)
 SimulatorState normalOperation()
 {
     SimulatorState s;
-    NextPage(s);
-    press(s, IncreaseSetting, 5);
-    NextPage(s);
-    press(s, IncreaseSetting, 10);
-    NextPage(s);
-    press(s, IncreaseSetting, 3);
-    NextPage(s);
-    press(s, IncreaseSetting, 2);
-    press(s, PreviousPage, 4);
+    nextPage(s);
+    press(s, increaseSetting, 5);
+    nextPage(s);
+    press(s, increaseSetting, 10);
+    nextPage(s);
+    press(s, increaseSetting, 3);
+    nextPage(s);
+    press(s, increaseSetting, 2);
+    press(s, previousPage, 4);
     for (int k = 1; k <= kSupplies; ++k)
         s.SupplyOn[k] = true;
     s.AutoMode = true;
@@ -96,16 +96,16 @@ TEST(StateFileRoundTrip, EveryStateOfRandomRunsReadsBackTheSame)
                 s.DisplayValid = false;
                 break;
             case 3:
-                NextPage(s);
+                nextPage(s);
                 break;
             case 4:
-                PreviousPage(s);
+                previousPage(s);
                 break;
             case 5:
-                IncreaseSetting(s);
+                increaseSetting(s);
                 break;
             case 6:
-                DecreaseSetting(s);
+                decreaseSetting(s);
                 break;
             default:
                 for (unsigned n = random() % 12; n > 0; --n, ++tick)
@@ -132,13 +132,13 @@ TEST(StateFileRoundTrip, ExtremesReadBackTheSame)
 TEST(StateFileRoundTrip, TheRulesCountersReachTheLargestCountAndNoMore)
 {
     SimulatorState s = normalOperation();
-    press(s, NextPage, 3);
+    press(s, nextPage, 3);
     while (s.OpenDelayMs != 10000)
-        DecreaseSetting(s);  // down from 300 ms and round past 0
-    NextPage(s);
+        decreaseSetting(s);  // down from 300 ms and round past 0
+    nextPage(s);
     while (s.CloseDelayMs != 10000)
-        DecreaseSetting(s);
-    press(s, NextPage, 4);  // pages 5..7 and back to 0
+        decreaseSetting(s);
+    press(s, nextPage, 4);  // pages 5..7 and back to 0
     s.SupplyOn[1] = false;
     SimulatorState::Number mostOpening = 0;
     SimulatorState::Number mostClosing = 0;
@@ -328,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StateFileRefusal, StaleThresholdsAndEmptyTextsAreTakenWhereARunHoldsThem)
 {
     SimulatorState s;
-    NextPage(s);
-    IncreaseSetting(s);  // LossDelayMs 100, its threshold still 0 until the tick
+    nextPage(s);
+    increaseSetting(s);  // LossDelayMs 100, its threshold still 0 until the tick
     ASSERT_FALSE(s.DisplayValid);
     EXPECT_TRUE(std::holds_alternative<SavedState>(roundTrip(s, 0)));
     s.DisplayValid = true;  // as if a tick had run, which would have set the threshold

@@ -29,7 +29,7 @@ void Panel::paintEvent(QPaintEvent*)
 // corner pixels.
 void Panel::paintBevel(QPainter& painter) const
 {
-    const int edge = metrics::bevelWidth;
+    const int edge = metrics::kBevelWidth;
     const QColor light = palette().color(QPalette::Light);
     const QColor dark = palette().color(QPalette::Dark);
     painter.fillRect(0, 0, width(), edge, light);

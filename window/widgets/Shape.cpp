@@ -42,7 +42,7 @@ void Shape::paintRectangle(QPainter& painter, const QColor& fill) const
 {
     const QRect box = rect();
     painter.fillRect(box, Qt::black);
-    const int inset = metrics::outlineWidth;
+    const int inset = metrics::kOutlineWidth;
     const QRect inside = box.adjusted(inset, inset, -inset, -inset);
     if (inside.isValid())
         painter.fillRect(inside, fill);
@@ -54,10 +54,10 @@ void Shape::paintCircle(QPainter& painter, const QColor& fill) const
 {
     painter.setRenderHint(QPainter::Antialiasing);
     QPen pen(Qt::black);
-    pen.setWidth(metrics::outlineWidth);
+    pen.setWidth(metrics::kOutlineWidth);
     painter.setPen(pen);
     painter.setBrush(fill);
-    const qreal half = metrics::outlineWidth / 2.0;
+    const qreal half = metrics::kOutlineWidth / 2.0;
     painter.drawEllipse(QRectF(rect()).adjusted(half, half, -half, -half));
 }
 

@@ -4,12 +4,12 @@
 // look is made in one place. Colours live with NamedColour.
 namespace sekvar::metrics {
 
-constexpr int outlineWidth = 1;  // a shape's black outline
-constexpr int bevelWidth = 1;    // a raised panel's light and dark edges
+constexpr int kOutlineWidth = 1;  // a shape's black outline
+constexpr int kBevelWidth = 1;    // a raised panel's light and dark edges
 
-constexpr int windowFontPixelSize = 11;    // 8 points at 96 dpi
-constexpr int lcdLabelFontPixelSize = 17;  // the breaker names beside the LCD's mimic
-constexpr int lcdTextFontPixelSize = 23;   // the LCD's text layer: 17 points at 96 dpi
+constexpr int kWindowFontPixelSize = 11;    // 8 points at 96 dpi
+constexpr int kLcdLabelFontPixelSize = 17;  // the breaker names beside the LCD's mimic
+constexpr int kLcdTextFontPixelSize = 23;   // the LCD's text layer: 17 points at 96 dpi
 
 constexpr const char* windowFontFamily = "MS Sans Serif";
 constexpr const char* windowFontFallback = "Liberation Sans";

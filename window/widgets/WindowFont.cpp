@@ -25,19 +25,19 @@ QFont fontWithFallback(const char* family, const char* fallback, int pixelSize, 
 
 QFont windowFont()
 {
-    return fontWithFallback(metrics::windowFontFamily, metrics::windowFontFallback, metrics::windowFontPixelSize,
+    return fontWithFallback(metrics::windowFontFamily, metrics::windowFontFallback, metrics::kWindowFontPixelSize,
                             QFont::SansSerif);
 }
 
 QFont lcdLabelFont()
 {
-    return fontWithFallback(metrics::lcdFontFamily, metrics::lcdFontFallback, metrics::lcdLabelFontPixelSize,
+    return fontWithFallback(metrics::lcdFontFamily, metrics::lcdFontFallback, metrics::kLcdLabelFontPixelSize,
                             QFont::TypeWriter);
 }
 
 QFont lcdFont()
 {
-    return fontWithFallback(metrics::lcdFontFamily, metrics::lcdFontFallback, metrics::lcdTextFontPixelSize,
+    return fontWithFallback(metrics::lcdFontFamily, metrics::lcdFontFallback, metrics::kLcdTextFontPixelSize,
                             QFont::TypeWriter);
 }
 
