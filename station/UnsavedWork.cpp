@@ -15,42 +15,35 @@ namespace sekvar {
 
 namespace {
 
-QString stepTitle(UnsavedWork::Step step)
-{
-    switch (step) {
-    case UnsavedWork::Step::Quit:
-        return UnsavedWork::tr("Zamknij symulator");
-    case UnsavedWork::Step::ContinueFromHere:
-        return UnsavedWork::tr("Kontynuuj stąd");
-    case UnsavedWork::Step::BreakOff:
-        return UnsavedWork::tr("Przerwij ćwiczenie");
-    case UnsavedWork::Step::StartExercise:
-        return UnsavedWork::tr("Rozpocznij ćwiczenie");
-    case UnsavedWork::Step::CloseExercise:
-        return UnsavedWork::tr("Zamknij ćwiczenie");
-    case UnsavedWork::Step::LoadState:
-        return UnsavedWork::tr("Wczytaj stan");
-    }
-    return {};
-}
+// A step's name, for the question's title, and what it does to the work
+// unsaved, told below the question.
+struct StepTexts {
+    QString title;
+    QString consequence;
+};
 
-// What the step does to the work unsaved, told below the question.
-QString stepConsequence(UnsavedWork::Step step)
+StepTexts stepTexts(UnsavedWork::Step step)
 {
+    using Step = UnsavedWork::Step;
     switch (step) {
-    case UnsavedWork::Step::Quit:
-        return UnsavedWork::tr("Zamknięcie symulatora porzuci niezapisaną pracę.");
-    case UnsavedWork::Step::ContinueFromHere:
-        return UnsavedWork::tr("Kontynuacja stąd zapomni przebieg sesji po pokazanym takcie. "
-                               "Zapisanie zachowa całą sesję.");
-    case UnsavedWork::Step::BreakOff:
-        return UnsavedWork::tr("Ćwiczenia nie da się potem wznowić. Ocena pokaże jego przebieg do tej chwili.");
-    case UnsavedWork::Step::StartExercise:
-        return UnsavedWork::tr("Ćwiczenie zaczyna nową sesję: niezapisana praca przepadnie.");
-    case UnsavedWork::Step::CloseExercise:
-        return UnsavedWork::tr("Zamknięcie ćwiczenia porzuci jego ocenę.");
-    case UnsavedWork::Step::LoadState:
-        return UnsavedWork::tr("Wczytany stan zaczyna nową sesję: niezapisana praca przepadnie.");
+    case Step::Quit:
+        return {UnsavedWork::tr("Zamknij symulator"),
+                UnsavedWork::tr("Zamknięcie symulatora porzuci niezapisaną pracę.")};
+    case Step::ContinueFromHere:
+        return {UnsavedWork::tr("Kontynuuj stąd"),
+                UnsavedWork::tr("Kontynuacja stąd zapomni przebieg sesji po pokazanym takcie. "
+                                "Zapisanie zachowa całą sesję.")};
+    case Step::BreakOff:
+        return {UnsavedWork::tr("Przerwij ćwiczenie"),
+                UnsavedWork::tr("Ćwiczenia nie da się potem wznowić. Ocena pokaże jego przebieg do tej chwili.")};
+    case Step::StartExercise:
+        return {UnsavedWork::tr("Rozpocznij ćwiczenie"),
+                UnsavedWork::tr("Ćwiczenie zaczyna nową sesję: niezapisana praca przepadnie.")};
+    case Step::CloseExercise:
+        return {UnsavedWork::tr("Zamknij ćwiczenie"), UnsavedWork::tr("Zamknięcie ćwiczenia porzuci jego ocenę.")};
+    case Step::LoadState:
+        return {UnsavedWork::tr("Wczytaj stan"),
+                UnsavedWork::tr("Wczytany stan zaczyna nową sesję: niezapisana praca przepadnie.")};
     }
     return {};
 }
@@ -61,8 +54,9 @@ UnsavedWork::Answer UnsavedWork::Dialogs::ask(QWidget* parent, const Question& q
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Question);
-    box.setWindowTitle(stepTitle(question.step));
-    box.setInformativeText(stepConsequence(question.step));
+    const StepTexts texts = stepTexts(question.step);
+    box.setWindowTitle(texts.title);
+    box.setInformativeText(texts.consequence);
     if (question.step == Step::BreakOff) {
         box.setText(tr("Przerwać ćwiczenie?"));
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::Cancel);
