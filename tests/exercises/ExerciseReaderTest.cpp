@@ -7,6 +7,7 @@
 #include "cli/Quote.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/RefusalPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@
 #include <sys/stat.h>
 
 namespace sekvar {
-
-void PrintTo(const ExerciseError& error, std::ostream* out) { *out << error.text(); }
 
 namespace {
 
@@ -64,7 +63,7 @@ TEST(ExerciseReader, ReadsTheDocumentedExample)
     const std::string text = documentedExample();
     ASSERT_NE(text, "");
     const auto read = readExercise(text);
-    ASSERT_TRUE(std::holds_alternative<Exercise>(read)) << std::get<ExerciseError>(read).text();
+    ASSERT_TRUE(read) << read.refusal()->text();
 
     Exercise expected;
     expected.title = "Przełączenie po zaniku U2";
@@ -81,8 +80,8 @@ TEST(ExerciseReader, ReadsTheDocumentedExample)
     expected.limits = {{Limit::Kind::Joined, 0, 0, {0, true}, 13}, {Limit::Kind::Hand, 2, 0, {20, false}, 14}};
     expected.hints = {{10, "Automat otwiera W2, a po zwłoce zamknięcia zamyka W4."}};
     expected.predictions = {{Prediction::Ask::Breaker, 60, 0, 20, 16}, {Prediction::Ask::Ms, 60, 100, 20, 17}};
-    EXPECT_TRUE(std::get<Exercise>(read) == expected);
-    EXPECT_EQ(std::get<Exercise>(read).deadline(), 300);
+    EXPECT_TRUE(*read == expected);
+    EXPECT_EQ(read->deadline(), 300);
 }
 
 struct GoodFile {
@@ -96,10 +95,10 @@ class ReadGoodFile : public testing::TestWithParam<GoodFile> {};
 TEST_P(ReadGoodFile, GivesWhatItSays)
 {
     const auto read = readExercise(GetParam().text);
-    ASSERT_TRUE(std::holds_alternative<Exercise>(read)) << std::get<ExerciseError>(read).text();
+    ASSERT_TRUE(read) << read.refusal()->text();
     Exercise expected = baseExercise();
     GetParam().change(expected);
-    const Exercise& got = std::get<Exercise>(read);
+    const Exercise& got = *read;
     EXPECT_TRUE(got == expected) << GetParam().text;
     // Field by field, so that a failure shows where.
     EXPECT_EQ(got.title, expected.title);
@@ -242,8 +241,8 @@ class ReadBadFile : public testing::TestWithParam<BadFile> {};
 TEST_P(ReadBadFile, IsRefusedAtItsLine)
 {
     const auto read = readExercise(GetParam().text);
-    ASSERT_TRUE(std::holds_alternative<ExerciseError>(read)) << GetParam().text;
-    EXPECT_EQ(std::get<ExerciseError>(read), (ExerciseError{GetParam().line, GetParam().message})) << GetParam().text;
+    ASSERT_FALSE(read) << GetParam().text;
+    EXPECT_EQ(*read.refusal(), (cli::Refusal{GetParam().line, GetParam().message})) << GetParam().text;
 }
 
 const std::string kTimeForm = ": expected a whole number and \"s\" or \"ms\"";
@@ -411,31 +410,31 @@ protected:
 TEST_F(ExerciseFile, ReadsAGoodOne)
 {
     const auto read = readExerciseFile(write("good.txt", kBase));
-    ASSERT_TRUE(std::holds_alternative<Exercise>(read)) << std::get<std::string>(read);
-    EXPECT_TRUE(std::get<Exercise>(read) == baseExercise());
+    ASSERT_TRUE(read) << read.refusal()->text();
+    EXPECT_TRUE(*read == baseExercise());
 }
 
 TEST_F(ExerciseFile, RefusesABadOneNamingItsPathAndLine)
 {
     const std::string path = write("bad.txt", kBase + "start file ../stan.json\n");
-    EXPECT_EQ(std::get<std::string>(readExerciseFile(path)), cli::quotePath(path) + ": line 6: a second \"start\"");
+    EXPECT_EQ(test::refused(readExerciseFile(path)), cli::quotePath(path) + ": line 6: a second \"start\"");
 }
 
 TEST_F(ExerciseFile, RefusesWhatCannotBeRead)
 {
     const std::string missing = (m_folder / "missing.txt").string();
-    EXPECT_EQ(std::get<std::string>(readExerciseFile(missing)),
+    EXPECT_EQ(test::refused(readExerciseFile(missing)),
               "cannot read " + cli::quotePath(missing) + ": No such file or directory");
-    EXPECT_EQ(std::get<std::string>(readExerciseFile(m_folder.string())),
+    EXPECT_EQ(test::refused(readExerciseFile(m_folder.string())),
               "cannot read " + cli::quotePath(m_folder.string()) + ": not a regular file");
     // A pipe is refused at once, not waited on.
     const std::string pipe = (m_folder / "pipe").string();
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(std::get<std::string>(readExerciseFile(pipe)),
+    EXPECT_EQ(test::refused(readExerciseFile(pipe)),
               "cannot read " + cli::quotePath(pipe) + ": not a regular file");
     const std::string empty = write("empty.txt", "");
     // A statement missing is the file's fault, not a line's.
-    EXPECT_EQ(std::get<std::string>(readExerciseFile(empty)), cli::quotePath(empty) + ": no \"sekvar-exercise\" line");
+    EXPECT_EQ(test::refused(readExerciseFile(empty)), cli::quotePath(empty) + ": no \"sekvar-exercise\" line");
 }
 
 }  // namespace
