@@ -9,26 +9,26 @@
 
 namespace sekvar {
 
-std::variant<std::unique_ptr<SessionReview>, std::string>
-SessionReview::grade(const std::string& exercise, const std::string& sessionPath, std::string trainee)
+cli::Result<std::unique_ptr<SessionReview>> SessionReview::grade(const std::string& exercise,
+                                                                 const std::string& sessionPath, std::string trainee)
 {
-    auto toGrade = exerciseToGrade(exercise);
-    if (auto* error = std::get_if<std::string>(&toGrade))
-        return std::move(*error);
-    const ExerciseToGrade& read = std::get<ExerciseToGrade>(toGrade);
+    const auto toGrade = exerciseToGrade(exercise);
+    if (const auto* refusal = toGrade.refusal())
+        return *refusal;
+    const ExerciseToGrade& read = *toGrade;
     auto text = cli::readRegularFile(sessionPath, cli::kLargestScenario);
     if (const auto* refusal = std::get_if<cli::FileRefusal>(&text)) {
         if (refusal->kind == cli::FileRefusal::Kind::TooLarge)
-            return cli::quotePath(sessionPath) + ": " + cli::scenarioTooLongText("session");
-        return "cannot read " + cli::quotePath(sessionPath) + ": " + refusal->reason;
+            return cli::Refusal{.message = cli::scenarioTooLongText("session"), .file = sessionPath};
+        return cli::Refusal::unreadable(sessionPath, refusal->reason);
     }
     auto graded = gradedSession(read, std::get<std::string>(text));
-    if (auto* error = std::get_if<std::string>(&graded))
-        return cli::quotePath(sessionPath) + ": " + *error;
+    if (const auto* refusal = graded.refusal())
+        return cli::Refusal{refusal->line, refusal->message, sessionPath};
 
     std::unique_ptr<SessionReview> review(new SessionReview);
     review->m_start = read.start;
-    review->m_grading = std::get<std::unique_ptr<SessionGrading>>(std::move(graded));
+    review->m_grading = *std::move(graded);
     review->m_sitting = Sitting{std::move(trainee),
                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
                                 exerciseNameOf(exercise), read.exercise.title, std::string(cli::programVersion())};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/Refusal.h"
 #include "exercises/Sitting.h"
 #include "session/StateFile.h"
 #include "station/ReviewDocument.h"
@@ -22,8 +23,8 @@ class SessionReview {
 public:
     // The exercise (a built-in's name, or an exercise file) and the session
     // file graded; or the one line that says why not.
-    static std::variant<std::unique_ptr<SessionReview>, std::string>
-    grade(const std::string& exercise, const std::string& sessionPath, std::string trainee);
+    static cli::Result<std::unique_ptr<SessionReview>> grade(const std::string& exercise,
+                                                             const std::string& sessionPath, std::string trainee);
     ~SessionReview();
 
     // The state the exercise starts from, for the window's replay.

@@ -130,9 +130,9 @@ int readReview(cli::Console& console, const cli::Arguments& arguments, Start& st
         start.reviewFormat = *format;
     }
     auto graded = SessionReview::grade(*exercise, start.playPath, arguments.value("trainee").value_or(""));
-    if (const auto* error = std::get_if<std::string>(&graded))
-        return console.fail(*error, cli::kBadUsage);
-    start.review = std::get<std::unique_ptr<SessionReview>>(std::move(graded));
+    if (const auto* refusal = graded.refusal())
+        return console.fail(refusal->text(), cli::kBadUsage);
+    start.review = *std::move(graded);
     return 0;
 }
 
@@ -159,9 +159,9 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
     }
     if (const auto path = arguments->value("state")) {
         StateFileResult state = readStateFile(*path);
-        if (const auto* error = std::get_if<std::string>(&state))
-            return console.fail(cli::quotePath(*path) + ": " + *error, cli::kBadUsage);
-        start.state = std::get<SavedState>(std::move(state));
+        if (const auto* refusal = state.refusal())
+            return console.fail(cli::quotePath(*path) + ": " + refusal->text(), cli::kBadUsage);
+        start.state = *std::move(state);
         start.stateName = std::filesystem::path(*path).filename().string();
     }
     const std::optional<std::string> play = arguments->value("play");
@@ -170,9 +170,9 @@ std::variant<Start, int> readStart(cli::Console& console, int argc, char* argv[]
     if (play) {
         // The whole file is checked before any window opens.
         auto script = readPlayableScenario(*play);
-        if (const auto* error = std::get_if<std::string>(&script))
-            return console.fail(*error, cli::kBadUsage);
-        start.script = std::get<ScenarioScript>(std::move(script));
+        if (const auto* refusal = script.refusal())
+            return console.fail(refusal->text(), cli::kBadUsage);
+        start.script = *std::move(script);
         start.playPath = *play;
         if (start.state && start.script->start)
             return console.usageError("--state cannot be given for a scenario with a start line: "

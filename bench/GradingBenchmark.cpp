@@ -29,13 +29,12 @@ ExerciseToGrade dayOfFlickers(long long faults)
     for (long long i = 0; i < faults; ++i)
         text += kFlicker;
     auto read = readExercise(text);
-    if (const auto* error = std::get_if<ExerciseError>(&read))
-        throw std::runtime_error(error->text());
-    Exercise exercise = std::get<Exercise>(std::move(read));
-    auto start = readExerciseStart(exercise.start, "");
-    if (const auto* error = std::get_if<std::string>(&start))
-        throw std::runtime_error(*error);
-    return {std::move(exercise), std::get<SavedState>(std::move(start))};
+    if (const auto* refusal = read.refusal())
+        throw std::runtime_error(refusal->text());
+    auto start = readExerciseStart(read->start, "");
+    if (const auto* refusal = start.refusal())
+        throw std::runtime_error(refusal->text());
+    return {*std::move(read), *std::move(start)};
 }
 
 // An empty session graded to the day's end: every tick played and every
@@ -45,8 +44,8 @@ void BM_GradeDayOfFlickers(benchmark::State& bench)
     const ExerciseToGrade exercise = dayOfFlickers(bench.range(0));
     for (auto _ : bench) {
         auto graded = gradedSession(exercise, "");
-        if (const auto* problem = std::get_if<std::string>(&graded))
-            bench.SkipWithError(problem->c_str());
+        if (const auto* refusal = graded.refusal())
+            bench.SkipWithError(refusal->text().c_str());
         benchmark::DoNotOptimize(graded);
     }
     bench.counters["switchings"] = static_cast<double>(bench.range(0) * 200);

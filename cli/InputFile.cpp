@@ -45,23 +45,23 @@ InputFile::~InputFile()
         ::close(m_fd);
 }
 
-std::variant<InputFile, std::string> InputFile::open(const std::string& path)
+Result<InputFile> InputFile::open(const std::string& path)
 {
     // Opening a FIFO waits for a writer, and opening a device may act on it:
     // neither is opened.
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
-        return std::string(std::strerror(errno));
+        return Refusal::unreadable(path, std::strerror(errno));
     if (!S_ISREG(status.st_mode))
-        return std::string("not a regular file");
+        return Refusal::unreadable(path, "not a regular file");
     // O_NONBLOCK does nothing to a regular file's reads; it is there for what
     // may have taken the name since the look above.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return std::string(std::strerror(errno));
+        return Refusal::unreadable(path, std::strerror(errno));
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return std::string("not a regular file");
+        return Refusal::unreadable(path, "not a regular file");
     }
     return InputFile(fd, static_cast<std::size_t>(status.st_size));
 }
@@ -69,9 +69,9 @@ std::variant<InputFile, std::string> InputFile::open(const std::string& path)
 std::variant<std::string, FileRefusal> readRegularFile(const std::string& path, std::size_t most)
 {
     auto opened = InputFile::open(path);
-    if (auto* reason = std::get_if<std::string>(&opened))
-        return FileRefusal{FileRefusal::Kind::Unreadable, std::move(*reason)};
-    const InputFile& file = std::get<InputFile>(opened);
+    if (!opened)
+        return FileRefusal{FileRefusal::Kind::Unreadable, opened.refusal()->message};
+    const InputFile& file = *opened;
     if (file.size() > most)
         return FileRefusal{FileRefusal::Kind::TooLarge, {}};
     std::string text;

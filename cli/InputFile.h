@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Refusal.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,12 +26,12 @@ std::string scenarioTooLongText(std::string_view what);
 class InputFile {
 public:
     // Opens `path` (symbolic links followed) if it names a regular file;
-    // otherwise says why: the system's reason ("No such file or directory")
-    // or "not a regular file" (a folder, a FIFO, a device). Never blocks: the
+    // otherwise refuses it, unread, with the reason: the system's ("No such
+    // file or directory") or "not a regular file" (a folder, a FIFO, a device). Never blocks: the
     // name is looked at before it is opened, so a FIFO or a device is never
     // opened at all, and the descriptor, opened non-blocking, is looked at
     // again in case something else took the name in between.
-    static std::variant<InputFile, std::string> open(const std::string& path);
+    static Result<InputFile> open(const std::string& path);
 
     InputFile(InputFile&& other) noexcept;
     InputFile& operator=(InputFile&& other) noexcept;

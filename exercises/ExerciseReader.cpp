@@ -43,7 +43,7 @@ Exercise Reading::finish()
 
 }  // namespace exercise_reading
 
-std::variant<Exercise, ExerciseError> readExercise(std::string_view text)
+cli::Result<Exercise> readExercise(std::string_view text)
 {
     exercise_reading::Reading reading;
     try {
@@ -55,7 +55,7 @@ std::variant<Exercise, ExerciseError> readExercise(std::string_view text)
         }
         return reading.finish();
     } catch (const exercise_reading::Refusal& refusal) {
-        return ExerciseError{reading.at(), refusal.message};
+        return cli::Refusal{reading.at(), refusal.message};
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Exercise.h"
+#include "cli/Refusal.h"
 #include "session/StateFile.h"
 
 #include <string>
@@ -9,25 +10,17 @@
 
 namespace sekvar {
 
-// Why an exercise is refused: the first bad line and what is wrong with it,
-// as the scenario language names them ("line 7: unknown supply "U4"").
-// Line 0 is the file as a whole, told without a line ("no "title" line").
-struct ExerciseError {
-    long long line;
-    std::string message;
-    std::string text() const { return line == 0 ? message : "line " + std::to_string(line) + ": " + message; }
-    bool operator==(const ExerciseError&) const = default;
-};
-
 // Reads a whole exercise (docs/exercise-format.md); the first bad line
-// refuses the whole. Checks each line alone (its words, numbers and ranges)
+// refuses the whole, with what is wrong with it as the scenario language
+// names it ("line 7: unknown supply "U4""), or line 0 for the file as a whole
+// ("no "title" line"). Checks each line alone (its words, numbers and ranges)
 // and the file as a whole (the first line, a title, an instruction, one
 // start, one time limit, the goal's deadline within the time limit, the
 // moments to predict within it, the faults accepted by faultProblem()).
-std::variant<Exercise, ExerciseError> readExercise(std::string_view text);
+cli::Result<Exercise> readExercise(std::string_view text);
 
 // Reads the exercise file at `path`: "PATH: line 7: …", or "cannot read PATH: …".
-std::variant<Exercise, std::string> readExerciseFile(const std::string& path);
+cli::Result<Exercise> readExerciseFile(const std::string& path);
 
 // The state `start` names: a ready state built into the program, or a state
 // file in the folder of the exercise file `exerciseFile`. A built-in

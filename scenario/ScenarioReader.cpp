@@ -13,7 +13,7 @@ namespace sekvar {
 
 namespace {
 
-ScenarioLine refused(std::string message) { return ScenarioError{std::move(message)}; }
+ScenarioLine refused(std::string message) { return cli::Refusal{.message = std::move(message)}; }
 
 // Decimal digits only, leading zeros allowed; no sign, no blanks.
 ScenarioLine tickLine(std::string_view count)

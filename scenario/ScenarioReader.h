@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scenario.h"
+#include "cli/Refusal.h"
 
 #include <string>
 #include <string_view>
@@ -8,14 +9,9 @@
 
 namespace sekvar {
 
-// Why a line is refused, as the user is told: "unknown control "Button19"".
-struct ScenarioError {
-    std::string message;
-    bool operator==(const ScenarioError&) const = default;
-};
-
-// What one line says: nothing (a comment or a blank line), a command, or why it is refused.
-using ScenarioLine = std::variant<std::monostate, ScenarioCommand, ScenarioError>;
+// What one line says: nothing (a comment or a blank line), a command, or why
+// it is refused, without a line number: "unknown control "Button19"".
+using ScenarioLine = std::variant<std::monostate, ScenarioCommand, cli::Refusal>;
 
 // Reads one line of a scenario, without its line break. The messages quote
 // the input with cli::quote.

@@ -2,7 +2,6 @@
 
 #include "ScenarioReader.h"
 #include "cli/InputFile.h"
-#include "cli/Quote.h"
 #include "cli/Streams.h"
 
 #include <algorithm>
@@ -51,16 +50,16 @@ public:
     {
         ++m_line;
         const ScenarioLine reading = readScenarioLine(text);
-        if (const auto* error = std::get_if<ScenarioError>(&reading))
-            m_error = ScriptError{m_line, error->message};
+        if (const auto* refusal = std::get_if<cli::Refusal>(&reading))
+            m_error = cli::Refusal{m_line, refusal->message};
         else if (const auto* command = std::get_if<ScenarioCommand>(&reading)) {
             if (auto refusal = std::visit(Adding{m_script, m_line}, *command))
-                m_error = ScriptError{m_line, std::move(*refusal)};
+                m_error = cli::Refusal{m_line, std::move(*refusal)};
         }
         return !m_error;
     }
 
-    std::variant<ScenarioScript, ScriptError> result() &&
+    cli::Result<ScenarioScript> result() &&
     {
         if (m_error)
             return std::move(*m_error);
@@ -70,12 +69,12 @@ public:
 private:
     ScenarioScript m_script;
     long long m_line = 0;
-    std::optional<ScriptError> m_error;
+    std::optional<cli::Refusal> m_error;
 };
 
 }  // namespace
 
-std::variant<ScenarioScript, ScriptError> readScenarioScript(std::string_view text)
+cli::Result<ScenarioScript> readScenarioScript(std::string_view text)
 {
     ScriptReading reading;
     for (std::size_t start = 0; start < text.size();) {
@@ -87,26 +86,26 @@ std::variant<ScenarioScript, ScriptError> readScenarioScript(std::string_view te
     return std::move(reading).result();
 }
 
-std::variant<ScenarioScript, std::string> readScenarioFile(const std::string& path)
+cli::Result<ScenarioScript> readScenarioFile(const std::string& path)
 {
     auto opened = cli::InputFile::open(path);
-    if (const auto* reason = std::get_if<std::string>(&opened))
-        return "cannot read " + cli::quotePath(path) + ": " + *reason;
-    const cli::InputFile& file = std::get<cli::InputFile>(opened);
+    if (!opened)
+        return *opened.refusal();
+    const cli::InputFile& file = *opened;
     // Refused unread: a scenario's clicks take more memory than its text.
     if (file.size() > cli::kLargestScenario)
-        return cli::quotePath(path) + ": " + cli::scenarioTooLongText("scenario");
+        return cli::Refusal{.message = cli::scenarioTooLongText("scenario"), .file = path};
     ScriptReading reading;
     cli::LineReader input(file.fd());
     for (std::string line; input.next(line) && reading.add(line);) {}
     if (input.error() != 0)
-        return "cannot read " + cli::quotePath(path) + ": " + std::strerror(input.error());
+        return cli::Refusal::unreadable(path, std::strerror(input.error()));
     if (const auto over = input.overLimit("scenario"))
-        return cli::quotePath(path) + ": " + *over;
+        return cli::Refusal{.message = *over, .file = path};
     auto read = std::move(reading).result();
-    if (auto* bad = std::get_if<ScriptError>(&read))
-        return cli::quotePath(path) + ": " + bad->text();
-    return std::get<ScenarioScript>(std::move(read));
+    if (const auto* refusal = read.refusal())
+        return cli::Refusal{refusal->line, refusal->message, path};
+    return read;
 }
 
 }  // namespace sekvar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Scenario.h"
+#include "cli/Refusal.h"
 
 #include <optional>
 #include <string>
@@ -36,23 +37,15 @@ struct ScenarioScript {
     bool operator==(const ScenarioScript&) const = default;
 };
 
-// Why a scenario is refused: the first bad line and its message, as
-// sekvar-trace gives them ("line 3: unknown control "Button19"").
-struct ScriptError {
-    long long line;
-    std::string message;
-    std::string text() const { return "line " + std::to_string(line) + ": " + message; }
-    bool operator==(const ScriptError&) const = default;
-};
-
 // Reads every line of `text` (lines end in '\n'); the first bad line refuses
-// the whole. A start line after a click or a tick, or a second one, is bad:
-// "start comes before the first click and tick, once".
-std::variant<ScenarioScript, ScriptError> readScenarioScript(std::string_view text);
+// the whole, with its line and message, as sekvar-trace gives them ("line 3:
+// unknown control "Button19""). A start line after a click or a tick, or a
+// second one, is bad: "start comes before the first click and tick, once".
+cli::Result<ScenarioScript> readScenarioScript(std::string_view text);
 
 // Reads the scenario file at `path`. A file that cannot be read, or has a bad
 // line, is refused with one line naming it: "PATH: line 3: unknown control
 // "Button19"", "cannot read PATH: No such file or directory".
-std::variant<ScenarioScript, std::string> readScenarioFile(const std::string& path);
+cli::Result<ScenarioScript> readScenarioFile(const std::string& path);
 
 }  // namespace sekvar

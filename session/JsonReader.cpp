@@ -105,8 +105,9 @@ public:
         return value;
     }
 
-    // "line L, column C" of a byte offset, counting UTF-8 characters.
-    std::string position(std::size_t at) const
+    // The refusal of `problem` at a byte offset, at its line and column,
+    // counting UTF-8 characters.
+    cli::Refusal refusal(std::size_t at, std::string problem) const
     {
         std::size_t line = 1;
         std::size_t column = 1;
@@ -121,7 +122,9 @@ public:
             const std::size_t length = utf8Length(m_text, i);
             i += length == 0 ? 1 : length;
         }
-        return "line " + std::to_string(line) + ", column " + std::to_string(column);
+        return {.line = static_cast<long long>(line),
+                .message = std::move(problem),
+                .column = static_cast<long long>(column)};
     }
 
 private:
@@ -362,7 +365,7 @@ ReadResult read(std::string_view text)
     try {
         return reader.document();
     } catch (const SyntaxError& error) {
-        return reader.position(error.at) + ": " + error.problem;
+        return reader.refusal(error.at, error.problem);
     }
 }
 

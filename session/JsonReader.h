@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/Refusal.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -36,7 +38,7 @@ struct Value {
 };
 
 // The outcome of reading a JSON text: the value, or "line L, column C: PROBLEM".
-using ReadResult = std::variant<Value, std::string>;
+using ReadResult = cli::Result<Value>;
 
 // Reads a JSON text (RFC 8259) that must be UTF-8 and hold one value and
 // nothing after it but white space. Strict: no comments, no trailing commas,

@@ -5,31 +5,32 @@
 
 namespace sekvar {
 
-std::variant<StartingState, std::string> startingState(const StartCommand& start)
+cli::Result<StartingState> startingState(const StartCommand& start)
 {
     std::string label = start.label;
     std::string_view text = start.text;
     if (start.from == StartCommand::From::Ready) {
         const ReadyState* ready = readyState(start.text);
         if (!ready)
-            return "unknown ready state " + cli::quote(start.text);
+            return cli::Refusal{.message = "unknown ready state " + cli::quote(start.text)};
         label = std::string(ready->title);
         text = ready->text;
     }
     StateFileResult read = readStateFileText(text);
-    if (auto* error = std::get_if<std::string>(&read))
-        return "start " + std::string(start.from == StartCommand::From::Ready ? "ready" : "state") + ": " + *error;
-    return StartingState{std::get<SavedState>(std::move(read)), std::move(label)};
+    if (const auto* refusal = read.refusal()) {
+        const std::string from = start.from == StartCommand::From::Ready ? "ready" : "state";
+        return cli::Refusal{.message = "start " + from + ": " + refusal->text()};
+    }
+    return StartingState{*std::move(read), std::move(label)};
 }
 
-std::variant<ScenarioScript, std::string> readPlayableScenario(const std::string& path)
+cli::Result<ScenarioScript> readPlayableScenario(const std::string& path)
 {
     auto read = readScenarioFile(path);
-    const auto* script = std::get_if<ScenarioScript>(&read);
-    if (script && script->start) {
-        const auto start = startingState(script->start->command);
-        if (const auto* error = std::get_if<std::string>(&start))
-            return cli::quotePath(path) + ": " + ScriptError{script->start->line, *error}.text();
+    if (read && read->start) {
+        const auto start = startingState(read->start->command);
+        if (const auto* refusal = start.refusal())
+            return cli::Refusal{read->start->line, refusal->text(), path};
     }
     return read;
 }

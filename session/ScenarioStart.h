@@ -23,11 +23,11 @@ struct StartingState {
 
 // The state a start line names, checked whole as a state file is; or why it
 // is refused: "unknown ready state "X"", "start state: field "Page": ...".
-std::variant<StartingState, std::string> startingState(const StartCommand& start);
+cli::Result<StartingState> startingState(const StartCommand& start);
 
 // Reads the scenario file at `path` as readScenarioFile() does, its start
 // line's state checked too: "PATH: line 1: unknown ready state "X"".
-std::variant<ScenarioScript, std::string> readPlayableScenario(const std::string& path);
+cli::Result<ScenarioScript> readPlayableScenario(const std::string& path);
 
 // The start line of a run from the ready state of file `name`.
 StartCommand readyStart(std::string_view name);

@@ -290,12 +290,12 @@ std::string stateFileText(const SimulatorState& state, long long tick)
 StateFileResult readStateFileText(std::string_view text)
 {
     json::ReadResult document = json::read(text);
-    if (auto* error = std::get_if<std::string>(&document))
-        return std::move(*error);
+    if (const auto* refusal = document.refusal())
+        return *refusal;
     try {
-        return readSaved(std::get<json::Value>(document));
+        return readSaved(*document);
     } catch (const Refusal& refusal) {
-        return refusal.message;
+        return cli::Refusal{.message = refusal.message};
     }
 }
 
@@ -304,9 +304,9 @@ StateFileResult readStateFile(const std::string& path)
     auto read = cli::readRegularFile(path, kLargestStateFile);
     if (const auto* refusal = std::get_if<cli::FileRefusal>(&read)) {
         if (refusal->kind == cli::FileRefusal::Kind::TooLarge)
-            return "the file is larger than " + std::to_string(kLargestStateFile / 1024)
-                   + " KiB, too large for a state file";
-        return "cannot read the file: " + refusal->reason;
+            return cli::Refusal{.message = "the file is larger than " + std::to_string(kLargestStateFile / 1024)
+                                           + " KiB, too large for a state file"};
+        return cli::Refusal{.message = "cannot read the file: " + refusal->reason};
     }
     return readStateFileText(std::get<std::string>(read));
 }

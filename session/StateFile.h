@@ -1,6 +1,7 @@
 #pragma once
 
 #include "automation/SimulatorState.h"
+#include "cli/Refusal.h"
 
 #include <string>
 #include <string_view>
@@ -40,7 +41,7 @@ struct SavedState {
 std::string stateFileText(const SimulatorState& state, long long tick);
 
 // The outcome of reading a state file: the state, or why the file was refused.
-using StateFileResult = std::variant<SavedState, std::string>;
+using StateFileResult = cli::Result<SavedState>;
 
 // Reads a state file's text. Everything is checked: the JSON (a syntax error
 // says "line L, column C: PROBLEM"), the format and version, every field

@@ -15,11 +15,11 @@ void Instructor::play(ScenarioScript script, const QString& name)
     endReplay(ReplayStop::ScenarioOpened);
     if (script.start) {
         const auto start = startingState(script.start->command);
-        if (const auto* error = std::get_if<std::string>(&start)) {
-            emit replayFailed(QString::fromStdString(ScriptError{script.start->line, *error}.text()));
+        if (const auto* refusal = start.refusal()) {
+            emit replayFailed(QString::fromStdString(cli::Refusal{script.start->line, refusal->text()}.text()));
             return;
         }
-        const StartingState& from = std::get<StartingState>(start);
+        const StartingState& from = *start;
         loadState(from.saved.state, from.saved.tick, QString::fromStdString(from.label), script.start->command);
     }
     // The last replay stays until the next, so that its last click is shown to the end.

@@ -1,6 +1,7 @@
 #include "ScenarioReplay.h"
 
 #include "SimulationClock.h"
+#include "cli/Refusal.h"
 #include "simulation/Simulation.h"
 
 #include <QAbstractButton>
@@ -62,7 +63,7 @@ bool ScenarioReplay::playDue()
         const ScriptClick& click = m_script.clicks[m_next];
         if (const auto problem = m_simulation.click(click.control)) {
             stop();
-            emit failed(QString::fromStdString(ScriptError{click.line, *problem}.text()));
+            emit failed(QString::fromStdString(cli::Refusal{click.line, *problem}.text()));
             return false;
         }
         highlight(m_device.findChild<QAbstractButton*>(QString::fromStdString(click.control)));

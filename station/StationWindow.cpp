@@ -168,15 +168,15 @@ void StationWindow::openScenario()
     if (path.isEmpty())
         return;
     auto script = readPlayableScenario(path.toStdString());
-    if (const auto* error = std::get_if<std::string>(&script)) {
+    if (const auto* refusal = script.refusal()) {
         QMessageBox::warning(this, tr("Otwórz scenariusz"),
-                             tr("Scenariusz nie został odtworzony.\n%1").arg(QString::fromStdString(*error)));
+                             tr("Scenariusz nie został odtworzony.\n%1").arg(QString::fromStdString(refusal->text())));
         return;
     }
-    const bool loads = std::get<ScenarioScript>(script).start.has_value();  // a start line begins a new session
+    const bool loads = script->start.has_value();  // a start line begins a new session
     if (loads && !m_instructor.unsaved().mayGoOn(UnsavedWork::Step::LoadState, this))
         return;
-    m_instructor.play(std::get<ScenarioScript>(std::move(script)), QFileInfo(path).fileName());
+    m_instructor.play(*std::move(script), QFileInfo(path).fileName());
 }
 
 // The ready states, each built into the program and read by the same reader as a file.
@@ -198,12 +198,9 @@ void StationWindow::createExerciseMenu()
     exercises->setObjectName(QStringLiteral("ExercisesMenu"));
     for (const BuiltinExercise& builtin : builtinExercises()) {
         const auto read = readExercise(builtin.text);
-        const auto* exercise = std::get_if<Exercise>(&read);
-        const QString title = QString::fromStdString(exercise ? exercise->title : std::string(builtin.name));
-        const std::variant<Exercise, std::string> given =
-            exercise ? std::variant<Exercise, std::string>(*exercise)
-                     : std::variant<Exercise, std::string>(std::string(builtin.name) + ": "
-                                                           + std::get<ExerciseError>(read).text());
+        const QString title = QString::fromStdString(read ? read->title : std::string(builtin.name));
+        const cli::Result<Exercise> given =
+            read ? read : cli::Refusal{.message = std::string(builtin.name) + ": " + read.refusal()->text()};
         const QString name = QString::fromUtf8(builtin.name.data(), static_cast<qsizetype>(builtin.name.size()));
         exercises->addAction(title, this, [this, given, name] { startExercise(given, {}, name); });
     }
@@ -228,25 +225,25 @@ void StationWindow::openExercise()
     startExercise(readExerciseFile(path.toStdString()), path, QFileInfo(path).completeBaseName());
 }
 
-void StationWindow::startExercise(const std::variant<Exercise, std::string>& read, const QString& file,
-                                  const QString& name)
+void StationWindow::startExercise(const cli::Result<Exercise>& read, const QString& file, const QString& name)
 {
-    if (const auto* error = std::get_if<std::string>(&read)) {
+    if (const auto* refusal = read.refusal()) {
         QMessageBox::warning(this, tr("Ćwiczenia"),
-                             tr("Ćwiczenie nie zostało rozpoczęte.\n%1").arg(QString::fromStdString(*error)));
+                             tr("Ćwiczenie nie zostało rozpoczęte.\n%1").arg(QString::fromStdString(refusal->text())));
         return;
     }
-    const Exercise& exercise = std::get<Exercise>(read);
+    const Exercise& exercise = *read;
     const StateFileResult start = readExerciseStart(exercise.start, file.toStdString());
-    if (const auto* error = std::get_if<std::string>(&start)) {
+    if (const auto* refusal = start.refusal()) {
+        const QString why = QString::fromStdString(refusal->text());
         QMessageBox::warning(this, tr("Ćwiczenia"),
                              tr("Ćwiczenie nie zostało rozpoczęte: nie wczytano stanu %1:\n%2")
-                                 .arg(QString::fromStdString(exercise.start.name), QString::fromStdString(*error)));
+                                 .arg(QString::fromStdString(exercise.start.name), why));
         return;
     }
     if (!m_instructor.unsaved().mayGoOn(UnsavedWork::Step::StartExercise, this))
         return;
-    const SavedState& saved = std::get<SavedState>(start);
+    const SavedState& saved = *start;
     m_instructor.startExercise(exercise, saved.state, saved.tick, name);
 }
 
@@ -272,14 +269,14 @@ void StationWindow::openState()
 
 void StationWindow::load(const StateFileResult& read, const QString& from, std::optional<StartCommand> start)
 {
-    if (const auto* error = std::get_if<std::string>(&read)) {
+    if (const auto* refusal = read.refusal()) {
         QMessageBox::warning(this, tr("Wczytaj stan"),
-                             tr("Nie wczytano %1:\n%2").arg(from, QString::fromStdString(*error)));
+                             tr("Nie wczytano %1:\n%2").arg(from, QString::fromStdString(refusal->text())));
         return;
     }
     if (!m_instructor.unsaved().mayGoOn(UnsavedWork::Step::LoadState, this))
         return;
-    const SavedState& saved = std::get<SavedState>(read);
+    const SavedState& saved = *read;
     m_instructor.loadState(saved.state, saved.tick, from, std::move(start));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/Refusal.h"
 #include "events/EventStream.h"
 #include "exercises/Exercise.h"
 #include "scenario/Scenario.h"
@@ -73,7 +74,7 @@ private:
     void openExercise();
     // Starts the exercise read from `read` (the file `file`, or built in
     // when it is empty), named `name`; a refused one is shown with its reason.
-    void startExercise(const std::variant<Exercise, std::string>& read, const QString& file, const QString& name);
+    void startExercise(const cli::Result<Exercise>& read, const QString& file, const QString& name);
     void createToolBar();
     void createStatusBar();
     void showTime();

@@ -27,8 +27,8 @@ class ReadSpeed : public testing::TestWithParam<SpeedLine> {};
 TEST_P(ReadSpeed, RunsAtIt)
 {
     const auto read = readExercise(kBase + GetParam().lines);
-    ASSERT_TRUE(std::holds_alternative<Exercise>(read)) << std::get<ExerciseError>(read).text();
-    EXPECT_EQ(kSpeeds.at(static_cast<std::size_t>(std::get<Exercise>(read).speed)), GetParam().speed);
+    ASSERT_TRUE(read) << read.refusal()->text();
+    EXPECT_EQ(kSpeeds.at(static_cast<std::size_t>(read->speed)), GetParam().speed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exercise, ReadSpeed,
@@ -53,8 +53,8 @@ class RefuseSpeed : public testing::TestWithParam<BadSpeed> {};
 TEST_P(RefuseSpeed, AtItsLine)
 {
     const auto read = readExercise(kBase + GetParam().lines);
-    ASSERT_TRUE(std::holds_alternative<ExerciseError>(read)) << GetParam().lines;
-    EXPECT_EQ(std::get<ExerciseError>(read).text(),
+    ASSERT_FALSE(read) << GetParam().lines;
+    EXPECT_EQ(read.refusal()->text(),
               "line " + std::to_string(GetParam().line) + ": " + GetParam().message);
 }
 

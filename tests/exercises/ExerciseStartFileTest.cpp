@@ -42,15 +42,15 @@ TEST_P(ExerciseStartFile, IsReadOnlyWithinTheExercisesFolder)
     const std::string exercise =
         folder.file("ex/ex.txt", "sekvar-exercise 1\ntitle T\ninstruction I\nstart file " + start + "\ntime 60 s\n");
     const auto read = readExerciseFile(exercise);
-    ASSERT_TRUE(std::holds_alternative<Exercise>(read)) << std::get<std::string>(read);
+    ASSERT_TRUE(read) << read.refusal()->text();
 
-    const StateFileResult started = readExerciseStart(std::get<Exercise>(read).start, exercise);
+    const StateFileResult started = readExerciseStart(read->start, exercise);
     if (GetParam().refusal.empty()) {
-        ASSERT_TRUE(std::holds_alternative<SavedState>(started)) << std::get<std::string>(started);
-        EXPECT_EQ(std::get<SavedState>(started), SavedState{});
+        ASSERT_TRUE(started) << started.refusal()->text();
+        EXPECT_EQ(*started, SavedState{});
     } else {
-        ASSERT_TRUE(std::holds_alternative<std::string>(started));
-        EXPECT_EQ(std::get<std::string>(started),
+        ASSERT_FALSE(started);
+        EXPECT_EQ(started.refusal()->text(),
                   cli::quotePath(exercise) + ": line 4: start file " + cli::quote(start) + ": " + GetParam().refusal);
     }
 }

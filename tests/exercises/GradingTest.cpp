@@ -27,18 +27,17 @@ ExerciseToGrade exerciseOf(const std::string& body)
     auto read = readExercise("sekvar-exercise 1\ntitle Próba\ninstruction Ćwiczenie próbne.\n"
                              "start ready praca-normalna\n"
                              + body);
-    if (const auto* error = std::get_if<ExerciseError>(&read)) {
-        ADD_FAILURE() << error->text();
+    if (const auto* refusal = read.refusal()) {
+        ADD_FAILURE() << refusal->text();
         return {};
     }
-    Exercise exercise = std::get<Exercise>(std::move(read));
-    auto start = readExerciseStart(exercise.start, "");
-    EXPECT_TRUE(std::holds_alternative<SavedState>(start));
-    return {std::move(exercise), std::get<SavedState>(std::move(start))};
+    auto start = readExerciseStart(read->start, "");
+    EXPECT_TRUE(start);
+    return {*std::move(read), *std::move(start)};
 }
 
 // The graded run, or why the session was refused.
-using Graded = std::variant<std::unique_ptr<SessionGrading>, std::string>;
+using Graded = cli::Result<std::unique_ptr<SessionGrading>>;
 
 std::string repeated(const std::string& line, int times)
 {
@@ -104,18 +103,17 @@ TEST_P(FaultAtTheStart, IsGradedAsAFaultAtAnyOtherTick)
     const Graded later = gradedWithFaultAt("100 ms", 1, c.session);
     if (c.verdict == Verdict::Running) {
         for (const auto& [graded, tick] : {std::pair{&atStart, 0}, std::pair{&later, 1}}) {
-            ASSERT_TRUE(std::holds_alternative<std::string>(*graded)) << "at tick " << tick;
+            ASSERT_FALSE(*graded) << "at tick " << tick;
             const std::string expected = replaced(c.problem, "{tick}", std::to_string(tick));
-            EXPECT_NE(std::get<std::string>(*graded).find(expected), std::string::npos)
-                << std::get<std::string>(*graded);
+            EXPECT_NE(graded->refusal()->text().find(expected), std::string::npos) << graded->refusal()->text();
         }
         return;
     }
     for (const Graded* graded : {&atStart, &later}) {
-        ASSERT_TRUE(std::holds_alternative<std::unique_ptr<SessionGrading>>(*graded)) << std::get<std::string>(*graded);
+        ASSERT_TRUE(*graded) << graded->refusal()->text();
     }
-    const ExerciseMonitor& first = std::get<std::unique_ptr<SessionGrading>>(atStart)->monitor();
-    const ExerciseMonitor& second = std::get<std::unique_ptr<SessionGrading>>(later)->monitor();
+    const ExerciseMonitor& first = (*atStart)->monitor();
+    const ExerciseMonitor& second = (*later)->monitor();
     EXPECT_EQ(first.verdict(), c.verdict);
     EXPECT_EQ(second.verdict(), c.verdict);
     EXPECT_EQ(first.score(), second.score());
@@ -177,12 +175,12 @@ TEST_P(ManyFaults, AreEachClickedOnceAtTheirTick)
     const ManyFaultsCase& c = GetParam();
     const Graded graded = gradedSession(manyFaults(), c.session);
     if (*c.problem) {
-        ASSERT_TRUE(std::holds_alternative<std::string>(graded));
-        EXPECT_EQ(std::get<std::string>(graded), c.problem);
+        ASSERT_FALSE(graded);
+        EXPECT_EQ(graded.refusal()->text(), c.problem);
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<std::unique_ptr<SessionGrading>>(graded)) << std::get<std::string>(graded);
-    const ExerciseMonitor& monitor = std::get<std::unique_ptr<SessionGrading>>(graded)->monitor();
+    ASSERT_TRUE(graded) << graded.refusal()->text();
+    const ExerciseMonitor& monitor = (*graded)->monitor();
     std::vector<long long> faultsAt(8);
     long long actions = 0;
     for (const ExerciseEntry& entry : monitor.entries()) {

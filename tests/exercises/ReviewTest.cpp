@@ -65,8 +65,8 @@ protected:
     void SetUp() override
     {
         auto read = exerciseToGrade("zanik-u1");
-        ASSERT_TRUE(std::holds_alternative<ExerciseToGrade>(read));
-        const ExerciseToGrade& exercise = std::get<ExerciseToGrade>(read);
+        ASSERT_TRUE(read);
+        const ExerciseToGrade& exercise = *read;
         m_simulation.loadState(exercise.start.state, kStreamStart);
         m_monitor.emplace(exercise.exercise, kStreamStart, m_simulation.state());
         m_recorder.emplace(m_simulation.state(), kStreamStart);

@@ -3,6 +3,7 @@
 // What a failed comparison of scenario lines prints.
 
 #include "scenario/ScenarioReader.h"
+#include "tests/support/RefusalPrinter.h"
 
 #include <ostream>
 
@@ -14,6 +15,5 @@ inline void PrintTo(const StateCommand&, std::ostream* out) { *out << "state"; }
 inline void PrintTo(const HintCommand&, std::ostream* out) { *out << "hint"; }
 inline void PrintTo(const AnswerCommand& c, std::ostream* out) { *out << "answer " << c.text; }
 inline void PrintTo(const StartCommand& c, std::ostream* out) { *out << "start [" << c.label << "] " << c.text; }
-inline void PrintTo(const ScenarioError& e, std::ostream* out) { *out << "error: " << e.message; }
 
 }  // namespace sekvar

@@ -70,7 +70,8 @@ class ReadBadLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(ReadBadLine, IsRefusedWithItsMessage)
 {
-    EXPECT_EQ(readScenarioLine(GetParam().line), ScenarioLine(ScenarioError{GetParam().message})) << GetParam().line;
+    EXPECT_EQ(readScenarioLine(GetParam().line), ScenarioLine(cli::Refusal{.message = GetParam().message}))
+        << GetParam().line;
 }
 
 const std::string kTickRange = ": expected a whole number from 1 to 1000000";

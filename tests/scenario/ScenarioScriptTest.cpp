@@ -7,6 +7,7 @@
 
 #include "cli/InputFile.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/RefusalPrinter.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +37,10 @@ class ReadGoodScript : public testing::TestWithParam<GoodScript> {};
 TEST_P(ReadGoodScript, GivesItsStartClicksAndTicks)
 {
     const auto read = readScenarioScript(GetParam().text);
-    ASSERT_TRUE(std::holds_alternative<ScenarioScript>(read)) << std::get<ScriptError>(read).text();
-    EXPECT_EQ(std::get<ScenarioScript>(read).clicks, GetParam().script.clicks);
-    EXPECT_EQ(std::get<ScenarioScript>(read).ticks, GetParam().script.ticks);
-    EXPECT_TRUE(std::get<ScenarioScript>(read).start == GetParam().script.start);
+    ASSERT_TRUE(read) << read.refusal()->text();
+    EXPECT_EQ(read->clicks, GetParam().script.clicks);
+    EXPECT_EQ(read->ticks, GetParam().script.ticks);
+    EXPECT_TRUE(read->start == GetParam().script.start);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct BadScript {
     const char* name;
     std::string text;
-    ScriptError error;
+    cli::Refusal error;
 };
 
 class ReadBadScript : public testing::TestWithParam<BadScript> {};
@@ -73,8 +74,8 @@ class ReadBadScript : public testing::TestWithParam<BadScript> {};
 TEST_P(ReadBadScript, IsRefusedAtItsFirstBadLine)
 {
     const auto read = readScenarioScript(GetParam().text);
-    ASSERT_TRUE(std::holds_alternative<ScriptError>(read));
-    EXPECT_EQ(std::get<ScriptError>(read), GetParam().error) << std::get<ScriptError>(read).text();
+    ASSERT_FALSE(read);
+    EXPECT_EQ(*read.refusal(), GetParam().error) << read.refusal()->text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,16 +103,15 @@ protected:
 TEST_F(ScenarioFile, NamesItselfAndTheLineWhenRefused)
 {
     const std::string path = folder.file("bad.in", "click Button11\n# U2\nclick Button99\n");
-    EXPECT_EQ(std::get<std::string>(readScenarioFile(path)),
-              cli::quotePath(path) + ": line 3: unknown control \"Button99\"");
+    EXPECT_EQ(test::refused(readScenarioFile(path)), cli::quotePath(path) + ": line 3: unknown control \"Button99\"");
 }
 
 TEST_F(ScenarioFile, TakesItsLongestLine)
 {
     const std::string path = folder.file("long.in", "tick\n#" + std::string(cli::kLongestLine - 1, 'x') + "\ntick");
     const auto read = readScenarioFile(path);
-    ASSERT_TRUE(std::holds_alternative<ScenarioScript>(read)) << std::get<std::string>(read);
-    EXPECT_EQ(std::get<ScenarioScript>(read).ticks, 2);
+    ASSERT_TRUE(read) << read.refusal()->text();
+    EXPECT_EQ(read->ticks, 2);
 }
 
 struct UnreadFile {
@@ -133,7 +133,7 @@ TEST_P(RefusedScenarioFile, NamesItselfAndTheReason)
     const std::string path = GetParam().path(folder);
     std::string refusal = GetParam().refusal;
     refusal.replace(refusal.find("PATH"), 4, cli::quotePath(path));
-    EXPECT_EQ(std::get<std::string>(readScenarioFile(path)), refusal);
+    EXPECT_EQ(test::refused(readScenarioFile(path)), refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -25,8 +25,8 @@ std::vector<ScenarioCommand> readBack(const std::string& scenario)
     std::istringstream lines(scenario);
     for (std::string line; std::getline(lines, line);) {
         const ScenarioLine reading = readScenarioLine(line);
-        if (const auto* error = std::get_if<ScenarioError>(&reading))
-            ADD_FAILURE() << "\"" << line << "\": " << error->message;
+        if (const auto* refusal = std::get_if<cli::Refusal>(&reading))
+            ADD_FAILURE() << "\"" << line << "\": " << refusal->message;
         if (const auto* command = std::get_if<ScenarioCommand>(&reading))
             commands.push_back(*command);
     }

@@ -173,9 +173,9 @@ TEST_F(LoadedStation, TheMenuOfReadyStatesLoadsEachFromTheResources)
         action->trigger();
         const StateFileResult file =
             readStateFile(std::string(SEKVAR_STATES_DIR) + "/" + std::string(ready.file) + ".json");
-        ASSERT_TRUE(std::holds_alternative<SavedState>(file));
-        EXPECT_EQ(form.state(), std::get<SavedState>(file).state) << ready.title;
-        EXPECT_EQ(form.events().ticks(), std::get<SavedState>(file).tick) << ready.title;
+        ASSERT_TRUE(file);
+        EXPECT_EQ(form.state(), file->state) << ready.title;
+        EXPECT_EQ(form.events().ticks(), file->tick) << ready.title;
         EXPECT_EQ(instructor.log().entries().back().text, "wczytano stan: " + std::string(ready.title));
     }
 }

@@ -97,8 +97,8 @@ TEST_P(ReadyStateFile, IsWhatItsScenarioLeavesAndWhatItsTitleSays)
     EXPECT_EQ(fileText(path), text) << "make it again with SEKVAR_WRITE_STATES=1 and review the difference";
 
     const StateFileResult read = readStateFile(path);
-    ASSERT_TRUE(std::holds_alternative<SavedState>(read)) << std::get<std::string>(read);
-    const SimulatorState& s = std::get<SavedState>(read).state;
+    ASSERT_TRUE(read) << read.refusal()->text();
+    const SimulatorState& s = read->state;
     EXPECT_EQ(bits(s.SupplyOn), row.supplies);
     EXPECT_EQ(bits(s.BreakerClosed), row.breakers);
     EXPECT_EQ(s.AutomatActive, row.automatActive);
@@ -112,8 +112,8 @@ TEST_P(ReadyStateFile, IsWhatItsScenarioLeavesAndWhatItsTitleSays)
 TEST_P(ReadyStateFile, IsSettled)
 {
     const StateFileResult read = readStateFile(statePath(GetParam().file, ".json"));
-    ASSERT_TRUE(std::holds_alternative<SavedState>(read)) << std::get<std::string>(read);
-    const SimulatorState before = std::get<SavedState>(read).state;
+    ASSERT_TRUE(read) << read.refusal()->text();
+    const SimulatorState before = read->state;
     SimulatorState after = before;
     Tick(after);
     for (int k = 1; k <= kSupplies; ++k) {

@@ -3,6 +3,7 @@
 #include "panel/Keypad.h"
 
 #include "tests/support/CaseName.h"
+#include "tests/support/RefusalPrinter.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -78,9 +79,8 @@ TEST(StateFileRoundTrip, EveryStateOfRandomRunsReadsBackTheSame)
         SimulatorState s;
         for (long long tick = 0; tick < 400;) {
             const StateFileResult read = roundTrip(s, tick);
-            ASSERT_TRUE(std::holds_alternative<SavedState>(read))
-                << "seed " << seed << ", tick " << tick << ": " << std::get<std::string>(read);
-            ASSERT_EQ(std::get<SavedState>(read), (SavedState{s, tick})) << "seed " << seed << ", tick " << tick;
+            ASSERT_TRUE(read) << "seed " << seed << ", tick " << tick << ": " << read.refusal()->text();
+            ASSERT_EQ(*read, (SavedState{s, tick})) << "seed " << seed << ", tick " << tick;
             switch (random() % 9) {
             case 0:
                 s.SupplyOn[static_cast<int>(random() % 3) + 1] ^= true;
@@ -122,8 +122,8 @@ TEST(StateFileRoundTrip, ExtremesReadBackTheSame)
     s.ReturnTicks[3] = std::numeric_limits<SimulatorState::Number>::max();
     s.OpenTicks = kLargestRuleCount;
     s.CloseTicks = kLargestRuleCount;
-    EXPECT_EQ(std::get<SavedState>(roundTrip(s, kLargestTick)), (SavedState{s, kLargestTick}));
-    EXPECT_EQ(std::get<SavedState>(roundTrip(SimulatorState{}, 0)), (SavedState{}));
+    EXPECT_EQ(*roundTrip(s, kLargestTick), (SavedState{s, kLargestTick}));
+    EXPECT_EQ(*roundTrip(SimulatorState{}, 0), (SavedState{}));
 }
 
 // With the opening and closing delays at their 10 s, the loss of U1 counts
@@ -146,7 +146,7 @@ TEST(StateFileRoundTrip, TheRulesCountersReachTheLargestCountAndNoMore)
         Tick(s);
         mostOpening = std::max(mostOpening, s.OpenTicks);
         mostClosing = std::max(mostClosing, s.CloseTicks);
-        ASSERT_TRUE(std::holds_alternative<SavedState>(roundTrip(s, tick))) << "tick " << tick;
+        ASSERT_TRUE(roundTrip(s, tick)) << "tick " << tick;
     }
     EXPECT_FALSE(s.BreakerClosed[1]);
     EXPECT_TRUE(s.BreakerClosed[4]);
@@ -254,8 +254,8 @@ TEST_P(StateFileRefusal, NamesTheFieldAndTheProblem)
         text.replace(at, std::string_view(row.replace).size(), row.with);
     }
     const StateFileResult read = readStateFileText(text);
-    ASSERT_TRUE(std::holds_alternative<std::string>(read)) << text;
-    EXPECT_EQ(std::get<std::string>(read), row.message) << text;
+    ASSERT_FALSE(read) << text;
+    EXPECT_EQ(read.refusal()->text(), row.message) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(StateFile, StateFileRefusal, testing::ValuesIn(kBadFiles), test::caseName);
@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(StateFile, StateFileRefusal, testing::ValuesIn(kBadFile
 TEST(StateFileRefusal, TheGoodFileOfTheTableIsRead)
 {
     const SimulatorState s = normalOperation();
-    EXPECT_EQ(std::get<SavedState>(roundTrip(s, 120)), (SavedState{s, 120}));
+    EXPECT_EQ(*roundTrip(s, 120), (SavedState{s, 120}));
 }
 
 // --- Input echoed in a refusal ----------------------------------------------
@@ -287,8 +287,8 @@ TEST_P(StateFileHostileInput, IsQuotedInOneShortLine)
     ASSERT_NE(at, std::string::npos) << row.replace;
     text.replace(at, row.replace.size(), row.with);
     const StateFileResult read = readStateFileText(text);
-    ASSERT_TRUE(std::holds_alternative<std::string>(read));
-    const std::string& message = std::get<std::string>(read);
+    ASSERT_FALSE(read);
+    const std::string message = read.refusal()->text();
     EXPECT_EQ(message, row.message);
     EXPECT_LE(message.size(), 200u);
     EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char c) { return c >= 0 && c < 0x20; }));
@@ -331,9 +331,9 @@ TEST(StateFileRefusal, StaleThresholdsAndEmptyTextsAreTakenWhereARunHoldsThem)
     nextPage(s);
     increaseSetting(s);  // LossDelayMs 100, its threshold still 0 until the tick
     ASSERT_FALSE(s.DisplayValid);
-    EXPECT_TRUE(std::holds_alternative<SavedState>(roundTrip(s, 0)));
+    EXPECT_TRUE(roundTrip(s, 0));
     s.DisplayValid = true;  // as if a tick had run, which would have set the threshold
-    EXPECT_EQ(std::get<std::string>(roundTrip(s, 0)),
+    EXPECT_EQ(test::refused(roundTrip(s, 0)),
               "field \"LossDelayTicks\": 0 is not LossDelayMs / 100 (1), as the tick derives it");
 }
 
@@ -352,7 +352,7 @@ protected:
 // by mistake would otherwise hold the program up, or fill its memory.
 TEST_P(StateFileUnread, IsRefusedWithTheReason)
 {
-    EXPECT_EQ(std::get<std::string>(readStateFile(GetParam().path(folder))), GetParam().refusal);
+    EXPECT_EQ(test::refused(readStateFile(GetParam().path(folder))), GetParam().refusal);
 }
 
 const std::string kNotRegular = "cannot read the file: not a regular file";

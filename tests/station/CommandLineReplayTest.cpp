@@ -112,8 +112,8 @@ const EndCase kEnds[] = {
      [](CommandLine& run) {
          run.step(10);
          const auto ready = readStateFileText(readyState("praca-normalna")->text);
-         ASSERT_TRUE(std::holds_alternative<SavedState>(ready));
-         const SavedState& saved = std::get<SavedState>(ready);
+         ASSERT_TRUE(ready);
+         const SavedState& saved = *ready;
          run.instructor.loadState(saved.state, saved.tick, QStringLiteral("Praca normalna"));
      },
      1, "\"sesja.in\": replay stopped at tick 10 of 18: a state was loaded", kTenTicks},

@@ -87,7 +87,7 @@ TEST_P(ReplayExample, FlatOutEndsAsSekvarTraceEnds)
 {
     const std::string example = std::string(SEKVAR_EXAMPLES_DIR) + "/" + GetParam();
     auto read = readScenarioFile(example + ".in");
-    ASSERT_TRUE(std::holds_alternative<ScenarioScript>(read)) << std::get<std::string>(read);
+    ASSERT_TRUE(read) << read.refusal()->text();
     std::optional<RunAtTheEnd> end;
     QObject::connect(&instructor, &Instructor::replayFinished, [&] {
         const DiagramRecorder& recorder = instructor.recorder();
@@ -97,7 +97,7 @@ TEST_P(ReplayExample, FlatOutEndsAsSekvarTraceEnds)
     });
     instructor.clock().setFlatOut(true);
     instructor.clock().run();
-    instructor.play(std::get<ScenarioScript>(std::move(read)));
+    instructor.play(*std::move(read));
     for (int expiry = 0; expiry < 1000 && !end; ++expiry)
         expireAt(0);
     ASSERT_TRUE(end);

@@ -66,7 +66,7 @@ Traced traced(const std::string& scenario)
 
 SavedState readyState(const char* file)
 {
-    return std::get<SavedState>(readStateFileText(sekvar::readyState(file)->text));
+    return *readStateFileText(sekvar::readyState(file)->text);
 }
 
 struct StartCase {
@@ -119,14 +119,14 @@ TEST_P(SelfContainedSession, ReplaysInAFreshProgramAndInSekvarTrace)
     ASSERT_NE(session.find(std::string("\n") + GetParam().startLine), std::string::npos) << session;
 
     auto read = readScenarioScript(session);
-    ASSERT_TRUE(std::holds_alternative<ScenarioScript>(read)) << std::get<ScriptError>(read).text();
+    ASSERT_TRUE(read) << read.refusal()->text();
     Program fresh;
     QSignalSpy finished(&fresh.instructor, &Instructor::replayFinished);
     // Flat out, time would go on at once: it stops where the replay ends.
     QObject::connect(&fresh.instructor, &Instructor::replayFinished, [&] { fresh.instructor.clock().freeze(); });
     fresh.instructor.clock().setFlatOut(true);
     fresh.instructor.clock().run();
-    fresh.instructor.play(std::get<ScenarioScript>(std::move(read)));
+    fresh.instructor.play(*std::move(read));
     for (int expiry = 0; expiry < 100 && finished.isEmpty(); ++expiry)
         fresh.instructor.clock().expire();
     ASSERT_EQ(finished.count(), 1);

@@ -30,8 +30,8 @@ inline SimulatorState normalOperation()
 inline ScenarioScript script(const std::string& text)
 {
     auto read = readScenarioScript(text);
-    EXPECT_TRUE(std::holds_alternative<ScenarioScript>(read));
-    return std::holds_alternative<ScenarioScript>(read) ? std::get<ScenarioScript>(read) : ScenarioScript{};
+    EXPECT_TRUE(read);
+    return read ? *read : ScenarioScript{};
 }
 
 inline Exercise trialExercise(const std::string& body)
@@ -39,9 +39,9 @@ inline Exercise trialExercise(const std::string& body)
     const auto read = readExercise("sekvar-exercise 1\ntitle Próba\ninstruction Ćwiczenie próbne.\n"
                                    "start ready praca-normalna\n"
                                    + body);
-    if (const auto* error = std::get_if<ExerciseError>(&read))
-        ADD_FAILURE() << error->text();
-    return std::get<Exercise>(read);
+    if (const auto* refusal = read.refusal())
+        ADD_FAILURE() << refusal->text();
+    return *read;
 }
 
 }  // namespace sekvar::test

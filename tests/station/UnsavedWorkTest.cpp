@@ -62,7 +62,7 @@ public:
     void warn(QWidget*, const QString&, const QString&) override { ++warnings; }
 };
 
-SavedState normalOperation() { return std::get<SavedState>(readStateFileText(readyState("praca-normalna")->text)); }
+SavedState normalOperation() { return *readStateFileText(readyState("praca-normalna")->text); }
 
 class Station : public testing::Test {
 public:

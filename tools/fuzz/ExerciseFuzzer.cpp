@@ -9,14 +9,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <variant>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const auto read = sekvar::readExercise(sekvar::fuzz::textOf(data, size));
-    if (const auto* exercise = std::get_if<sekvar::Exercise>(&read)) {
-        if (exercise->start.kind == sekvar::ExerciseStart::Kind::Ready)
-            sekvar::readExerciseStart(exercise->start, {});
-    }
+    if (read && read->start.kind == sekvar::ExerciseStart::Kind::Ready)
+        sekvar::readExerciseStart(read->start, {});
     return 0;
 }

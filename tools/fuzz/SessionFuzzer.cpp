@@ -62,8 +62,7 @@ struct Writing {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text = sekvar::fuzz::textOf(data, size);
-    const auto read = sekvar::readScenarioScript(text);
-    const auto* script = std::get_if<sekvar::ScenarioScript>(&read);
+    const auto script = sekvar::readScenarioScript(text);
     if (!script)
         return 0;
     if (script->start)
@@ -76,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::visit(Writing{writer}, command);
     writer.finish();
     const std::string again = written.str();
-    sekvar::fuzz::check(std::holds_alternative<sekvar::ScenarioScript>(sekvar::readScenarioScript(again)),
+    sekvar::fuzz::check(static_cast<bool>(sekvar::readScenarioScript(again)),
                         "an accepted session, written again, is accepted");
     sekvar::fuzz::check(commandsOf(again) == commands, "an accepted session, written again, reads back the same");
     return 0;

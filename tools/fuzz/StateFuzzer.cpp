@@ -8,14 +8,12 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <variant>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const sekvar::StateFileResult read = sekvar::readStateFileText(sekvar::fuzz::textOf(data, size));
-    if (const auto* saved = std::get_if<sekvar::SavedState>(&read)) {
-        const sekvar::StateFileResult again =
-            sekvar::readStateFileText(sekvar::stateFileText(saved->state, saved->tick));
+    if (read) {
+        const sekvar::StateFileResult again = sekvar::readStateFileText(sekvar::stateFileText(read->state, read->tick));
         sekvar::fuzz::check(again == read, "an accepted state, written again, reads back the same");
     }
     return 0;

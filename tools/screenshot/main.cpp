@@ -84,11 +84,11 @@ std::optional<std::string> startExercise(Instructor& instructor, const std::stri
     if (!builtin)
         return "no built-in exercise " + cli::quote(name);
     const auto read = readExercise(builtin->text);
-    const Exercise& exercise = std::get<Exercise>(read);
+    const Exercise& exercise = *read;
     const StateFileResult startRead = readExerciseStart(exercise.start, {});
-    if (const auto* error = std::get_if<std::string>(&startRead))
-        return *error;
-    const SavedState& start = std::get<SavedState>(startRead);
+    if (const auto* refusal = startRead.refusal())
+        return refusal->text();
+    const SavedState& start = *startRead;
     instructor.startExercise(exercise, start.state, start.tick, QString::fromStdString(name));
     instructor.beginExercise({}, QDateTime::currentDateTime());
     instructor.clock().freeze();
@@ -101,8 +101,8 @@ std::optional<std::string> startExercise(Instructor& instructor, const std::stri
 std::optional<std::string> playInStation(Instructor& instructor, std::string_view line)
 {
     const ScenarioLine read = readScenarioLine(line);
-    if (const auto* error = std::get_if<ScenarioError>(&read))
-        return error->message;
+    if (const auto* refusal = std::get_if<cli::Refusal>(&read))
+        return refusal->message;
     const auto* command = std::get_if<ScenarioCommand>(&read);
     if (!command)
         return std::nullopt;

@@ -25,15 +25,15 @@ namespace {
 
 // ---- The exercise and its start ----
 
-std::variant<Exercise, std::string> readNamedExercise(const std::string& nameOrFile)
+cli::Result<Exercise> readNamedExercise(const std::string& nameOrFile)
 {
     const BuiltinExercise* builtin = builtinExercise(nameOrFile);
     if (!builtin)
         return readExerciseFile(nameOrFile);
     auto read = readExercise(builtin->text);
-    if (const auto* error = std::get_if<ExerciseError>(&read))
-        return "built-in exercise " + cli::quote(nameOrFile) + ": " + error->text();
-    return std::get<Exercise>(std::move(read));
+    if (const auto* refusal = read.refusal())
+        return cli::Refusal{.message = "built-in exercise " + cli::quote(nameOrFile) + ": " + refusal->text()};
+    return read;
 }
 
 // ---- The session ----
@@ -89,9 +89,9 @@ std::optional<std::string> SessionGrading::checkStart(const StartCommand& start)
         return std::string(kStartMisplaced);
     m_played = true;
     const auto from = startingState(start);
-    if (const auto* error = std::get_if<std::string>(&from))
-        return *error;
-    if (!(std::get<StartingState>(from).saved == m_start))
+    if (const auto* refusal = from.refusal())
+        return refusal->text();
+    if (!(from->saved == m_start))
         return std::string("the session starts from another state than the exercise's");
     return std::nullopt;
 }
@@ -113,16 +113,15 @@ std::optional<std::string> SessionGrading::playToTheEnd()
     return m_monitor.sessionProblem();
 }
 
-std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& nameOrFile)
+cli::Result<ExerciseToGrade> exerciseToGrade(const std::string& nameOrFile)
 {
     auto exercise = readNamedExercise(nameOrFile);
-    if (auto* error = std::get_if<std::string>(&exercise))
-        return std::move(*error);
-    const Exercise& read = std::get<Exercise>(exercise);
-    auto start = readExerciseStart(read.start, builtinExercise(nameOrFile) ? std::string() : nameOrFile);
-    if (auto* error = std::get_if<std::string>(&start))
-        return std::move(*error);
-    return ExerciseToGrade{std::get<Exercise>(std::move(exercise)), std::get<SavedState>(std::move(start))};
+    if (const auto* refusal = exercise.refusal())
+        return *refusal;
+    auto start = readExerciseStart(exercise->start, builtinExercise(nameOrFile) ? std::string() : nameOrFile);
+    if (const auto* refusal = start.refusal())
+        return *refusal;
+    return ExerciseToGrade{*std::move(exercise), *std::move(start)};
 }
 
 namespace {
@@ -130,15 +129,14 @@ namespace {
 std::optional<std::string> lineError(std::string_view line)
 {
     const ScenarioLine read = readScenarioLine(line);
-    if (const auto* error = std::get_if<ScenarioError>(&read))
-        return error->message;
+    if (const auto* refusal = std::get_if<cli::Refusal>(&read))
+        return refusal->message;
     return std::nullopt;
 }
 
 }  // namespace
 
-std::variant<std::unique_ptr<SessionGrading>, std::string> gradedSession(const ExerciseToGrade& exercise,
-                                                                         std::string_view text)
+cli::Result<std::unique_ptr<SessionGrading>> gradedSession(const ExerciseToGrade& exercise, std::string_view text)
 {
     auto grading = std::make_unique<SessionGrading>(exercise);
     long long number = 0;
@@ -149,10 +147,10 @@ std::variant<std::unique_ptr<SessionGrading>, std::string> gradedSession(const E
         ++number;
         const auto error = grading->monitor().over() ? lineError(line) : grading->play(line);
         if (error)
-            return "line " + std::to_string(number) + ": " + *error;
+            return cli::Refusal{number, *error};
     }
     if (auto problem = grading->playToTheEnd())
-        return std::move(*problem);
+        return cli::Refusal{.message = *problem};
     return grading;
 }
 

@@ -5,6 +5,7 @@
 // line by line with the exercise monitor listening, and the monitor's review
 // printed.
 
+#include "cli/Refusal.h"
 #include "events/DiagramRecorder.h"
 #include "events/EventStream.h"
 #include "exercises/Exercise.h"
@@ -37,7 +38,7 @@ struct ExerciseToGrade {
 // The built-in exercise of that name, or else the exercise file at that
 // path, with its starting state read: a ready state built into the program,
 // or a state file beside the exercise's. Or why it cannot be had.
-std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& nameOrFile);
+cli::Result<ExerciseToGrade> exerciseToGrade(const std::string& nameOrFile);
 
 // A session played against an exercise, line by line, on a simulation of
 // its own, the monitor and the timing diagram's recorder listening from the
@@ -73,8 +74,7 @@ private:
 // Plays the whole session `text` (lines ending in '\n') until the exercise
 // is over, checks the rest, and plays on to the exercise's end, as
 // gradeSession() does; or why the session is refused: "line 3: ...".
-std::variant<std::unique_ptr<SessionGrading>, std::string> gradedSession(const ExerciseToGrade& exercise,
-                                                                         std::string_view text);
+cli::Result<std::unique_ptr<SessionGrading>> gradedSession(const ExerciseToGrade& exercise, std::string_view text);
 
 // The exercise's name in a review's heading: the built-in's own, or the
 // file's name without its folder.

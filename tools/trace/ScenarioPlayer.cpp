@@ -18,8 +18,8 @@ ScenarioPlayer::ScenarioPlayer(Simulation& simulation, std::ostream& out, bool p
 std::optional<std::string> ScenarioPlayer::play(std::string_view line)
 {
     const ScenarioLine reading = readScenarioLine(line);
-    if (const auto* error = std::get_if<ScenarioError>(&reading))
-        return error->message;
+    if (const auto* refusal = std::get_if<cli::Refusal>(&reading))
+        return refusal->message;
     if (const auto* command = std::get_if<ScenarioCommand>(&reading))
         return std::visit([this](const auto& c) { return apply(c); }, *command);
     return std::nullopt;
@@ -39,10 +39,10 @@ std::optional<std::string> ScenarioPlayer::apply(const StartCommand& start)
         return std::string(kStartMisplaced);
     if (!m_startRefused.empty())
         return m_startRefused;
-    auto read = startingState(start);
-    if (auto* error = std::get_if<std::string>(&read))
-        return std::move(*error);
-    const StartingState& from = std::get<StartingState>(read);
+    const auto read = startingState(start);
+    if (const auto* refusal = read.refusal())
+        return refusal->text();
+    const StartingState& from = *read;
     m_simulation.loadState(from.saved.state, from.saved.tick);
     m_ticks = from.saved.tick;
     m_played = true;  // once

@@ -113,10 +113,10 @@ int gradeExercise(cli::Console& console, const cli::Arguments& arguments)
             return console.usageError(std::string("--exercise cannot be combined with --") + other);
     }
     const std::string name = *arguments.value("exercise");
-    auto exercise = exerciseToGrade(name);
-    if (const auto* error = std::get_if<std::string>(&exercise))
-        return console.fail(*error, cli::kBadUsage);
-    return gradeSession(console, std::get<ExerciseToGrade>(exercise), exerciseNameOf(name));
+    const auto exercise = exerciseToGrade(name);
+    if (const auto* refusal = exercise.refusal())
+        return console.fail(refusal->text(), cli::kBadUsage);
+    return gradeSession(console, *exercise, exerciseNameOf(name));
 }
 
 int main(int argc, char* argv[])
@@ -136,9 +136,9 @@ int main(int argc, char* argv[])
     std::optional<SavedState> start;
     if (const auto path = arguments->value("state")) {
         StateFileResult read = readStateFile(*path);
-        if (const auto* error = std::get_if<std::string>(&read))
-            return console.fail(cli::quotePath(*path) + ": " + *error, cli::kBadUsage);
-        start = std::get<SavedState>(std::move(read));
+        if (const auto* refusal = read.refusal())
+            return console.fail(cli::quotePath(*path) + ": " + refusal->text(), cli::kBadUsage);
+        start = *std::move(read);
     }
     return play(console, timeline, svgPath, start);
 }

@@ -1,103 +1,28 @@
-#include "window/widgets/BitmapButton.h"
+// What the widgets paint: the named colours, the shapes' outlines and
+// fills, the panel's bevel, the captions' backgrounds and fonts, and the
+// picture drawn unscaled.
+
+#include "WidgetsFixture.h"
+
 #include "window/widgets/Label.h"
 #include "window/widgets/NamedColour.h"
 #include "window/widgets/Panel.h"
 #include "window/widgets/Picture.h"
-#include "window/widgets/PushButton.h"
 #include "window/widgets/Shape.h"
 #include "window/widgets/StaticText.h"
-#include "window/widgets/TextPage.h"
-#include "window/widgets/ToolBar.h"
-#include "window/widgets/Visibility.h"
 #include "window/widgets/WindowFont.h"
 
 #include "tests/support/ColourPrinter.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QScrollBar>
-#include <QSignalSpy>
-#include <QTest>
-#include <QTextBlock>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace sekvar {
 namespace {
 
-// A colour no named colour has, so a pixel of it can only be the backdrop.
-const QColor kBackdrop(200, 100, 150);
-// A key colour no named colour has, for the transparent part of pictures.
-const QColor kPictureKey(255, 0, 255);
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count() const { return m_count; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_count;
-        return false;
-    }
-
-private:
-    int m_count = 0;
-};
-
-// Counts the calls of setVisible, whatever Qt would do with them.
-class VisibilityProbe : public QWidget {
-public:
-    using QWidget::QWidget;
-    int calls = 0;
-    void setVisible(bool visible) override
-    {
-        ++calls;
-        QWidget::setVisible(visible);
-    }
-};
-
-QColor colourAt(const QImage& image, int x, int y)
-{
-    return QColor(image.pixel(x, y));  // alpha dropped: compare RGB only
-}
-
-QImage grabbed(QWidget& widget) { return widget.grab().toImage(); }
-
-bool waitUntil(const std::function<bool()>& done)
-{
-    for (int i = 0; i < 500 && !done(); ++i)
-        QTest::qWait(10);
-    return done();
-}
-
-// A fresh backdrop window for every case.
-class WidgetsTest : public ::testing::Test {
-protected:
-    WidgetsTest()
-    {
-        m_window.setGeometry(0, 0, 240, 160);
-        QPalette colours = m_window.palette();
-        colours.setColor(QPalette::Window, kBackdrop);
-        m_window.setPalette(colours);
-        m_window.setAutoFillBackground(true);
-    }
-
-    // Children are added first: those added after show() would start hidden.
-    void showWindow()
-    {
-        m_window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_window));
-    }
-
-    QWidget m_window;
-};
+using namespace widgets_test;
 
 using ColourTest = WidgetsTest;
 
@@ -275,54 +200,6 @@ TEST_F(CaptionTest, FontsFallBackToLiberationWhereTheFamilyIsMissing)
     }
 }
 
-using ButtonTest = WidgetsTest;
-
-// A 10x6 picture of the key colour (its bottom-left pixel) with a blue
-// top-left and a green bottom-right pixel, centred unscaled at (15,12).
-TEST_F(ButtonTest, BitmapButtonShowsItsFaceWhereThePictureHasItsKeyColour)
-{
-    QImage picture(10, 6, QImage::Format_RGB32);
-    picture.fill(kPictureKey);
-    picture.setPixelColor(0, 0, Qt::blue);
-    picture.setPixelColor(9, 5, Qt::green);
-    BitmapButton button(&m_window, "BitBtn1", QRect(10, 10, 40, 30), picture);
-    BitmapButton bare(&m_window, "BitBtn2", QRect(60, 10, 40, 30), QImage());
-    showWindow();
-    const QImage image = grabbed(button);
-    EXPECT_EQ(colourAt(image, 15, 12), QColor(Qt::blue));
-    EXPECT_EQ(colourAt(image, 24, 17), QColor(Qt::green));
-    EXPECT_EQ(colourAt(image, 20, 15), colourAt(grabbed(bare), 20, 15));
-    EXPECT_EQ(colourAt(image, 15, 17), colourAt(grabbed(bare), 15, 17));
-    EXPECT_NE(colourAt(image, 20, 15), kPictureKey);
-}
-
-TEST_F(ButtonTest, TabSkipsSpeedButtonsAndReachesTheBitmapButton)
-{
-    PushButton first(&m_window, "Button1", QRect(10, 10, 60, 24), "Start");
-    ToolBar bar(&m_window, "ToolBar1", QRect(0, 40, 240, 26));
-    bar.addButton("SpeedButton1", QRect(2, 2, 60, 22), "Pages");
-    BitmapButton bitmap(&m_window, "BitBtn1", QRect(10, 80, 40, 30), QImage());
-    showWindow();
-    first.setFocus();
-    QTest::keyClick(&first, Qt::Key_Tab);
-    EXPECT_EQ(m_window.focusWidget(), &bitmap);
-}
-
-TEST_F(ButtonTest, SpeedButtonSpringsBackAndLeavesTheFocusAlone)
-{
-    PushButton other(&m_window, "Button1", QRect(10, 100, 60, 24), "Start");
-    ToolBar bar(&m_window, "ToolBar1", QRect(0, 0, 240, 26));
-    SpeedButton* button = bar.addButton("SpeedButton1", QRect(2, 2, 60, 22), "Pages");
-    showWindow();
-    other.setFocus();
-    QSignalSpy clicks(button, &QAbstractButton::clicked);
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(clicks.count(), 1);
-    EXPECT_FALSE(button->isDown());
-    EXPECT_FALSE(button->isChecked());
-    EXPECT_EQ(m_window.focusWidget(), &other);
-}
-
 using PictureTest = WidgetsTest;
 
 TEST_F(PictureTest, DrawsUnscaledFromTheTopLeftCorner)
@@ -336,85 +213,6 @@ TEST_F(PictureTest, DrawsUnscaledFromTheTopLeftCorner)
     EXPECT_EQ(colourAt(shown, 20, 20), QColor(Qt::blue));
     EXPECT_EQ(colourAt(shown, 23, 23), QColor(Qt::red));
     EXPECT_EQ(colourAt(shown, 24, 24), kBackdrop);
-}
-
-using TextPageTest = WidgetsTest;
-
-TEST_F(TextPageTest, KeyboardDoesNotChangeTheText)
-{
-    TextPage page(&m_window, "Memo1", QRect(10, 10, 200, 100), NamedColour::white);
-    page.setPlainText("line one\nline two");
-    showWindow();
-    page.setFocus();
-    page.moveCursor(QTextCursor::End);
-    QTest::keyClicks(&page, "abc");
-    QTest::keyClick(&page, Qt::Key_Backspace);
-    QTest::keyClick(&page, Qt::Key_Return);
-    QTest::keyClick(&page, Qt::Key_Home);
-    QTest::keyClick(&page, Qt::Key_Delete);
-    EXPECT_EQ(page.toPlainText(), QString("line one\nline two"));
-}
-
-TEST_F(TextPageTest, WrapsLongLinesAndShowsItsFill)
-{
-    TextPage page(&m_window, "Memo1", QRect(10, 10, 200, 100), NamedColour::clAqua);
-    page.setPlainText(QString("word ").repeated(80));
-    showWindow();
-    EXPECT_GT(page.document()->firstBlock().layout()->lineCount(), 1);
-    EXPECT_FALSE(page.horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(page.verticalScrollBar()->isVisible());
-    const QImage viewport = grabbed(*page.viewport());
-    EXPECT_EQ(colourAt(viewport, viewport.width() - 2, viewport.height() - 2), QColor(Qt::cyan));
-}
-
-using ControlsTest = WidgetsTest;
-
-TEST_F(ControlsTest, EveryControlIsFoundByItsName)
-{
-    const QImage picture(4, 4, QImage::Format_RGB32);
-    Panel panel(&m_window, "Panel1", QRect(0, 0, 200, 100), NamedColour::clSilver, Panel::Bevel::Raised);
-    Shape shape(&panel, "Shape12", QRect(5, 5, 10, 10), Shape::Form::Rectangle);
-    Label label(&panel, "Label1", QRect(20, 5, 40, 14), "U1", NamedColour::clSilver);
-    StaticText text(&panel, "StaticText1", QPoint(60, 5), "LCD", lcdLabelFont());
-    PushButton push(&m_window, "Button1", QRect(0, 110, 60, 24), "Start");
-    BitmapButton bitmap(&m_window, "BitBtn1", QRect(70, 110, 30, 24), picture);
-    Picture image(&m_window, "Image1", QRect(110, 110, 4, 4), picture);
-    ToolBar bar(&m_window, "ToolBar1", QRect(0, 140, 200, 20));
-    SpeedButton* speed = bar.addButton("SpeedButton1", QRect(0, 0, 40, 20), "Go");
-    TextPage page(&m_window, "Memo1", QRect(120, 110, 100, 40), NamedColour::white);
-    const std::pair<const char*, QWidget*> controls[] = {
-        {"Panel1", &panel},   {"Shape12", &shape}, {"Label1", &label}, {"StaticText1", &text},  {"Button1", &push},
-        {"BitBtn1", &bitmap}, {"Image1", &image},  {"ToolBar1", &bar}, {"SpeedButton1", speed}, {"Memo1", &page},
-    };
-    for (const auto& [name, control] : controls)
-        EXPECT_EQ(m_window.findChild<QWidget*>(name), control) << name;
-}
-
-using VisibilityTest = WidgetsTest;
-
-TEST_F(VisibilityTest, SetShownTouchesTheControlOnlyOnAChange)
-{
-    const struct {
-        bool shownBefore;
-        bool shown;
-        int calls;
-    } cases[] = {
-        {true, true, 0},
-        {false, false, 0},
-        {true, false, 1},
-        {false, true, 1},
-    };
-    VisibilityProbe probe(&m_window);
-    probe.setGeometry(10, 10, 20, 20);
-    showWindow();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.shownBefore << " -> " << c.shown);
-        probe.setVisible(c.shownBefore);
-        probe.calls = 0;
-        setShown(&probe, c.shown);
-        EXPECT_EQ(probe.calls, c.calls);
-        EXPECT_EQ(probe.isVisible(), c.shown);
-    }
 }
 
 }  // namespace
