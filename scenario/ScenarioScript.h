@@ -33,7 +33,7 @@ struct ScriptStart {
 struct ScenarioScript {
     std::vector<ScriptClick> clicks;
     long long ticks = 0;
-    std::optional<ScriptStart> start;
+    std::optional<ScriptStart> start = {};
     bool operator==(const ScenarioScript&) const = default;
 };
 
