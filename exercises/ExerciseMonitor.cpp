@@ -1,5 +1,7 @@
 #include "ExerciseMonitor.h"
 
+#include "RunComparison.h"
+
 #include "AnswerReason.h"
 #include "ExerciseConditions.h"
 #include "automation/Switchboard.h"
@@ -196,8 +198,7 @@ void ExerciseMonitor::ruleActed(const RuleActedEvent& event)
         return;
     const TransferRule& rule = TransferRules().at(static_cast<std::size_t>(event.rule - 1));
     add(ExerciseEntry::Kind::Switching, event.tick - m_start,
-        std::string("automat: ") + (rule.closes ? "zamknięcie " : "otwarcie ") + breakerName(rule.target) + " (reguła "
-            + std::to_string(event.rule) + ")");
+        switchingText({event.tick - m_start, event.rule, rule.target, rule.closes}));
 }
 
 void ExerciseMonitor::ticked(const TickEvent& event)

@@ -5,9 +5,9 @@
 # page each, every page numbered; the same review as a well-formed HTML page;
 # bad combinations refused with one line and exit status 2 before any window.
 #
-#   review-document.sh SEKVAR-SIMULATOR SESSIONS-FOLDER STATES-FOLDER WORK-FOLDER
+#   review-document.sh SEKVAR-SIMULATOR SESSIONS-FOLDER STATES-FOLDER WORK-FOLDER SOLUTIONS-FOLDER
 set -u
-simulator=$1 sessions=$2 states=$3 work=$4
+simulator=$1 sessions=$2 states=$3 work=$4 solutions=$5
 export QT_QPA_PLATFORM=offscreen
 rm -rf "$work" && mkdir -p "$work"
 status=0
@@ -101,9 +101,9 @@ refused "state and exercise" --play "$long" --exercise nastawy-zwlok --state "$s
     "${out[@]}"
 grep -q "with --exercise" "$work/err.txt" || fail "state and exercise: not told so"
 # A session of another exercise: its line that does not fit this one is named.
-refused "session of another exercise" --play "$sessions/zanik-u2.pass.in" --exercise zanik-u1 --quit "${out[@]}"
+refused "session of another exercise" --play "$solutions/zanik-u2.txt" --exercise zanik-u1 --quit "${out[@]}"
 # (A long path is cut from its start, with a note of its length.)
-grep -qE 'zanik-u2\.pass\.in"( \(cut; [0-9]+ bytes in all\))?: line 7: no question is open' "$work/err.txt" ||
+grep -qE 'zanik-u2\.txt"( \(cut; [0-9]+ bytes in all\))?: line 7: no question is open' "$work/err.txt" ||
     fail "not told where the session was refused"
 
 # A review that cannot be written ends the run with status 1.

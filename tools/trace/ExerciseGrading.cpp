@@ -7,6 +7,7 @@
 #include "exercises/BuiltinExercises.h"
 #include "exercises/ExerciseMonitor.h"
 #include "exercises/ExerciseReader.h"
+#include "exercises/FaultClicks.h"
 #include "exercises/Review.h"
 #include "scenario/ScenarioReader.h"
 #include "session/ScenarioStart.h"
@@ -113,16 +114,64 @@ std::optional<std::string> SessionGrading::playToTheEnd()
     return m_monitor.sessionProblem();
 }
 
+// The faults' switchings due at the tick the exercise ended at that it left
+// unclicked are clicked first; then each tick is played and the switchings
+// due after it clicked.
+void SessionGrading::playOnAlone(long long end)
+{
+    const auto click = [this](const SupplySwitching& due) {
+        m_player->play("click Button" + std::to_string(due.button()));
+    };
+    for (const SupplySwitching& due : m_monitor.faultsDueNow())
+        click(due);
+    FaultClicks faults(m_monitor.exercise().faults);
+    for (long long tick = m_simulation->ticks() - m_monitor.startTick(); tick < end;) {
+        m_player->play("tick");
+        faults.reach(++tick);
+        for (const SupplySwitching& due : faults.dueNow()) {
+            click(due);
+            faults.take(due.button());
+        }
+    }
+}
+
 std::variant<ExerciseToGrade, std::string> exerciseToGrade(const std::string& nameOrFile)
 {
     auto exercise = readNamedExercise(nameOrFile);
     if (auto* error = std::get_if<std::string>(&exercise))
         return std::move(*error);
     const Exercise& read = std::get<Exercise>(exercise);
-    auto start = readExerciseStart(read.start, builtinExercise(nameOrFile) ? std::string() : nameOrFile);
+    const bool builtin = builtinExercise(nameOrFile) != nullptr;
+    auto start = readExerciseStart(read.start, builtin ? std::string() : nameOrFile);
     if (auto* error = std::get_if<std::string>(&start))
         return std::move(*error);
-    return ExerciseToGrade{std::get<Exercise>(std::move(exercise)), std::get<SavedState>(std::move(start))};
+    auto model = modelRunOf(read, std::get<SavedState>(start), builtin ? std::string() : nameOrFile);
+    if (auto* error = std::get_if<std::string>(&model))
+        return builtin ? "built-in exercise " + cli::quote(nameOrFile) + ": " + *error : std::move(*error);
+    return ExerciseToGrade{std::get<Exercise>(std::move(exercise)), std::get<SavedState>(std::move(start)),
+                           std::get<std::optional<ComparedRun>>(std::move(model))};
+}
+
+std::variant<std::optional<ComparedRun>, std::string> modelRunOf(const Exercise& exercise, const SavedState& start,
+                                                                 const std::string& exerciseFile)
+{
+    if (!exercise.solution)
+        return std::optional<ComparedRun>();
+    const auto text = readExerciseSolution(*exercise.solution, exerciseFile);
+    if (const auto* error = std::get_if<std::string>(&text))
+        return *error;
+    const auto refused = [&](const std::string& problem) {
+        return solutionRefusal(*exercise.solution, exerciseFile, problem);
+    };
+    auto graded = gradedSession({exercise, start}, std::get<SolutionText>(text).text);
+    if (const auto* error = std::get_if<std::string>(&graded))
+        return refused(*error);
+    SessionGrading& model = *std::get<std::unique_ptr<SessionGrading>>(graded);
+    if (model.monitor().verdict() != Verdict::Passed)
+        return refused("the session does not pass the exercise (" + std::to_string(model.monitor().score())
+                       + " points)");
+    model.playOnAlone(exercise.timeLimit);
+    return std::optional<ComparedRun>(comparedRunOf(model.monitor(), model.recorder()));
 }
 
 namespace {
