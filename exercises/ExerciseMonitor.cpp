@@ -162,6 +162,7 @@ void ExerciseMonitor::recordAnswer(const Prediction& question, long long tick, s
     add(ExerciseEntry::Kind::Answer, tick, std::move(text), right ? 0 : question.points, !right);
     if (!right)
         m_entries.back().why = answerReason(m_askedIn);
+    m_answers.push_back({question, std::string(given), right, nextSwitching(m_askedIn)});
     ++m_questionsDone;
 }
 

@@ -43,7 +43,7 @@ std::vector<std::string> switchingsAt(const std::vector<RuleSwitching>& switchin
     for (const RuleSwitching& s : switchings) {
         if (s.tick == tick)
             texts.push_back("reguła " + std::to_string(s.rule) + " (" + (s.closes ? "zamknięcie " : "otwarcie ")
-                            + breakerName(s.breaker) + ")");
+                            + breakerName(s.breaker) + ")");  // the rule first: what acted
     }
     std::sort(texts.begin(), texts.end());
     return texts;
@@ -192,10 +192,20 @@ std::optional<RunParting> firstParting(const ComparedRun& trainee, const Compare
     return std::nullopt;
 }
 
-std::string switchingText(const RuleSwitching& switching)
+RunComparison compareRuns(const ExerciseMonitor& monitor, const DiagramRecorder& recorder, const ComparedRun& model)
 {
-    return std::string("automat: ") + (switching.closes ? "zamknięcie " : "otwarcie ") + breakerName(switching.breaker)
-           + " (reguła " + std::to_string(switching.rule) + ")";
+    RunComparison comparison{cutAt(comparedRunOf(monitor, recorder), monitor.ticks()), cutAt(model, monitor.ticks()),
+                             std::nullopt};
+    comparison.parting = firstParting(comparison.trainee, comparison.model);
+    return comparison;
+}
+
+std::string switchingText(const RuleSwitching& switching) { return "automat: " + switchingWords(switching); }
+
+std::string switchingWords(const RuleSwitching& switching)
+{
+    return (switching.closes ? "zamknięcie " : "otwarcie ") + breakerName(switching.breaker) + " (reguła "
+           + std::to_string(switching.rule) + ")";
 }
 
 }  // namespace sekvar

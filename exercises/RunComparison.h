@@ -64,7 +64,17 @@ struct RunParting {
 // the end of the shorter.
 std::optional<RunParting> firstParting(const ComparedRun& trainee, const ComparedRun& model);
 
-// "automat: zamknięcie W4 (reguła 16)", as the run lists it.
+// The trainee's run beside the model's, both up to the end of the trainee's.
+struct RunComparison {
+    ComparedRun trainee;
+    ComparedRun model;
+    std::optional<RunParting> parting;
+};
+RunComparison compareRuns(const ExerciseMonitor& monitor, const DiagramRecorder& recorder, const ComparedRun& model);
+
+// "automat: zamknięcie W4 (reguła 16)", as the run lists it; "zamknięcie W4
+// (reguła 16)" where the automat is understood.
 std::string switchingText(const RuleSwitching& switching);
+std::string switchingWords(const RuleSwitching& switching);
 
 }  // namespace sekvar

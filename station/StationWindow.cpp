@@ -20,6 +20,7 @@
 #include "session/ScenarioStart.h"
 #include "session/StateFile.h"
 #include "simulation/Simulation.h"
+#include "tools/trace/ExerciseGrading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -244,10 +245,18 @@ void StationWindow::startExercise(const std::variant<Exercise, std::string>& rea
                                  .arg(QString::fromStdString(exercise.start.name), QString::fromStdString(*error)));
         return;
     }
+    const SavedState& saved = std::get<SavedState>(start);
+    auto model = modelRunOf(exercise, saved, file.toStdString());
+    if (const auto* error = std::get_if<std::string>(&model)) {
+        QMessageBox::warning(this, tr("Ćwiczenia"),
+                             tr("Ćwiczenie nie zostało rozpoczęte: odrzucono rozwiązanie wzorcowe:\n%1")
+                                 .arg(QString::fromStdString(*error)));
+        return;
+    }
     if (!m_instructor.unsaved().mayGoOn(UnsavedWork::Step::StartExercise, this))
         return;
-    const SavedState& saved = std::get<SavedState>(start);
-    m_instructor.startExercise(exercise, saved.state, saved.tick, name);
+    m_instructor.startExercise(exercise, saved.state, saved.tick, name,
+                               std::get<std::optional<ComparedRun>>(std::move(model)));
 }
 
 void StationWindow::saveState()

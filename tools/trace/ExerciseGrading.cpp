@@ -231,7 +231,10 @@ int gradeSession(cli::Console& console, const ExerciseToGrade& exercise, const s
         return console.fail(*problem, cli::kBadUsage);
     // No trainee and no date: the review of a session is the same each time.
     const Sitting sitting{"", "", name, exercise.exercise.title, std::string(cli::programVersion())};
-    console.out() << reviewText(grading.monitor(), sitting);
+    std::optional<RunComparison> comparison;
+    if (exercise.model)
+        comparison = compareRuns(grading.monitor(), grading.recorder(), *exercise.model);
+    console.out() << reviewText(grading.monitor(), sitting, comparison ? &*comparison : nullptr);
     return console.finish(grading.monitor().verdict() == Verdict::Passed ? 0 : cli::kFailed);
 }
 
