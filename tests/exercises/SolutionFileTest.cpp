@@ -50,16 +50,14 @@ TEST_P(SolutionLine, IsOnePathAtMostOnce)
     }
 }
 
-const std::string kNeedsPath =
-    "line 5: \"solution\" needs the path of a session, relative to the exercise's folder";
+const std::string kNeedsPath = "line 5: \"solution\" needs the path of a session, relative to the exercise's folder";
 
-INSTANTIATE_TEST_SUITE_P(Exercise, SolutionLine,
-                         testing::Values(LineCase{"APath", "solution wzory/wzor.txt", ""},
-                                         LineCase{"NoPath", "solution", kNeedsPath},
-                                         LineCase{"TwoWords", "solution wzor 1.txt", kNeedsPath},
-                                         LineCase{"Twice", "solution wzory/wzor.txt\nsolution b.txt",
-                                                  "line 6: a second \"solution\""}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Exercise, SolutionLine,
+    testing::Values(LineCase{"APath", "solution wzory/wzor.txt", ""}, LineCase{"NoPath", "solution", kNeedsPath},
+                    LineCase{"TwoWords", "solution wzor 1.txt", kNeedsPath},
+                    LineCase{"Twice", "solution wzory/wzor.txt\nsolution b.txt", "line 6: a second \"solution\""}),
+    test::caseName);
 
 struct FileCase {
     const char* name;
@@ -104,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FileCase{"InASubfolder", solutionHolding("# Nic nie dotykam.\ntick 10\nclick Button14\ntick 10\n"), ""},
         FileCase{"Empty", solutionHolding(""), ""},
-        FileCase{"Absolute",
-                 [](const ScratchFolder& f) { return f.file("ex/wzor.txt", ""); },
+        FileCase{"Absolute", [](const ScratchFolder& f) { return f.file("ex/wzor.txt", ""); },
                  "not a path relative to the exercise's folder"},
         FileCase{"Up",
                  [](const ScratchFolder& f) {
@@ -117,8 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "cannot read the file: not a regular file"},
         FileCase{"Missing", [](const ScratchFolder&) { return std::string("brak.txt"); },
                  "cannot read the file: No such file or directory"},
-        FileCase{"ABadLine", solutionHolding("tick 10\nclick Button14\nklik W4\n"),
-                 "line 3: unknown command \"klik\""},
+        FileCase{"ABadLine", solutionHolding("tick 10\nclick Button14\nklik W4\n"), "line 3: unknown command \"klik\""},
         FileCase{"NotFollowingTheExercise", solutionHolding("tick 20\n"),
                  "line 1: the session does not follow the exercise: \"Wył. U2\" (Button14) due at tick 10 was not "
                  "clicked"},
