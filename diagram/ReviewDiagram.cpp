@@ -44,7 +44,13 @@ std::string reviewPartTitle(std::string heading, std::size_t part, std::size_t p
 std::vector<TimingDiagram> reviewDiagramParts(const RunFrom& run, long long partTicks, double width,
                                               const std::vector<PredictedSwitching>& predicted)
 {
-    const std::vector<DiagramWindow> windows = reviewPartWindows(run.lastTick, partTicks, width);
+    // The axis runs on to the latest prediction, a part past the run's end at most.
+    long long reach = run.lastTick;
+    for (const PredictedSwitching& p : predicted) {
+        if (p.predicted.tick <= run.lastTick + partTicks)
+            reach = std::max(reach, p.predicted.tick);
+    }
+    const std::vector<DiagramWindow> windows = reviewPartWindows(reach, partTicks, width);
     std::vector<TimingDiagram> diagrams;
     for (std::size_t part = 0; part < windows.size(); ++part) {
         TimingDiagram d = describeTimingDiagram(run.changes, run.lastTick, run.switchings, windows[part]);

@@ -37,7 +37,9 @@ std::string reviewPartTitle(std::string heading, std::size_t part, std::size_t p
 
 // The run in the parts of reviewPartWindows(), each titled with its part and
 // its ticks, and with the switchings a trainee foresaw wrongly marked
-// beside those that came (PredictionMarks.h).
+// beside those that came (PredictionMarks.h). A prediction later than the
+// run's end, by a part at most, makes the axis run on to it (the rows end
+// with the run); one later still is not drawn.
 std::vector<TimingDiagram> reviewDiagramParts(const RunFrom& run, long long partTicks = ReviewDiagramLayout::kPartTicks,
                                               double width = ReviewDiagramLayout::kWidth,
                                               const std::vector<PredictedSwitching>& predicted = {});

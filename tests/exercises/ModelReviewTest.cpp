@@ -87,7 +87,9 @@ TEST_P(PredictedSwitchingMark, StandsWhereTheTraineePutTheSwitchingBesideTheOneT
         return std::get<diagram::BreakerRow>(rows[static_cast<std::size_t>(3 * kSupplies + j - 1)]);
     };
     const diagram::RuleMark& came = breakerRow(p.came->breaker).marks.front();
-    const double tickWidth = diagram::windowTickWidth({0, 30, diagram::ReviewDiagramLayout::kWidth});
+    const auto& marks = parts[0].axis.marks;
+    const double tickWidth =
+        (marks[1].grid.from.x - marks[0].grid.from.x) / static_cast<double>(marks[1].tick - marks[0].tick);
     EXPECT_DOUBLE_EQ(mark->lines.front().from.x,
                      came.stem.from.x + static_cast<double>(p.predicted.tick - p.came->tick) * tickWidth);
     EXPECT_DOUBLE_EQ(mark->lines.front().to.y, breakerRow(p.predicted.breaker).baseline.from.y);
@@ -108,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "answer W3\nanswer 340\n",
                        {{10, {3, 13}, SwitchingAt{2, 16}}},
                        "data-from=\"13\" data-to=\"16\" data-about=\"W3\""},
+        // Later than the run's end (3 s): the axis runs on to it.
+        PredictionCase{"LaterThanTheRun", "answer W2\nanswer 3000\n", {{10, {2, 40}, SwitchingAt{2, 16}}}, "+2400 ms"},
         // "Nothing will switch" puts no switching anywhere.
         PredictionCase{"Nothing", "answer brak\nanswer 900\n", {}, ""},
         // A question left open foresaw nothing: the one answered wrongly still makes the mark.
