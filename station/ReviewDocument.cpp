@@ -174,6 +174,9 @@ QByteArray reviewPdf(const ReviewSources& review)
     const QSizeF room(area.width(), area.height() - kFooterPt * kPoint);
     document.setPageSize(room);
     keepHeadingsWithWhatFollows(document);
+    // Laid out again whole: after a page break is set on a heading, a page
+    // drawn on its own leaves out the blocks between the tables that follow.
+    document.markContentsDirty(0, document.characterCount());
     const int textPages = document.pageCount();
     const int pages = textPages + static_cast<int>(parts.size());
     PdfPages pdf(writer, pages);

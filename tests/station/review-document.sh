@@ -49,7 +49,8 @@ done
 
 all=$(pdftotext -layout "$work/review.pdf" -)
 for said in "Uczeń" "Jan Kowalski" "nastawy-zwlok — Nastawy zwłok" "sekvar-simulator 1.0" "takt 200" \
-    "dlaczego: reguła 24" "W2: u ucznia zamknięty, we wzorcu otwarty"; do
+    "dlaczego: reguła 24" "Zakończenie" "Przebieg ucznia i rozwiązanie wzorcowe" "Pierwsza rozbieżność" \
+    "W2: u ucznia zamknięty, we wzorcu otwarty"; do
     grep -qF "$said" <<< "$all" || fail "no \"$said\" in the PDF"
 done
 grep -qE "Data +[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}" <<< "$all" || fail "no date in the heading"
