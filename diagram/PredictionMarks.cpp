@@ -58,11 +58,12 @@ void markPredictions(TimingDiagram& d, const std::vector<PredictedSwitching>& pr
             const long long cameTick = std::clamp(p.came->tick, window.first, window.last);
             const Point from{at, *top + height / 2}, to{x(cameTick), *cameTop + height / 2};
             mark.lines.push_back({from, to, kApartPen});
+            // Right of the later of the two, on the predicted breaker's row.
             if (p.predicted.tick != p.came->tick)
-                mark.labels.push_back({{(from.x + to.x) / 2, std::min(from.y, to.y) - 10},
+                mark.labels.push_back({{std::max(from.x, to.x) + 8, from.y + 3},
                                        msApart(p.predicted.tick - p.came->tick),
                                        9,
-                                       Anchor::Middle});
+                                       Anchor::Start});
         }
         d.highlights.push_back(std::move(mark));
         marked = true;
