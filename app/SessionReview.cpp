@@ -28,6 +28,7 @@ cli::Result<std::unique_ptr<SessionReview>> SessionReview::grade(const std::stri
 
     std::unique_ptr<SessionReview> review(new SessionReview);
     review->m_start = read.start;
+    review->m_model = read.model;
     review->m_grading = *std::move(graded);
     review->m_sitting = Sitting{std::move(trainee),
                                 QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
@@ -41,7 +42,8 @@ const std::string& SessionReview::title() const { return m_sitting.exerciseTitle
 
 std::optional<std::string> SessionReview::save(const std::string& path, ReviewFormat format) const
 {
-    return saveReview(path, format, {m_grading->monitor(), m_grading->recorder(), m_sitting});
+    return saveReview(path, format,
+                      {m_grading->monitor(), m_grading->recorder(), m_sitting, m_model ? &*m_model : nullptr});
 }
 
 }  // namespace sekvar

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Refusal.h"
+#include "exercises/RunComparison.h"
 #include "exercises/Sitting.h"
 #include "session/StateFile.h"
 #include "station/ReviewDocument.h"
@@ -38,6 +38,7 @@ private:
     SavedState m_start;
     Sitting m_sitting;
     std::unique_ptr<SessionGrading> m_grading;
+    std::optional<ComparedRun> m_model;
 };
 
 }  // namespace sekvar

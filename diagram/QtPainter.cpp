@@ -48,8 +48,10 @@ public:
         axis(d.axis);
         for (const Fold& f : d.folds)
             fold(f);
+        highlights(d, true);
         for (const Row& r : d.rows)
             std::visit([this](const auto& row) { this->row(row); }, r);
+        highlights(d, false);
         for (const Label& l : d.legend)
             label(l);
         m_painter.restore();
@@ -158,6 +160,20 @@ private:
             line(l);
         for (const Label& l : f.note)
             label(l);
+    }
+
+    void highlights(const TimingDiagram& d, bool behind)
+    {
+        for (const Highlight& h : d.highlights) {
+            if (h.behind != behind)
+                continue;
+            for (const Box& b : h.boxes)
+                box(b);
+            for (const Line& l : h.lines)
+                line(l);
+            for (const Label& l : h.labels)
+                label(l);
+        }
     }
 
     void row(const LogicRow& r)

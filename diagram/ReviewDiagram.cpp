@@ -1,5 +1,6 @@
 #include "ReviewDiagram.h"
 
+#include "PredictionMarks.h"
 #include "TimeInWords.h"
 
 #include <algorithm>
@@ -21,23 +22,40 @@ RunFrom runFrom(const DiagramRecorder& recorder, long long start)
     return run;
 }
 
-std::vector<TimingDiagram> reviewDiagramParts(const RunFrom& run, long long partTicks, double width)
+std::vector<DiagramWindow> reviewPartWindows(long long lastTick, long long partTicks, double width)
 {
-    const long long ticks = run.lastTick + 1;  // the last state drawn for one tick too
+    const long long ticks = lastTick + 1;  // the last state drawn for one tick too
     const long long parts = std::max(1LL, (ticks + partTicks - 1) / partTicks);
     const long long span = parts == 1 ? ticks : partTicks;
+    std::vector<DiagramWindow> windows;
+    for (long long part = 0; part < parts; ++part)
+        windows.push_back({part * span, part * span + span - 1, width});
+    return windows;
+}
+
+std::string reviewPartTitle(std::string heading, std::size_t part, std::size_t parts, const DiagramWindow& window)
+{
+    if (parts > 1)
+        heading += ", część " + std::to_string(part + 1) + " z " + std::to_string(parts);
+    return heading + ": " + durationInWords(window.first) + " – " + durationInWords(window.last + 1) + ", takty "
+           + std::to_string(window.first) + "–" + std::to_string(window.last + 1);
+}
+
+std::vector<TimingDiagram> reviewDiagramParts(const RunFrom& run, long long partTicks, double width,
+                                              const std::vector<PredictedSwitching>& predicted)
+{
+    // The axis runs on to the latest prediction, a part past the run's end at most.
+    long long reach = run.lastTick;
+    for (const PredictedSwitching& p : predicted) {
+        if (p.predicted.tick <= run.lastTick + partTicks)
+            reach = std::max(reach, p.predicted.tick);
+    }
+    const std::vector<DiagramWindow> windows = reviewPartWindows(reach, partTicks, width);
     std::vector<TimingDiagram> diagrams;
-    for (long long part = 0; part < parts; ++part) {
-        const long long first = part * span;
-        const long long last = first + span - 1;
-        TimingDiagram d =
-            describeTimingDiagram(run.changes, run.lastTick, run.switchings, DiagramWindow{first, last, width});
-        std::string title = "Wykres czasowy";
-        if (parts > 1)
-            title += ", część " + std::to_string(part + 1) + " z " + std::to_string(parts);
-        title += ": " + durationInWords(first) + " – " + durationInWords(last + 1) + ", takty " + std::to_string(first)
-                 + "–" + std::to_string(last + 1);
-        d.title.text = std::move(title);
+    for (std::size_t part = 0; part < windows.size(); ++part) {
+        TimingDiagram d = describeTimingDiagram(run.changes, run.lastTick, run.switchings, windows[part]);
+        d.title.text = reviewPartTitle("Wykres czasowy", part, windows.size(), windows[part]);
+        markPredictions(d, predicted, windows[part]);
         diagrams.push_back(std::move(d));
     }
     return diagrams;
@@ -73,6 +91,10 @@ void raiseSmallLabels(TimingDiagram& d, double size)
     }
     for (Label& label : d.legend)
         raise(label);
+    for (Highlight& highlight : d.highlights) {
+        for (Label& label : highlight.labels)
+            raise(label);
+    }
 }
 
 }  // namespace sekvar::diagram

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "PredictionMarks.h"
 #include "TimingDiagram.h"
+
+#include <string>
 
 #include <vector>
 
@@ -24,11 +27,22 @@ struct RunFrom {
 };
 RunFrom runFrom(const DiagramRecorder& recorder, long long start);
 
-// The run in parts of `partTicks` ticks: a run that fits in one is drawn
-// across the whole width, a longer one in as many as it takes, the last
-// reaching past its end. Each titled with its part and its ticks.
+// The windows of a run to tick `lastTick` in parts of `partTicks` ticks: a
+// run that fits in one is drawn across the whole width, a longer one in as
+// many as it takes, the last reaching past its end.
+std::vector<DiagramWindow> reviewPartWindows(long long lastTick, long long partTicks = ReviewDiagramLayout::kPartTicks,
+                                             double width = ReviewDiagramLayout::kWidth);
+// "HEADING, część 2 z 3: 15 s – 30 s, takty 150–300" ("HEADING: ..." for a run in one part).
+std::string reviewPartTitle(std::string heading, std::size_t part, std::size_t parts, const DiagramWindow& window);
+
+// The run in the parts of reviewPartWindows(), each titled with its part and
+// its ticks, and with the switchings a trainee foresaw wrongly marked
+// beside those that came (PredictionMarks.h). A prediction later than the
+// run's end, by a part at most, makes the axis run on to it (the rows end
+// with the run); one later still is not drawn.
 std::vector<TimingDiagram> reviewDiagramParts(const RunFrom& run, long long partTicks = ReviewDiagramLayout::kPartTicks,
-                                              double width = ReviewDiagramLayout::kWidth);
+                                              double width = ReviewDiagramLayout::kWidth,
+                                              const std::vector<PredictedSwitching>& predicted = {});
 
 // Every label smaller than `size` made that size: for a diagram drawn
 // smaller than its units, so that none of its text is too small to read.

@@ -107,6 +107,12 @@ std::size_t svgSizeBound(const TimingDiagram& d)
     }
     for (const Label& l : d.legend)
         label(l);
+    for (const Highlight& h : d.highlights) {
+        elements += 1 + h.boxes.size() + h.lines.size();
+        chars += h.kind.size() + h.about.size();
+        for (const Label& l : h.labels)
+            label(l);
+    }
     return 200 * elements + 24 * points + 6 * chars;
 }
 
@@ -143,8 +149,10 @@ public:
         axis(d.axis);
         for (const Fold& f : d.folds)
             fold(f);
+        highlights(d, true);
         for (const Row& r : d.rows)
             std::visit([this](const auto& row) { this->row(row); }, r);
+        highlights(d, false);
         group("legend");
         for (const Label& l : d.legend)
             label(l);
@@ -207,6 +215,8 @@ private:
         attribute("stroke", colour(b.pen.grey));
         if (b.pen.width != 1)
             attribute("stroke-width", b.pen.width);
+        if (b.pen.dash > 0)
+            attribute("stroke-dasharray", num(b.pen.dash) + ' ' + num(b.pen.gap));
     }
 
     void label(const Label& l, int stated = 0)
@@ -283,6 +293,27 @@ private:
         polyline(r.threshold);
         polyline(r.count);
         m_xml.writeEndElement();
+    }
+
+    // Each a group of its kind, with its ticks and what it is about.
+    void highlights(const TimingDiagram& d, bool behind)
+    {
+        for (const Highlight& h : d.highlights) {
+            if (h.behind != behind)
+                continue;
+            group(h.kind.c_str());
+            attribute("data-from", QString::number(h.from));
+            attribute("data-to", QString::number(h.to));
+            if (!h.about.empty())
+                attribute("data-about", QString::fromStdString(h.about));
+            for (const Box& b : h.boxes)
+                box(b);
+            for (const Line& l : h.lines)
+                line(l);
+            for (const Label& l : h.labels)
+                label(l, kWeightStated);
+            m_xml.writeEndElement();
+        }
     }
 
     void mark(const RuleMark& m)

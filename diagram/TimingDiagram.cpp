@@ -389,4 +389,6 @@ double windowedDiagramHeight() { return kRowsBottom + kLegendHeight; }
 
 double diagramFontSize() { return kFontSize; }
 
+double logicRowHeight() { return kLogicHeight; }
+
 }  // namespace sekvar::diagram

@@ -137,6 +137,20 @@ struct CounterRow {
 
 using Row = std::variant<LogicRow, BreakerRow, CounterRow>;
 
+// Laid over the diagram to point at the ticks `from` to `to`: where two runs
+// differ or first part, a switching a trainee foresaw. `kind` and `about`
+// name it in the SVG. Drawn behind the rows, or over them.
+struct Highlight {
+    std::string kind;   // "difference", "parting", "predicted"
+    std::string about;  // what it is about: "W4", or empty
+    long long from;
+    long long to;
+    bool behind = false;
+    std::vector<Box> boxes = {};
+    std::vector<Line> lines = {};
+    std::vector<Label> labels = {};
+};
+
 struct TimingDiagram {
     double width;
     double height;
@@ -147,6 +161,7 @@ struct TimingDiagram {
     std::vector<Fold> folds;
     std::vector<Row> rows;
     std::vector<Label> legend;
+    std::vector<Highlight> highlights;
 };
 
 // The diagram of a run from what DiagramRecorder kept: `changes` with the
@@ -192,5 +207,7 @@ double windowTickWidth(const DiagramWindow& window);
 double windowedDiagramHeight();
 // The size of the diagram's text, in its units, but for the labels that say otherwise.
 double diagramFontSize();
+// The height of a true/false row and of a breaker's row, in its units.
+double logicRowHeight();
 
 }  // namespace sekvar::diagram

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -18,5 +19,9 @@ std::span<const BuiltinExercise> builtinExercises();
 
 // The built-in exercise named `name`, or null.
 const BuiltinExercise* builtinExercise(std::string_view name);
+
+// A built-in exercise's model solution by the path its `solution` line
+// gives, "solutions/zanik-u2.txt" (resources/exercises/solutions/), or nothing.
+std::optional<std::string_view> builtinSolution(std::string_view path);
 
 }  // namespace sekvar

@@ -24,6 +24,15 @@ struct ExerciseStart {
     bool operator==(const ExerciseStart&) const = default;
 };
 
+// The model solution: a session that does what the exercise asks, its path
+// as the exercise gives it, relative to the exercise file's folder. The
+// review compares the trainee's run with the run it plays.
+struct ExerciseSolution {
+    std::string path;
+    int line = 0;  // where the file gives it
+    bool operator==(const ExerciseSolution&) const = default;
+};
+
 // A condition on the state the goal asks for.
 struct GoalCondition {
     enum class Kind {
@@ -94,6 +103,7 @@ struct Exercise {
     std::vector<Limit> limits;
     std::vector<Hint> hints;
     std::vector<Prediction> predictions;  // in order of their ticks, and of the file within a tick
+    std::optional<ExerciseSolution> solution;
     bool operator==(const Exercise&) const = default;
 
     long long deadline() const { return goalDeadline.value_or(timeLimit); }

@@ -1,5 +1,7 @@
 #include "ExerciseReader.h"
 
+#include "BuiltinExercises.h"
+
 #include "cli/InputFile.h"
 #include "cli/Quote.h"
 #include "session/ReadyStates.h"
@@ -14,7 +16,7 @@ namespace {
 // Far more than any exercise needs; a larger file is not one.
 constexpr std::size_t kLargestExerciseFile = 1 << 20;
 
-// The state file `name` in the folder of `exerciseFile`, symbolic links
+// A file `name` names in the folder of `exerciseFile`, symbolic links
 // resolved; or why it is not one: only a path relative to that folder that
 // stays within it names one.
 cli::Result<std::filesystem::path> startFilePath(const std::string& name, const std::string& exerciseFile)
@@ -72,6 +74,31 @@ StateFileResult readExerciseStart(const ExerciseStart& start, const std::string&
     if (const auto* refusal = read.refusal())
         return cli::Refusal{start.line, "start file " + cli::quote(start.name) + ": " + refusal->text(), exerciseFile};
     return read;
+}
+
+cli::Refusal solutionRefusal(const ExerciseSolution& solution, const std::string& exerciseFile,
+                             const std::string& problem)
+{
+    return {solution.line, "solution " + cli::quote(solution.path) + ": " + problem, exerciseFile};
+}
+
+cli::Result<SolutionText> readExerciseSolution(const ExerciseSolution& solution, const std::string& exerciseFile)
+{
+    if (exerciseFile.empty()) {
+        if (const auto text = builtinSolution(solution.path))
+            return SolutionText{std::string(*text)};
+        return solutionRefusal(solution, exerciseFile, "no such solution is built into the program");
+    }
+    const auto path = startFilePath(solution.path, exerciseFile);
+    if (const auto* problem = path.refusal())
+        return solutionRefusal(solution, exerciseFile, problem->text());
+    auto text = cli::readRegularFile(path->string(), cli::kLargestScenario);
+    if (const auto* refusal = std::get_if<cli::FileRefusal>(&text)) {
+        const std::string reason =
+            refusal->kind == cli::FileRefusal::Kind::TooLarge ? cli::scenarioTooLongText("session") : refusal->reason;
+        return solutionRefusal(solution, exerciseFile, "cannot read the file: " + reason);
+    }
+    return SolutionText{std::get<std::string>(std::move(text))};
 }
 
 }  // namespace sekvar

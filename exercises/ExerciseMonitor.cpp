@@ -1,5 +1,7 @@
 #include "ExerciseMonitor.h"
 
+#include "RunComparison.h"
+
 #include "AnswerReason.h"
 #include "ExerciseConditions.h"
 #include "automation/Switchboard.h"
@@ -160,6 +162,7 @@ void ExerciseMonitor::recordAnswer(const Prediction& question, long long tick, s
     add(ExerciseEntry::Kind::Answer, tick, std::move(text), right ? 0 : question.points, !right);
     if (!right)
         m_entries.back().why = answerReason(m_askedIn);
+    m_answers.push_back({question, std::string(given), right, nextSwitching(m_askedIn)});
     ++m_questionsDone;
 }
 
@@ -196,8 +199,7 @@ void ExerciseMonitor::ruleActed(const RuleActedEvent& event)
         return;
     const TransferRule& rule = TransferRules().at(static_cast<std::size_t>(event.rule - 1));
     add(ExerciseEntry::Kind::Switching, event.tick - m_start,
-        std::string("automat: ") + (rule.closes ? "zamknięcie " : "otwarcie ") + breakerName(rule.target) + " (reguła "
-            + std::to_string(event.rule) + ")");
+        switchingText({event.tick - m_start, event.rule, rule.target, rule.closes}));
 }
 
 void ExerciseMonitor::ticked(const TickEvent& event)

@@ -4,6 +4,7 @@
 #include "FaultClicks.h"
 #include "automation/SimulatorState.h"
 #include "events/Events.h"
+#include "insight/NextSwitching.h"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,16 @@ struct ExerciseEntry {
     bool mistake = false;  // an action that broke a limit, or a wrong answer
     std::string why = {};  // of a wrong answer: why the right one is right (answerReason)
     bool operator==(const ExerciseEntry&) const = default;
+};
+
+// A question answered, or passed with no answer (`given` empty): what the
+// trainee said and what the core foresaw from the state it was asked in.
+struct GivenAnswer {
+    Prediction question;
+    std::string given;
+    bool right = false;
+    std::optional<NextSwitching> next;  // nothing: the automat would switch nothing
+    bool operator==(const GivenAnswer&) const = default;
 };
 
 // BrokenOff: the instructor ended the exercise before it ended itself; it is
@@ -62,6 +73,8 @@ public:
     int score() const;
     // Everything so far, in the order it came.
     const std::vector<ExerciseEntry>& entries() const { return m_entries; }
+    // Every question answered or passed, in the order they were asked.
+    const std::vector<GivenAnswer>& answers() const { return m_answers; }
     // The tick the goal was reached at, if it was.
     std::optional<long long> goalReached() const { return m_goalReached; }
 
@@ -130,6 +143,7 @@ private:
     Verdict m_verdict = Verdict::Running;
     std::optional<long long> m_goalReached;
     std::vector<ExerciseEntry> m_entries;
+    std::vector<GivenAnswer> m_answers;
     std::size_t m_hintsTaken = 0;
     std::optional<std::string> m_sessionProblem;
     FaultClicks m_faultClicks;

@@ -31,4 +31,21 @@ cli::Result<Exercise> readExerciseFile(const std::string& path);
 //   "EXERCISE: line 4: start file "../x.json": leads out of the exercise's folder"
 StateFileResult readExerciseStart(const ExerciseStart& start, const std::string& exerciseFile);
 
+// A model solution's session, whole, as read.
+struct SolutionText {
+    std::string text;
+};
+
+// The session `solution` names: a file in the folder of the exercise file
+// `exerciseFile`, found and checked as a start file is, then read whole; or,
+// for a built-in exercise (`exerciseFile` empty), the one built into the
+// program under that path. A refusal names the exercise file and the line:
+//   "EXERCISE: line 9: solution "../x.txt": leads out of the exercise's folder"
+cli::Result<SolutionText> readExerciseSolution(const ExerciseSolution& solution, const std::string& exerciseFile);
+
+// `problem` of the solution told as readExerciseSolution() tells its refusals:
+//   "EXERCISE: line 9: solution "wzor.txt": line 3: a question is open"
+cli::Refusal solutionRefusal(const ExerciseSolution& solution, const std::string& exerciseFile,
+                             const std::string& problem);
+
 }  // namespace sekvar

@@ -31,6 +31,7 @@ void Reading::line(std::string_view text, long long number)
         {"time", &Reading::time},
         {"pass", &Reading::pass},
         {"speed", &Reading::speed},
+        {"solution", &Reading::solution},
         {"fault", &Reading::fault},
         {"goal", &Reading::goal},
         {"limit", &Reading::limit},
@@ -145,6 +146,16 @@ void Reading::speed(const Words& w)
     if (!index)
         refuse("bad speed " + cli::quote(w[1]) + ": expected " + speedChoices());
     m_exercise.speed = *index;
+}
+
+// solution PATH: the model solution's session; where it leads is checked
+// when the exercise starts, as the start file's is.
+void Reading::solution(const Words& w)
+{
+    once(m_solution, "solution");
+    if (w.size() != 2)
+        refuse("\"solution\" needs the path of a session, relative to the exercise's folder");
+    m_exercise.solution = ExerciseSolution{std::string(w[1]), static_cast<int>(m_line)};
 }
 
 }  // namespace sekvar::exercise_reading

@@ -11,7 +11,7 @@ namespace sekvar::exercise_reading {
 
 // The exercise as its lines are read, and what the whole-file checks need of them.
 // The file's own statements (version, title, instruction, start, time, pass,
-// speed) are read in ExerciseReading.cpp, those of what happens and what is
+// speed, solution) are read in ExerciseReading.cpp, those of what happens and what is
 // judged (faults, goals, limits, hints, predictions) in ExerciseStatements.cpp,
 // and the checks of the whole in ExerciseReader.cpp.
 class Reading {
@@ -34,6 +34,7 @@ private:
     void time(const Words& w);
     void pass(const Words& w);
     void speed(const Words& w);
+    void solution(const Words& w);
     void fault(const Words& w);
     void goal(const Words& w);
     void goalSetting(const Words& w);
@@ -44,7 +45,7 @@ private:
     Exercise m_exercise;
     long long m_line = 0;
     bool m_version = false, m_title = false, m_start = false, m_time = false, m_pass = false, m_within = false;
-    bool m_speed = false;
+    bool m_speed = false, m_solution = false;
     bool m_instruction = false;
     long long m_withinLine = 0;
     std::string m_withinText;

@@ -2,6 +2,8 @@
 
 #include "ReviewSections.h"
 
+#include <algorithm>
+
 namespace sekvar {
 
 namespace {
@@ -9,31 +11,62 @@ namespace {
 using review::Row;
 using review::Section;
 
-constexpr std::string_view kMistakeMark = "← błąd";
 constexpr std::string_view kNone = "brak";
 constexpr std::string_view kWhy = "dlaczego: ";
 
 // ---- Text ----
 
-std::string rowText(const Row& row)
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The cells one after another; in a table each but the last padded to its column's `widths`.
+std::string cellsText(const std::vector<std::string>& cells, const std::vector<std::size_t>& widths = {})
 {
     std::string text;
-    for (const std::string& cell : row.cells)
-        text += (text.empty() ? "" : "  ") + cell;
-    if (row.mistake)
-        text += "  " + std::string(kMistakeMark);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        text += (i == 0 ? "" : "  ") + cells[i];
+        if (i + 1 < cells.size() && i < widths.size())
+            text.append(widths[i] - std::min(widths[i], characters(cells[i])), ' ');
+    }
     return text;
+}
+
+std::string rowText(const Row& row, const Section& section, const std::vector<std::size_t>& widths = {})
+{
+    std::string text = cellsText(row.cells, widths);
+    if (row.mistake)
+        text += "  " + section.mark;
+    return text;
+}
+
+// The widest cell of each column of a table, its heading counted.
+std::vector<std::size_t> columnWidths(const Section& section)
+{
+    std::vector<std::size_t> widths;
+    for (const std::string& heading : section.columns)
+        widths.push_back(characters(heading));
+    for (const Row& row : section.rows) {
+        for (std::size_t i = 0; i < row.cells.size() && i < widths.size(); ++i)
+            widths[i] = std::max(widths[i], characters(row.cells[i]));
+    }
+    return widths;
 }
 
 std::string sectionText(const Section& section)
 {
     if (section.oneLine)
-        return section.heading + ": " + rowText(section.rows.front()) + "\n";
+        return section.heading + ": " + rowText(section.rows.front(), section) + "\n";
     std::string text = section.heading + ":\n";
     if (section.rows.empty())
         text += "  " + std::string(kNone) + "\n";
+    const std::vector<std::size_t> widths = columnWidths(section);
+    if (!section.rows.empty() && !section.columns.empty())
+        text += "  " + cellsText(section.columns, widths) + "\n";
     for (const Row& row : section.rows) {
-        text += "  " + rowText(row) + "\n";
+        text += "  " + rowText(row, section, widths) + "\n";
         if (!row.note.empty())
             text += "      " + std::string(kWhy) + row.note + "\n";
     }
@@ -75,7 +108,7 @@ std::string escaped(std::string_view text)
 }
 
 // A note goes in the row's text cell, beneath the text: the third, after the moment's two.
-std::string rowHtml(const Row& row)
+std::string rowHtml(const Row& row, const Section& section)
 {
     std::string html = row.mistake ? "<tr class=\"mistake\">" : "<tr>";
     for (std::size_t i = 0; i < row.cells.size(); ++i) {
@@ -85,7 +118,7 @@ std::string rowHtml(const Row& row)
         html += "</td>";
     }
     if (row.mistake)
-        html += "<td>" + std::string(kMistakeMark) + "</td>";
+        html += "<td>" + escaped(section.mark) + "</td>";
     return html + "</tr>\n";
 }
 
@@ -93,12 +126,18 @@ std::string sectionHtml(const Section& section)
 {
     std::string html = "<h2>" + escaped(section.heading) + "</h2>\n";
     if (section.oneLine)
-        return html + "<p>" + escaped(rowText(section.rows.front())) + "</p>\n";
+        return html + "<p>" + escaped(rowText(section.rows.front(), section)) + "</p>\n";
     if (section.rows.empty())
         return html + "<p>" + std::string(kNone) + "</p>\n";
     html += "<table>\n";
+    if (!section.columns.empty()) {
+        html += "<tr>";
+        for (const std::string& heading : section.columns)
+            html += "<th>" + escaped(heading) + "</th>";
+        html += "</tr>\n";
+    }
     for (const Row& row : section.rows)
-        html += rowHtml(row);
+        html += rowHtml(row, section);
     return html + "</table>\n";
 }
 
@@ -142,22 +181,23 @@ std::string_view svgElement(std::string_view svg)
     return svg;
 }
 
-std::string reviewText(const ExerciseMonitor& monitor, const Sitting& sitting)
+std::string reviewText(const ExerciseMonitor& monitor, const Sitting& sitting, const RunComparison* comparison)
 {
     std::string text = sittingText(review::sittingSection(sitting)) + "\n";
-    for (const Section& section : review::reviewSections(monitor))
+    for (const Section& section : review::reviewSections(monitor, comparison))
         text += sectionText(section) + "\n";
     text.pop_back();  // one blank line between sections, none at the end
     return text;
 }
 
-std::string reviewHtml(const ExerciseMonitor& monitor, const Sitting& sitting, const std::vector<std::string>& svgs)
+std::string reviewHtml(const ExerciseMonitor& monitor, const Sitting& sitting, const std::vector<std::string>& svgs,
+                       const RunComparison* comparison)
 {
     const std::string title = escaped("Ocena ćwiczenia: " + monitor.exercise().title);
     std::string html = "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + title
                        + "</title>\n<style>\n" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
     html += sittingHtml(review::sittingSection(sitting));
-    for (const Section& section : review::reviewSections(monitor))
+    for (const Section& section : review::reviewSections(monitor, comparison))
         html += sectionHtml(section);
     if (!svgs.empty()) {
         html += "<h2>" + std::string(kDiagramHeading) + "</h2>\n";

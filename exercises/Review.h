@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExerciseMonitor.h"
+#include "RunComparison.h"
 #include "Sitting.h"
 
 #include <string>
@@ -15,14 +16,17 @@ namespace sekvar {
 // answers (a wrong one with why the right one is right), and the run on the
 // time line: the trainee's actions with the mistakes marked, the faults and
 // every switching of the automat with its rule. Every moment on the
-// exercise's own clock, in seconds and ticks from its start.
-std::string reviewText(const ExerciseMonitor& monitor, const Sitting& sitting);
+// exercise's own clock, in seconds and ticks from its start. With
+// `comparison`, then the model solution's run beside the trainee's and the
+// first moment the two part.
+std::string reviewText(const ExerciseMonitor& monitor, const Sitting& sitting,
+                       const RunComparison* comparison = nullptr);
 
 // The same review as a whole HTML page (UTF-8, no outside resources, each
 // element closed); the timing diagram's parts `svgs`, SVG documents in time
 // order, are put in it one under another, each as wide as the page.
 std::string reviewHtml(const ExerciseMonitor& monitor, const Sitting& sitting,
-                       const std::vector<std::string>& svgs = {});
+                       const std::vector<std::string>& svgs = {}, const RunComparison* comparison = nullptr);
 
 // The heading of the timing diagram, and the number at a page's foot: "strona 2 z 5".
 constexpr std::string_view kDiagramHeading = "Wykres czasowy";

@@ -3,6 +3,8 @@
 #include "diagram/TimeInWords.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 namespace sekvar::review {
 
@@ -113,6 +115,99 @@ Section endingSection(const ExerciseMonitor& monitor)
     return {"Zakończenie", {{{last.text + ": " + timeText(last.tick) + ", " + tickText(last.tick)}}}, true};
 }
 
+// What a run did at each tick: the automat's switchings (the automat
+// understood, to keep the rows short), the faults, then the clicks.
+std::map<long long, std::vector<std::string>> doneBy(const ComparedRun& run,
+                                                     const std::vector<const ExerciseEntry*>& faults)
+{
+    std::map<long long, std::vector<std::string>> done;
+    for (const RuleSwitching& s : run.run.switchings)
+        done[s.tick].push_back(switchingWords(s));
+    for (const ExerciseEntry* fault : faults)
+        done[fault->tick].push_back("zakłócenie: " + fault->text);
+    for (const ExerciseEntry& action : run.actions)
+        done[action.tick].push_back(action.text);
+    return done;
+}
+
+// The two lists of one tick lined up: the longest run of what both did, in
+// order, each on one row; between two of those what only one did, the
+// trainee's and the model's paired in order, "—" where one has nothing.
+std::vector<std::pair<std::string, std::string>> linedUp(const std::vector<std::string>& a,
+                                                         const std::vector<std::string>& b)
+{
+    // common[i][j]: the longest common run of a[i..] and b[j..].
+    std::vector<std::vector<std::size_t>> common(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = a.size(); i-- > 0;) {
+        for (std::size_t j = b.size(); j-- > 0;)
+            common[i][j] = a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    }
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<std::string> onlyA, onlyB;
+    const auto flush = [&] {
+        for (std::size_t k = 0; k < std::max(onlyA.size(), onlyB.size()); ++k)
+            rows.push_back({k < onlyA.size() ? onlyA[k] : "—", k < onlyB.size() ? onlyB[k] : "—"});
+        onlyA.clear();
+        onlyB.clear();
+    };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (i < a.size() && j < b.size() && a[i] == b[j]) {
+            flush();
+            rows.push_back({a[i++], b[j++]});
+        } else if (j == b.size() || (i < a.size() && common[i + 1][j] >= common[i][j + 1])) {
+            onlyA.push_back(a[i++]);
+        } else {
+            onlyB.push_back(b[j++]);
+        }
+    }
+    flush();
+    return rows;
+}
+
+// The model's run beside the trainee's, tick by tick (linedUp()); a row whose two sides differ marked.
+Section sideBySideSection(const ExerciseMonitor& monitor, const RunComparison& comparison)
+{
+    Section section{"Przebieg ucznia i rozwiązanie wzorcowe", {}};
+    section.columns = {"czas", "takt", "uczeń", "wzorzec"};
+    section.mark = "← różnica";
+    const auto faults = entriesOf(monitor, {Kind::Fault});
+    auto trainee = doneBy(comparison.trainee, faults), model = doneBy(comparison.model, faults);
+    std::set<long long> ticks;
+    for (const auto* done : {&trainee, &model}) {
+        for (const auto& entry : *done)
+            ticks.insert(entry.first);
+    }
+    for (long long tick : ticks) {
+        for (auto& [ours, theirs] : linedUp(trainee[tick], model[tick])) {
+            const bool differ = ours != theirs;
+            section.rows.push_back({{timeText(tick), tickText(tick), std::move(ours), std::move(theirs)}, differ});
+        }
+    }
+    return section;
+}
+
+std::string joinedBy(const std::vector<std::string>& texts, std::string_view between)
+{
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : std::string(between)) + text;
+    return joined;
+}
+
+// The first tick the switchboards differ, what differs, and why (told as a wrong answer's reason is).
+Section partingSection(const RunComparison& comparison)
+{
+    if (!comparison.parting)
+        return {
+            "Pierwsza rozbieżność",
+            {{{"brak: stan rozdzielnicy zgodny ze wzorcowym do końca, " + tickText(comparison.trainee.run.lastTick)}}},
+            true};
+    const RunParting& p = *comparison.parting;
+    return {"Pierwsza rozbieżność",
+            {{{timeText(p.tick), tickText(p.tick), joinedBy(p.differences, "; ")}, false, joinedBy(p.causes, "; ")}}};
+}
+
 }  // namespace
 
 std::string timeText(long long tick) { return diagram::durationInWords(tick); }
@@ -137,9 +232,9 @@ Section sittingSection(const Sitting& sitting)
     return section;
 }
 
-std::vector<Section> reviewSections(const ExerciseMonitor& monitor)
+std::vector<Section> reviewSections(const ExerciseMonitor& monitor, const RunComparison* comparison)
 {
-    return {
+    std::vector<Section> sections = {
         instructionSection(monitor),
         resultSection(monitor),
         scoreSection(monitor),
@@ -149,6 +244,11 @@ std::vector<Section> reviewSections(const ExerciseMonitor& monitor)
         timeLineSection(monitor),
         endingSection(monitor),
     };
+    if (comparison) {
+        sections.push_back(sideBySideSection(monitor, *comparison));
+        sections.push_back(partingSection(*comparison));
+    }
+    return sections;
 }
 
 }  // namespace sekvar::review

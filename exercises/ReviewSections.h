@@ -6,6 +6,7 @@
 // its ticks from the exercise's start (tick 0).
 
 #include "ExerciseMonitor.h"
+#include "RunComparison.h"
 #include "Sitting.h"
 
 #include <string>
@@ -24,6 +25,10 @@ struct Section {
     std::vector<Row> rows;
     bool oneLine = false;  // a single row, told beside its heading
     bool fields = false;   // rows of a name and its value
+    // A table's column headings, told above its rows, whose cells the text
+    // then lines up; none: rows of cells one after another.
+    std::vector<std::string> columns = {};
+    std::string mark = "← błąd";  // after a row marked `mistake`
 };
 
 // "5 s", "5,2 s", "1 h 1 min 1,5 s": exercise ticks as the time since its start.
@@ -34,6 +39,8 @@ std::string tickText(long long tick);
 // The heading: who sat the exercise, when, which exercise, with which program;
 // what is not known is left out.
 Section sittingSection(const Sitting& sitting);
-std::vector<Section> reviewSections(const ExerciseMonitor& monitor);
+// The review's sections; with `comparison`, after the end, the model
+// solution's run beside the trainee's and their first parting.
+std::vector<Section> reviewSections(const ExerciseMonitor& monitor, const RunComparison* comparison = nullptr);
 
 }  // namespace sekvar::review

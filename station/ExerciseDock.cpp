@@ -271,8 +271,8 @@ void ExerciseDock::ended()
         return;
     showProgress();
     m_question->hide();
-    m_review->setHtml(
-        reviewForScreen(*m_review->document(), {run->monitor(), m_instructor.recorder(), run->sitting()}));
+    m_review->setHtml(reviewForScreen(*m_review->document(),
+                                      {run->monitor(), m_instructor.recorder(), run->sitting(), run->model()}));
     m_pages->setCurrentIndex(1);
     show();
     raise();
@@ -300,8 +300,8 @@ std::optional<QString> ExerciseDock::save(const QString& path, ReviewFormat form
     const ExerciseRun* run = m_instructor.exercise();
     if (!run)
         return tr("Brak ćwiczenia.");
-    if (const auto error =
-            saveReview(path.toStdString(), format, {run->monitor(), m_instructor.recorder(), run->sitting()}))
+    if (const auto error = saveReview(path.toStdString(), format,
+                                      {run->monitor(), m_instructor.recorder(), run->sitting(), run->model()}))
         return QString::fromStdString(*error);
     m_instructor.unsaved().reviewSaved();
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "events/EventStream.h"
 #include "exercises/ExerciseMonitor.h"
+#include "exercises/RunComparison.h"
 #include "exercises/Sitting.h"
 
 #include <QObject>
@@ -38,6 +39,9 @@ public:
     ~ExerciseRun() override;
 
     const ExerciseMonitor& monitor() const { return m_monitor; }
+    // The run of the exercise's model solution, if it has one, for the review; null when none.
+    const ComparedRun* model() const { return m_model ? &*m_model : nullptr; }
+    void setModel(std::optional<ComparedRun> model) { m_model = std::move(model); }
     // Who sits the exercise, since when, and the exercise and the program.
     const Sitting& sitting() const { return m_sitting; }
     // The name offered for a file of this sitting: "jan-kowalski-zanik-u1-2027-01-03-1015" and `suffix`.
@@ -93,6 +97,7 @@ private:
     SessionRecording& m_session;
     ExerciseMonitor m_monitor;
     Sitting m_sitting;
+    std::optional<ComparedRun> m_model;
     bool m_begun = false;
     std::size_t m_told = 0;               // the monitor's entries already told of
     const Prediction* m_asked = nullptr;  // the question open, questionAsked() sent for it

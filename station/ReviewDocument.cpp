@@ -5,6 +5,7 @@
 #include "diagram/ReviewDiagram.h"
 #include "diagram/SvgPainter.h"
 #include "exercises/Review.h"
+#include "exercises/ReviewDiagrams.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -35,14 +36,23 @@ constexpr double kScreenScale = 1.5;  // pixels a diagram unit on screen
 
 const QString kFontFamily = QStringLiteral("DejaVu Sans");
 
-diagram::RunFrom runOf(const ReviewSources& review)
+std::optional<RunComparison> comparisonOf(const ReviewSources& review)
 {
-    return diagram::runFrom(review.recorder, review.monitor.startTick());
+    if (!review.model)
+        return std::nullopt;
+    return compareRuns(review.monitor, review.recorder, *review.model);
+}
+
+std::vector<diagram::TimingDiagram> diagramsOf(const ReviewSources& review)
+{
+    const auto comparison = comparisonOf(review);
+    return reviewDiagrams(review.monitor, review.recorder, comparison ? &*comparison : nullptr);
 }
 
 QString reviewHtmlWithoutDiagram(const ReviewSources& review)
 {
-    return QString::fromStdString(reviewHtml(review.monitor, review.sitting));
+    const auto comparison = comparisonOf(review);
+    return QString::fromStdString(reviewHtml(review.monitor, review.sitting, {}, comparison ? &*comparison : nullptr));
 }
 
 // Where the diagram's pictures go in a rich text page: before its end.
@@ -158,12 +168,15 @@ QByteArray reviewPdf(const ReviewSources& review)
     document.setDefaultFont(body);
     document.setDocumentMargin(0);
     document.setHtml(reviewHtmlWithoutDiagram(review));
-    const std::vector<diagram::TimingDiagram> parts = diagram::reviewDiagramParts(runOf(review));
+    const std::vector<diagram::TimingDiagram> parts = diagramsOf(review);
 
     const QRect area = writer.pageLayout().paintRectPixels(kDpi);
     const QSizeF room(area.width(), area.height() - kFooterPt * kPoint);
     document.setPageSize(room);
     keepHeadingsWithWhatFollows(document);
+    // Laid out again whole: after a page break is set on a heading, a page
+    // drawn on its own leaves out the blocks between the tables that follow.
+    document.markContentsDirty(0, document.characterCount());
     const int textPages = document.pageCount();
     const int pages = textPages + static_cast<int>(parts.size());
     PdfPages pdf(writer, pages);
@@ -182,15 +195,16 @@ QByteArray reviewPdf(const ReviewSources& review)
 std::string reviewHtmlPage(const ReviewSources& review)
 {
     std::vector<std::string> svgs;
-    for (const diagram::TimingDiagram& part : diagram::reviewDiagramParts(runOf(review)))
+    for (const diagram::TimingDiagram& part : diagramsOf(review))
         svgs.push_back(diagram::timingDiagramSvg(part));
-    return reviewHtml(review.monitor, review.sitting, svgs);
+    const auto comparison = comparisonOf(review);
+    return reviewHtml(review.monitor, review.sitting, svgs, comparison ? &*comparison : nullptr);
 }
 
 QString reviewForScreen(QTextDocument& document, const ReviewSources& review)
 {
     QStringList names;
-    for (const diagram::TimingDiagram& part : diagram::reviewDiagramParts(runOf(review))) {
+    for (const diagram::TimingDiagram& part : diagramsOf(review)) {
         // Drawn at twice its size and shown at one pixel a unit: sharp on a screen of any density.
         QImage image(static_cast<int>(part.width * kScreenScale), static_cast<int>(part.height * kScreenScale),
                      QImage::Format_RGB32);

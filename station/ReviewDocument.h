@@ -14,15 +14,19 @@ namespace sekvar {
 
 class DiagramRecorder;
 class ExerciseMonitor;
+struct ComparedRun;
 
 // An exercise's review as the documents it is kept in: the review's text
 // (exercises/Review.h) with the timing diagram of the run from the
 // exercise's start, cut by time into parts as wide as the page
 // (diagram/ReviewDiagram.h). `recorder` kept the run the monitor judged.
+// `model`, when the exercise has a model solution, is its run: the review
+// then shows it beside the trainee's (exercises/RunComparison.h).
 struct ReviewSources {
     const ExerciseMonitor& monitor;
     const DiagramRecorder& recorder;
     const Sitting& sitting;
+    const ComparedRun* model = nullptr;
 };
 
 // A PDF on A4: the text at 10 pt and more, laid out over as many pages as

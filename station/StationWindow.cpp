@@ -20,6 +20,7 @@
 #include "session/ScenarioStart.h"
 #include "session/StateFile.h"
 #include "simulation/Simulation.h"
+#include "tools/trace/ExerciseGrading.h"
 
 #include <QAction>
 #include <QApplication>
@@ -241,10 +242,17 @@ void StationWindow::startExercise(const cli::Result<Exercise>& read, const QStri
                                  .arg(QString::fromStdString(exercise.start.name), why));
         return;
     }
+    const SavedState& saved = *start;
+    auto model = modelRunOf(exercise, saved, file.toStdString());
+    if (const auto* refusal = model.refusal()) {
+        QMessageBox::warning(this, tr("Ćwiczenia"),
+                             tr("Ćwiczenie nie zostało rozpoczęte: odrzucono rozwiązanie wzorcowe:\n%1")
+                                 .arg(QString::fromStdString(refusal->text())));
+        return;
+    }
     if (!m_instructor.unsaved().mayGoOn(UnsavedWork::Step::StartExercise, this))
         return;
-    const SavedState& saved = *start;
-    m_instructor.startExercise(exercise, saved.state, saved.tick, name);
+    m_instructor.startExercise(exercise, saved.state, saved.tick, name, *std::move(model));
 }
 
 void StationWindow::saveState()

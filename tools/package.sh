@@ -55,6 +55,7 @@ expected="./usr/bin/sekvar-simulator
 ./usr/share/sekvar-simulator/help/docs/exercise-format.md
 ./usr/share/sekvar-simulator/help/resources/backtrack-screenshot.png
 ./usr/share/sekvar-simulator/help/resources/exercise-screenshot.png
+./usr/share/sekvar-simulator/help/resources/review-model-run.png
 ./usr/share/sekvar-simulator/help/resources/review-page.png
 ./usr/share/sekvar-simulator/help/resources/review-screenshot.png
 ./usr/share/sekvar-simulator/help/resources/screenshot.png

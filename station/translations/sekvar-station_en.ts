@@ -1120,6 +1120,12 @@ Help → Keys lists the keys of both windows, Help → Manual describes the prog
         <source>Ćw&amp;iczenia</source>
         <translation>E&amp;xercises</translation>
     </message>
+    <message>
+        <source>Ćwiczenie nie zostało rozpoczęte: odrzucono rozwiązanie wzorcowe:
+%1</source>
+        <translation>The exercise was not started: its model solution was refused:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>sekvar::UnsavedWork</name>

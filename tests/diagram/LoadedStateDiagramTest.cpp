@@ -100,8 +100,9 @@ TEST_P(LoadedStateFirstColumn, ShowsTheRowAsLoaded)
     } else if (const auto* breaker = std::get_if<BreakerRow>(&row)) {
         EXPECT_DOUBLE_EQ(breaker->baseline.from.x, left);
         ASSERT_EQ(breaker->bars.size(), c.value == 1 ? 1u : 0u);
-        if (c.value == 1)
+        if (c.value == 1) {
             EXPECT_DOUBLE_EQ(breaker->bars.front().x, left);
+        }
     } else {
         const auto& counter = std::get<CounterRow>(row);
         const Point first = counter.count.points.front();

@@ -342,5 +342,18 @@ TEST_F(ExerciseStart, ABuiltInIsNamedAsItsFile)
     EXPECT_TRUE(run().waiting());
 }
 
+// It comes with the run of its model solution, played before it starts, to
+// its time limit, for the review to show beside the trainee's.
+TEST_F(ExerciseStart, ABuiltInComesWithItsModelsRun)
+{
+    auto* menu = instructor.station()->menuBar()->findChild<QMenu*>(QStringLiteral("ExercisesMenu"));
+    ASSERT_NE(menu, nullptr);
+    menu->actions().front()->trigger();
+    ASSERT_NE(instructor.exercise(), nullptr);
+    ASSERT_NE(run().model(), nullptr);
+    EXPECT_EQ(run().model()->run.lastTick, run().monitor().exercise().timeLimit);
+    EXPECT_FALSE(run().model()->actions.empty());  // praca-reczna: the model switches by hand
+}
+
 }  // namespace
 }  // namespace sekvar

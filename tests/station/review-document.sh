@@ -5,9 +5,9 @@
 # page each, every page numbered; the same review as a well-formed HTML page;
 # bad combinations refused with one line and exit status 2 before any window.
 #
-#   review-document.sh SEKVAR-SIMULATOR SESSIONS-FOLDER STATES-FOLDER WORK-FOLDER
+#   review-document.sh SEKVAR-SIMULATOR SESSIONS-FOLDER STATES-FOLDER WORK-FOLDER SOLUTIONS-FOLDER
 set -u
-simulator=$1 sessions=$2 states=$3 work=$4
+simulator=$1 sessions=$2 states=$3 work=$4 solutions=$5
 export QT_QPA_PLATFORM=offscreen
 rm -rf "$work" && mkdir -p "$work"
 status=0
@@ -28,7 +28,9 @@ pages=$(sed -n 's/^Pages: *//p' <<< "$info")
 grep -q '^Page size: *595 x 842 pts (A4)' <<< "$info" || fail "not A4: $(grep 'Page size' <<< "$info")"
 [ "${pages:-0}" -ge 4 ] || fail "$pages pages, not the text and three parts of the diagram"
 
-diagramPages=0
+# The run's diagram in three parts, then both runs, the trainee's over the
+# model solution's, in three parts too.
+diagramPages=0 bothPages=0
 for ((page = 1; page <= pages; page++)); do
     text=$(pdftotext -layout -f "$page" -l "$page" "$work/review.pdf" -)
     grep -q "strona $page z $pages" <<< "$text" || fail "page $page has no \"strona $page z $pages\""
@@ -36,12 +38,19 @@ for ((page = 1; page <= pages; page++)); do
         diagramPages=$((diagramPages + 1))
         grep -q "część $diagramPages z 3" <<< "$text" || fail "page $page is not part $diagramPages of 3"
     fi
+    if grep -q "Uczeń na tle wzorca, część" <<< "$text"; then
+        bothPages=$((bothPages + 1))
+        [ "$diagramPages" = 3 ] || fail "page $page: both runs before the run's own diagram"
+        grep -q "część $bothPages z 3" <<< "$text" || fail "page $page is not part $bothPages of 3 of both runs"
+    fi
 done
 [ "$diagramPages" = 3 ] || fail "the diagram on $diagramPages pages, not 3"
+[ "$bothPages" = 3 ] || fail "both runs on $bothPages pages, not 3"
 
 all=$(pdftotext -layout "$work/review.pdf" -)
 for said in "Uczeń" "Jan Kowalski" "nastawy-zwlok — Nastawy zwłok" "sekvar-simulator 1.0" "takt 200" \
-    "dlaczego: reguła 24"; do
+    "dlaczego: reguła 24" "Zakończenie" "Przebieg ucznia i rozwiązanie wzorcowe" "Pierwsza rozbieżność" \
+    "W2: u ucznia zamknięty, we wzorcu otwarty"; do
     grep -qF "$said" <<< "$all" || fail "no \"$said\" in the PDF"
 done
 grep -qE "Data +[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}" <<< "$all" || fail "no date in the heading"
@@ -59,7 +68,7 @@ awk '
         if (attr("xMin") < 0 || attr("yMin") < 0 || attr("xMax") > width || attr("yMax") > height)
             { print "outside page " page ": " $0; bad = 1 }
         if ($0 ~ />strona</) factor = h[n] / 10
-        if ($0 ~ />czasowy,</) diagram[page] = 1
+        if ($0 ~ />czasowy,</ || $0 ~ />wzorca,</) diagram[page] = 1
     }
     END {
         if (!factor) { print "no page number"; exit 1 }
@@ -70,11 +79,14 @@ awk '
         exit bad
     }' "$work/words.html" > "$work/small.txt" || { fail "words too small or outside the page:"; head -5 "$work/small.txt"; }
 
-# The same review as an HTML page: no XML declaration inside, well-formed, the three parts as SVG.
+# The same review as an HTML page: no XML declaration inside, well-formed, the six parts as SVG.
 "$simulator" --play "$long" --exercise nastawy-zwlok --speed max --quit --save-review "$work/review.html" 2>/dev/null ||
     fail "the HTML page: exit status $?"
 grep -q "<?xml" "$work/review.html" && fail "an XML declaration in the HTML page"
-[ "$(grep -c "<svg " "$work/review.html")" = 3 ] || fail "not three parts of the diagram in the HTML page"
+[ "$(grep -c "<svg " "$work/review.html")" = 6 ] || fail "not six parts of the diagrams in the HTML page"
+for said in "<h2>Przebieg ucznia i rozwiązanie wzorcowe</h2>" "<th>wzorzec</th>" "<h2>Pierwsza rozbieżność</h2>"; do
+    grep -qF "$said" "$work/review.html" || fail "no \"$said\" in the HTML page"
+done
 if command -v xmllint >/dev/null; then
     xmllint --noout "$work/review.html" 2>"$work/xml.txt" || { fail "the HTML page is not well-formed:"; head -3 "$work/xml.txt"; }
 fi
@@ -101,9 +113,9 @@ refused "state and exercise" --play "$long" --exercise nastawy-zwlok --state "$s
     "${out[@]}"
 grep -q "with --exercise" "$work/err.txt" || fail "state and exercise: not told so"
 # A session of another exercise: its line that does not fit this one is named.
-refused "session of another exercise" --play "$sessions/zanik-u2.pass.in" --exercise zanik-u1 --quit "${out[@]}"
+refused "session of another exercise" --play "$solutions/zanik-u2.txt" --exercise zanik-u1 --quit "${out[@]}"
 # (A long path is cut from its start, with a note of its length.)
-grep -qE 'zanik-u2\.pass\.in"( \(cut; [0-9]+ bytes in all\))?: line 7: no question is open' "$work/err.txt" ||
+grep -qE 'zanik-u2\.txt"( \(cut; [0-9]+ bytes in all\))?: line 7: no question is open' "$work/err.txt" ||
     fail "not told where the session was refused"
 
 # A review that cannot be written ends the run with status 1.

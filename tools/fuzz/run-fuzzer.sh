@@ -28,7 +28,7 @@ case "$target" in
     trace) seeds=(tests/scenarios/cases) max_len=2048 ;;
     state) seeds=(resources/states) max_len=4096 ;;
     exercise) seeds=(resources/exercises tests/exercises/data) max_len=8192 ;;
-    session) seeds=(tests/exercises/sessions examples tools/fuzz/seeds) max_len=4096 ;;
+    session) seeds=(tests/exercises/sessions resources/exercises/solutions examples tools/fuzz/seeds) max_len=4096 ;;
     *) echo "error: unknown target \"$target\"; $usage" >&2; exit 2 ;;
 esac
 [[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "error: SECONDS \"$seconds\" is not a whole number of seconds" >&2; exit 2; }

@@ -7,6 +7,7 @@
 #include "exercises/BuiltinExercises.h"
 #include "exercises/ExerciseMonitor.h"
 #include "exercises/ExerciseReader.h"
+#include "exercises/FaultClicks.h"
 #include "exercises/Review.h"
 #include "scenario/ScenarioReader.h"
 #include "session/ScenarioStart.h"
@@ -113,15 +114,64 @@ std::optional<std::string> SessionGrading::playToTheEnd()
     return m_monitor.sessionProblem();
 }
 
+// The faults' switchings due at the tick the exercise ended at that it left
+// unclicked are clicked first; then each tick is played and the switchings
+// due after it clicked.
+void SessionGrading::playOnAlone(long long end)
+{
+    const auto click = [this](const SupplySwitching& due) {
+        m_player->play("click Button" + std::to_string(due.button()));
+    };
+    for (const SupplySwitching& due : m_monitor.faultsDueNow())
+        click(due);
+    FaultClicks faults(m_monitor.exercise().faults);
+    for (long long tick = m_simulation->ticks() - m_monitor.startTick(); tick < end;) {
+        m_player->play("tick");
+        faults.reach(++tick);
+        for (const SupplySwitching& due : faults.dueNow()) {
+            click(due);
+            faults.take(due.button());
+        }
+    }
+}
+
 cli::Result<ExerciseToGrade> exerciseToGrade(const std::string& nameOrFile)
 {
     auto exercise = readNamedExercise(nameOrFile);
     if (const auto* refusal = exercise.refusal())
         return *refusal;
-    auto start = readExerciseStart(exercise->start, builtinExercise(nameOrFile) ? std::string() : nameOrFile);
+    const bool builtin = builtinExercise(nameOrFile) != nullptr;
+    const std::string file = builtin ? std::string() : nameOrFile;
+    auto start = readExerciseStart(exercise->start, file);
     if (const auto* refusal = start.refusal())
         return *refusal;
-    return ExerciseToGrade{*std::move(exercise), *std::move(start)};
+    auto model = modelRunOf(*exercise, *start, file);
+    if (const auto* refusal = model.refusal())
+        return builtin ? cli::Refusal{.message = "built-in exercise " + cli::quote(nameOrFile) + ": " + refusal->text()}
+                       : *refusal;
+    return ExerciseToGrade{*std::move(exercise), *std::move(start), *std::move(model)};
+}
+
+cli::Result<std::optional<ComparedRun>> modelRunOf(const Exercise& exercise, const SavedState& start,
+                                                   const std::string& exerciseFile)
+{
+    if (!exercise.solution)
+        return std::optional<ComparedRun>();
+    const auto text = readExerciseSolution(*exercise.solution, exerciseFile);
+    if (const auto* refusal = text.refusal())
+        return *refusal;
+    const auto refused = [&](const std::string& problem) {
+        return solutionRefusal(*exercise.solution, exerciseFile, problem);
+    };
+    auto graded = gradedSession({exercise, start}, text->text);
+    if (const auto* refusal = graded.refusal())
+        return refused(refusal->text());
+    SessionGrading& model = **graded;
+    if (model.monitor().verdict() != Verdict::Passed)
+        return refused("the session does not pass the exercise (" + std::to_string(model.monitor().score())
+                       + " points)");
+    model.playOnAlone(exercise.timeLimit);
+    return std::optional<ComparedRun>(comparedRunOf(model.monitor(), model.recorder()));
 }
 
 namespace {
@@ -180,7 +230,10 @@ int gradeSession(cli::Console& console, const ExerciseToGrade& exercise, const s
         return console.fail(*problem, cli::kBadUsage);
     // No trainee and no date: the review of a session is the same each time.
     const Sitting sitting{"", "", name, exercise.exercise.title, std::string(cli::programVersion())};
-    console.out() << reviewText(grading.monitor(), sitting);
+    std::optional<RunComparison> comparison;
+    if (exercise.model)
+        comparison = compareRuns(grading.monitor(), grading.recorder(), *exercise.model);
+    console.out() << reviewText(grading.monitor(), sitting, comparison ? &*comparison : nullptr);
     return console.finish(grading.monitor().verdict() == Verdict::Passed ? 0 : cli::kFailed);
 }
 

@@ -10,6 +10,7 @@
 #include "events/EventStream.h"
 #include "exercises/Exercise.h"
 #include "exercises/ExerciseMonitor.h"
+#include "exercises/RunComparison.h"
 #include "scenario/Scenario.h"
 #include "session/StateFile.h"
 
@@ -29,16 +30,29 @@ class Console;
 class ScenarioPlayer;
 class Simulation;
 
-// An exercise ready to be played: what it asks and the state it starts in.
+// An exercise ready to be played: what it asks, the state it starts in,
+// and the run of its model solution, if it names one.
 struct ExerciseToGrade {
     Exercise exercise;
     SavedState start;
+    std::optional<ComparedRun> model = {};
 };
 
 // The built-in exercise of that name, or else the exercise file at that
-// path, with its starting state read: a ready state built into the program,
-// or a state file beside the exercise's. Or why it cannot be had.
+// path, with its starting state read (a ready state built into the program,
+// or a state file beside the exercise's) and its model solution played. Or
+// why it cannot be had.
 cli::Result<ExerciseToGrade> exerciseToGrade(const std::string& nameOrFile);
+
+// The run of the model solution of `exercise` (which starts in `start`; its
+// file `exerciseFile`, empty for a built-in), nothing when it names none:
+// its session played as a trainee's is graded, then, from the exercise's
+// end, the device left alone, the faults acting at their ticks, up to the
+// time limit, so that it reaches as far as any trainee's run. Refused, with
+// the exercise's line (solutionRefusal()), when the session cannot be read,
+// does not follow the exercise, or does not pass it.
+cli::Result<std::optional<ComparedRun>> modelRunOf(const Exercise& exercise, const SavedState& start,
+                                                   const std::string& exerciseFile);
 
 // A session played against an exercise, line by line, on a simulation of
 // its own, the monitor and the timing diagram's recorder listening from the
@@ -57,6 +71,9 @@ public:
     // Plays on alone, the faults acting at their ticks, until the exercise
     // is over; an open question left unanswered counts as no answer.
     std::optional<std::string> playToTheEnd();
+    // Past the exercise's end, plays on with nobody judging, the device left
+    // alone and the faults acting at their ticks, up to the exercise's tick `end`.
+    void playOnAlone(long long end);
 
 private:
     std::optional<std::string> checkStart(const StartCommand& start);
