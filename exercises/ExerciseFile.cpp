@@ -1,5 +1,7 @@
 #include "ExerciseReader.h"
 
+#include "TextHash.h"
+
 #include "cli/InputFile.h"
 #include "cli/Quote.h"
 #include "session/ReadyStates.h"
@@ -42,6 +44,14 @@ std::variant<std::filesystem::path, std::string> startFilePath(const std::string
 
 std::variant<Exercise, std::string> readExerciseFile(const std::string& path)
 {
+    auto read = readHashedExerciseFile(path);
+    if (auto* error = std::get_if<std::string>(&read))
+        return std::move(*error);
+    return std::get<HashedExercise>(std::move(read)).exercise;
+}
+
+std::variant<HashedExercise, std::string> readHashedExerciseFile(const std::string& path)
+{
     auto text = cli::readRegularFile(path, kLargestExerciseFile);
     if (const auto* refusal = std::get_if<cli::FileRefusal>(&text)) {
         if (refusal->kind == cli::FileRefusal::Kind::TooLarge)
@@ -52,7 +62,7 @@ std::variant<Exercise, std::string> readExerciseFile(const std::string& path)
     auto read = readExercise(std::get<std::string>(text));
     if (const auto* error = std::get_if<ExerciseError>(&read))
         return cli::quotePath(path) + ": " + error->text();
-    return std::get<Exercise>(std::move(read));
+    return HashedExercise{std::get<Exercise>(std::move(read)), sha256Hex(std::get<std::string>(text))};
 }
 
 StateFileResult readExerciseStart(const ExerciseStart& start, const std::string& exerciseFile)

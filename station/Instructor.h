@@ -8,6 +8,7 @@
 #include "events/DiagramRecorder.h"
 #include "events/EventStream.h"
 #include "events/TimelineWriter.h"
+#include "exercises/Sitting.h"
 #include "scenario/ScenarioScript.h"
 #include "session/Backtrack.h"
 #include "session/FaultSchedule.h"
@@ -124,7 +125,9 @@ public:
     // stands frozen at the exercise's speed until beginExercise(); F5 asks
     // for that meanwhile (beginAsked()). An exercise under way is given up,
     // and a replay still playing stops where it is.
-    void startExercise(const Exercise& exercise, const SimulatorState& start, long long tick, const QString& name = {});
+    // `file` is the exercise file it was read from, empty for a built-in one.
+    void startExercise(const Exercise& exercise, const SimulatorState& start, long long tick, const QString& name = {},
+                       const ExerciseFileId& file = {});
     // The trainee `trainee` (may be empty) begins the exercise waiting, at
     // `at`: the faults due at its start act, and time runs.
     void beginExercise(const QString& trainee, const QDateTime& at);

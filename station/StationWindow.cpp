@@ -225,11 +225,15 @@ void StationWindow::openExercise()
     const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz ćwiczenie"), {}, tr("Ćwiczenie (*.txt)"));
     if (path.isEmpty())
         return;
-    startExercise(readExerciseFile(path.toStdString()), path, QFileInfo(path).completeBaseName());
+    auto read = readHashedExerciseFile(path.toStdString());
+    if (const auto* error = std::get_if<std::string>(&read))
+        return startExercise(*error, path, {});
+    auto& hashed = std::get<HashedExercise>(read);
+    startExercise(std::move(hashed.exercise), path, QFileInfo(path).completeBaseName(), hashed.sha256);
 }
 
 void StationWindow::startExercise(const std::variant<Exercise, std::string>& read, const QString& file,
-                                  const QString& name)
+                                  const QString& name, const std::string& sha256)
 {
     if (const auto* error = std::get_if<std::string>(&read)) {
         QMessageBox::warning(this, tr("Ćwiczenia"),
@@ -247,7 +251,9 @@ void StationWindow::startExercise(const std::variant<Exercise, std::string>& rea
     if (!m_instructor.unsaved().mayGoOn(UnsavedWork::Step::StartExercise, this))
         return;
     const SavedState& saved = std::get<SavedState>(start);
-    m_instructor.startExercise(exercise, saved.state, saved.tick, name);
+    const ExerciseFileId id =
+        file.isEmpty() ? ExerciseFileId{} : ExerciseFileId{QFileInfo(file).fileName().toStdString(), sha256};
+    m_instructor.startExercise(exercise, saved.state, saved.tick, name, id);
 }
 
 void StationWindow::saveState()

@@ -72,8 +72,10 @@ private:
     void createExerciseMenu();
     void openExercise();
     // Starts the exercise read from `read` (the file `file`, or built in
-    // when it is empty), named `name`; a refused one is shown with its reason.
-    void startExercise(const std::variant<Exercise, std::string>& read, const QString& file, const QString& name);
+    // when it is empty, whose text hashes to `sha256`), named `name`; a
+    // refused one is shown with its reason.
+    void startExercise(const std::variant<Exercise, std::string>& read, const QString& file, const QString& name,
+                       const std::string& sha256 = {});
     void createToolBar();
     void createStatusBar();
     void showTime();
