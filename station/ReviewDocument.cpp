@@ -3,8 +3,8 @@
 #include "cli/OutputFile.h"
 #include "diagram/QtPainter.h"
 #include "diagram/ReviewDiagram.h"
-#include "diagram/SvgPainter.h"
 #include "exercises/Review.h"
+#include "exercises/ReviewPage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -181,10 +181,7 @@ QByteArray reviewPdf(const ReviewSources& review)
 
 std::string reviewHtmlPage(const ReviewSources& review)
 {
-    std::vector<std::string> svgs;
-    for (const diagram::TimingDiagram& part : diagram::reviewDiagramParts(runOf(review)))
-        svgs.push_back(diagram::timingDiagramSvg(part));
-    return reviewHtml(review.monitor, review.sitting, svgs);
+    return reviewHtmlPage(review.monitor, review.recorder, review.sitting);
 }
 
 QString reviewForScreen(QTextDocument& document, const ReviewSources& review)
