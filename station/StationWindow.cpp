@@ -1,6 +1,7 @@
 #include "StationWindow.h"
 
 #include "BacktrackBar.h"
+#include "ClassResultsDialog.h"
 #include "EventLogDock.h"
 #include "ExerciseDock.h"
 #include "ExerciseRun.h"
@@ -209,6 +210,7 @@ void StationWindow::createExerciseMenu()
     }
     exercises->addSeparator();
     exercises->addAction(tr("&Otwórz ćwiczenie…"), this, &StationWindow::openExercise);
+    exercises->addAction(tr("&Wyniki grupy…"), this, &StationWindow::showClassResults);
     QAction* close = exercises->addAction(tr("&Przerwij ćwiczenie"), m_exerciseDock, &ExerciseDock::breakOff);
     // While the exercise is under way: once over, its review is closed in the dock.
     connect(&m_instructor, &Instructor::exerciseChanged, close, [this, close] {
@@ -218,6 +220,17 @@ void StationWindow::createExerciseMenu()
             connect(run, &ExerciseRun::ended, close, [close] { close->setEnabled(false); });
     });
     close->setEnabled(false);
+}
+
+void StationWindow::showClassResults()
+{
+    auto* dialog = new ClassResultsDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!dialog->chooseFolder()) {
+        delete dialog;
+        return;
+    }
+    dialog->show();
 }
 
 void StationWindow::openExercise()

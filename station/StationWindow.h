@@ -71,6 +71,8 @@ private:
     void load(const StateFileResult& read, const QString& from, std::optional<StartCommand> start = std::nullopt);
     void createExerciseMenu();
     void openExercise();
+    // Ćwiczenia → Wyniki grupy…: a folder chosen, its sessions graded and shown.
+    void showClassResults();
     // Starts the exercise read from `read` (the file `file`, or built in
     // when it is empty, whose text hashes to `sha256`), named `name`; a
     // refused one is shown with its reason.
