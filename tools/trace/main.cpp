@@ -34,7 +34,9 @@ constexpr cli::Option kOptions[] = {
     {"timeline", "", "print the run as events in time order; \"state\" then prints nothing"},
     {"svg", "FILE", "draw the run's timing diagram as SVG into FILE; - is standard output"},
     {"state", "FILE", "start the scenario from the state saved in FILE, at its tick"},
-    {"exercise", "EXERCISE", "grade the session on standard input against EXERCISE: a built-in one's name or a file"},
+    {"exercise", "EXERCISE",
+     "grade the session on standard input against EXERCISE: a built-in one's name or a file;\n"
+     "with --class, the exercise of the sessions whose heading names none"},
     {"list-exercises", "", "print the names of the built-in exercises, one a line"},
     {"class", "DIR", "grade every session file in DIR, each against the exercise its heading names"},
     {"csv", "FILE", "with --class: write a row a graded session into FILE as CSV; - is standard output"},
@@ -46,14 +48,13 @@ constexpr cli::Option kOptions[] = {
 
 constexpr cli::Program kProgram{
     .name = "sekvar-trace",
-    .synopsis = "[--timeline] [--svg FILE] [--state FILE] < SCENARIO\n"
-                "       sekvar-trace --exercise EXERCISE < SESSION\n"
-                "       sekvar-trace --class DIR [--csv FILE] [--html FOLDER] [--xapi FILE] [--exercise EXERCISE]",
+    .synopsis = "[--timeline] [--svg FILE] [--state FILE] < SCENARIO",
     .summary = "Plays a scenario from standard input (click NAME, tick [N], state; one a line) on the\n"
                "simulated device, with no window, and prints the state and look as JSON on each \"state\".\n"
                "With --exercise, grades a trainee's session of an exercise, whose \"hint\" and\n"
                "\"answer TEXT\" lines take a hint and answer a question, and prints the review;\n"
-               "other runs skip those lines. With --class, grades a class: every session in a folder.",
+               "other runs skip those lines. With --class DIR and one or more of --csv, --html and\n"
+               "--xapi, grades every session file in DIR, each against the exercise its heading names.",
     .options = kOptions,
     .epilog = "Exit status: 0 when the whole scenario was played and every output written;\n"
               "1 when an output could not be written; 2 for a bad option, a bad line,\n"
