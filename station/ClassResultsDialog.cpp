@@ -59,6 +59,16 @@ ClassResultsDialog::ClassResultsDialog(QWidget* parent)
 
 ClassResultsDialog::~ClassResultsDialog() = default;
 
+// The reviews shown are of grades about to go: their windows go with them.
+void ClassResultsDialog::closeReviews()
+{
+    for (auto& [session, window] : m_reviews) {
+        if (window)
+            window->close();
+    }
+    m_reviews.clear();
+}
+
 bool ClassResultsDialog::chooseFolder()
 {
     const QString folder = QFileDialog::getExistingDirectory(this, tr("Folder sesji grupy"));
@@ -71,6 +81,7 @@ bool ClassResultsDialog::chooseFolder()
 void ClassResultsDialog::load(const QString& folder)
 {
     auto graded = gradeClass({folder.toStdString()});
+    closeReviews();
     m_ungraded->clear();
     if (const auto* error = std::get_if<std::string>(&graded)) {
         m_model->show({});
@@ -94,7 +105,13 @@ QDialog* ClassResultsDialog::openReview(const QModelIndex& index)
     const GradedSession* session = m_model->bestAt(index);
     if (!session)
         return nullptr;
+    if (QDialog* open = m_reviews[session]) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
     auto* window = new QDialog(this);
+    m_reviews[session] = window;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowTitle(tr("Ocena: %1").arg(QString::fromStdString(session->file)));
     window->resize(760, 640);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+
+#include <map>
 
 class QLabel;
 class QListWidget;
@@ -9,6 +12,7 @@ class QTableView;
 namespace sekvar {
 
 class ClassResultsModel;
+struct GradedSession;
 
 // Ćwiczenia → Wyniki grupy…: a class folder's sessions graded as sekvar-trace
 // --class grades them (tools/trace/ClassGrading.h), shown as the table of
@@ -31,10 +35,14 @@ public:
     QTableView* table() const { return m_table; }
     QListWidget* ungraded() const { return m_ungraded; }
     // Opens the review of the best attempt at the cell `index`, if it was sat:
-    // the window opened, or null.
+    // the window opened, or the one open already for that attempt raised
+    // (a double click is a click and an activation); null for a cell not sat.
     QDialog* openReview(const QModelIndex& index);
 
 private:
+    void closeReviews();
+
+    std::map<const GradedSession*, QPointer<QDialog>> m_reviews;  // open, of the grades shown
     ClassResultsModel* m_model;
     QLabel* m_summary;
     QTableView* m_table;

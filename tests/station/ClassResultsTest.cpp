@@ -85,7 +85,10 @@ TEST(ClassResults, OpensTheReviewOfACellWithEnter)
     EXPECT_TRUE(review->toPlainText().contains(QStringLiteral("zaliczone, 100 z 100 punktów")))
         << review->toPlainText().toStdString();
     EXPECT_TRUE(review->toPlainText().contains(QStringLiteral("Kowalski, Jan \"Kuba\"")));
-    // A cell not sat has no review.
+    // The same review asked again (a double click is a click and an
+    // activation) is the window open already; a cell not sat has none.
+    EXPECT_EQ(dialog.openReview(table->model()->index(0, 2)), windows.front());
+    EXPECT_EQ(dialog.findChildren<QDialog*>().size(), 1);
     EXPECT_EQ(dialog.openReview(table->model()->index(0, 0)), nullptr);
 }
 
