@@ -57,7 +57,7 @@ TEST(ClassGrading, GradesEachSessionAgainstItsExerciseAndListsWhatItCannot)
     // The exercise file and the notes are no sessions.
     EXPECT_EQ(files(grades),
               (std::vector<std::string>{"kowalski-zanik-u1.txt", "kowalski-zanik-u2-1.txt", "kowalski-zanik-u2-2.txt",
-                                        "zolc-moje-cwiczenie.txt", "zolc-zanik-u1.txt"}));
+                                        "zolc-moje-cwiczenie.txt", "żółć zanik-u1.txt"}));
     EXPECT_EQ(grades.ungraded, kUngraded);
     const GradedSession& fromFile = grades.graded[3];
     EXPECT_EQ(fromFile.sitting.trainee, "Łucja Żółć");
@@ -157,7 +157,7 @@ TEST(ClassCsv, HasAHeaderAndARecordASessionEachEndingInCrLf)
     EXPECT_TRUE(csv.starts_with("session,trainee,exercise,started,score,threshold,verdict,ending,breaches,hints,"
                                 "wrong_answers\r\n"));
     EXPECT_NE(
-        csv.find("\r\nzolc-zanik-u1.txt,Łucja Żółć,zanik-u1,2027-01-04 10:05,15,60,failed,cel osiągnięty,0,0,5\r\n"),
+        csv.find("\r\nżółć zanik-u1.txt,Łucja Żółć,zanik-u1,2027-01-04 10:05,15,60,failed,cel osiągnięty,0,0,5\r\n"),
         std::string::npos)
         << csv;
 }

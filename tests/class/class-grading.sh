@@ -37,7 +37,7 @@ grep -qx 'sekvar-trace: "stara-sesja.txt": the session names no exercise (no "ć
 
 # ---- Every session graded ----
 mkdir "$work/good"
-cp "$group"/kowalski-*.txt "$group"/zolc-*.txt "$group/moje-cwiczenie.txt" "$work/good/"
+cp "$group"/kowalski-*.txt "$group"/zolc-*.txt "$group/żółć zanik-u1.txt" "$group/moje-cwiczenie.txt" "$work/good/"
 expect "all graded" 0 --class "$work/good" --csv /dev/null
 [ -s "$work/err" ] && fail "all graded: something on standard error: $(head -1 "$work/err")"
 
