@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <string>
@@ -87,6 +88,22 @@ TEST(ClassGrading, LooksForTheExerciseFilesWhereItIsTold)
     ASSERT_NE(missing, grades.ungraded.end());
     EXPECT_TRUE(missing->reason.starts_with("its exercise: cannot read ")) << missing->reason;
     EXPECT_TRUE(missing->reason.ends_with("/moje-cwiczenie.txt\": No such file or directory")) << missing->reason;
+}
+
+TEST(ClassGrading, NamesTheExerciseByItsFileWhenTheHeadingHasNoOtherName)
+{
+    QTemporaryDir folder;
+    const QString exercise = folder.filePath(QStringLiteral("moje-cwiczenie.txt"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(kGroup + "/moje-cwiczenie.txt"), exercise));
+    QFile session(folder.filePath(QStringLiteral("ola.txt")));
+    ASSERT_TRUE(session.open(QIODevice::WriteOnly));
+    session.write("# plik ćwiczenia: moje-cwiczenie.txt "
+                  "sha256:2eafeb61b30ca3dfe9de614e7defba041de9eb23dbc1aada48981a5e46acd0b4\n");
+    session.close();
+    const ClassGrades grades = graded({folder.path().toStdString()});
+    ASSERT_EQ(grades.graded.size(), 1u) << grades.ungraded.at(0).reason;
+    EXPECT_EQ(grades.graded[0].sitting.exerciseName, "moje-cwiczenie");
+    EXPECT_EQ(grades.graded[0].sitting.trainee, "");
 }
 
 TEST(ClassGrading, RefusesAFolderItCannotReadAndAnExerciseGivenThatIsNone)

@@ -125,8 +125,10 @@ std::variant<const ExerciseToGrade*, std::string> exerciseOf(Sitting& heading, E
     if (const auto* error = std::get_if<std::string>(found))
         return *error;
     const ExerciseToGrade& exercise = std::get<ExerciseToGrade>(*found);
-    if (heading.exerciseName.empty())
-        heading.exerciseName = exerciseNameOf(*source.exercise);
+    if (heading.exerciseName.empty()) {
+        const std::string& file = heading.exerciseFile.name;
+        heading.exerciseName = file.empty() ? exerciseNameOf(*source.exercise) : fs::path(file).stem().string();
+    }
     heading.exerciseTitle = exercise.exercise.title;  // one activity, one title, whatever a session says
     return &exercise;
 }
