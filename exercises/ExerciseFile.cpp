@@ -1,6 +1,7 @@
 #include "ExerciseReader.h"
 
 #include "BuiltinExercises.h"
+#include "TextHash.h"
 
 #include "cli/InputFile.h"
 #include "cli/Quote.h"
@@ -44,6 +45,14 @@ cli::Result<std::filesystem::path> startFilePath(const std::string& name, const 
 
 cli::Result<Exercise> readExerciseFile(const std::string& path)
 {
+    auto read = readHashedExerciseFile(path);
+    if (const auto* refusal = read.refusal())
+        return *refusal;
+    return std::move(read->exercise);
+}
+
+cli::Result<HashedExercise> readHashedExerciseFile(const std::string& path)
+{
     auto text = cli::readRegularFile(path, kLargestExerciseFile);
     if (const auto* refusal = std::get_if<cli::FileRefusal>(&text)) {
         // The path as given, unquoted, as this message has always told it.
@@ -56,7 +65,7 @@ cli::Result<Exercise> readExerciseFile(const std::string& path)
     auto read = readExercise(std::get<std::string>(text));
     if (const auto* refusal = read.refusal())
         return cli::Refusal{refusal->line, refusal->message, path};
-    return read;
+    return HashedExercise{*std::move(read), sha256Hex(std::get<std::string>(text))};
 }
 
 StateFileResult readExerciseStart(const ExerciseStart& start, const std::string& exerciseFile)

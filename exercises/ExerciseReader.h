@@ -22,6 +22,14 @@ cli::Result<Exercise> readExercise(std::string_view text);
 // Reads the exercise file at `path`: "PATH: line 7: …", or "cannot read PATH: …".
 cli::Result<Exercise> readExerciseFile(const std::string& path);
 
+// An exercise read from its file, with the SHA-256 of the text it was read from.
+struct HashedExercise {
+    Exercise exercise;
+    std::string sha256;  // sha256Hex() of the file's text
+};
+// Reads the exercise file at `path` as readExerciseFile() does, and hashes its text.
+cli::Result<HashedExercise> readHashedExerciseFile(const std::string& path);
+
 // The state `start` names: a ready state built into the program, or a state
 // file in the folder of the exercise file `exerciseFile`. A built-in
 // exercise (no file: `exerciseFile` empty) starts from ready states only.

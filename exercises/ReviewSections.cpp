@@ -30,21 +30,6 @@ Row momentRow(const ExerciseEntry& entry, std::string text)
     return {{timeText(entry.tick), tickText(entry.tick), std::move(text)}, entry.mistake, entry.why};
 }
 
-std::string verdictText(Verdict verdict)
-{
-    switch (verdict) {
-    case Verdict::Passed:
-        return "zaliczone";
-    case Verdict::Failed:
-        return "niezaliczone";
-    case Verdict::BrokenOff:
-        return "przerwane";
-    case Verdict::Running:
-        return "w toku";
-    }
-    return {};
-}
-
 Section instructionSection(const ExerciseMonitor& monitor)
 {
     Section section{"Polecenie", {}};
@@ -211,6 +196,21 @@ Section partingSection(const RunComparison& comparison)
 }  // namespace
 
 std::string timeText(long long tick) { return diagram::durationInWords(tick); }
+
+std::string verdictText(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Passed:
+        return "zaliczone";
+    case Verdict::Failed:
+        return "niezaliczone";
+    case Verdict::BrokenOff:
+        return "przerwane";
+    case Verdict::Running:
+        return "w toku";
+    }
+    return {};
+}
 
 std::string tickText(long long tick) { return "takt " + std::to_string(tick); }
 

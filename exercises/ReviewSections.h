@@ -35,6 +35,8 @@ struct Section {
 std::string timeText(long long tick);
 // "takt 50".
 std::string tickText(long long tick);
+// "zaliczone", "niezaliczone", "przerwane", "w toku".
+std::string verdictText(Verdict verdict);
 
 // The heading: who sat the exercise, when, which exercise, with which program;
 // what is not known is left out.

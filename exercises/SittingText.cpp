@@ -1,7 +1,11 @@
 #include "SittingText.h"
 
+#include "cli/Quote.h"
+#include "cli/Words.h"
+
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace sekvar {
@@ -9,6 +13,14 @@ namespace sekvar {
 namespace {
 
 constexpr std::size_t kLongestWord = 40;
+
+// The heading's lines, each "# " and one of these, then its value.
+constexpr std::string_view kTraineeKey = "uczeń: ";
+constexpr std::string_view kExerciseKey = "ćwiczenie: ";
+constexpr std::string_view kFileKey = "plik ćwiczenia: ";
+constexpr std::string_view kStartedKey = "rozpoczęte: ";
+constexpr std::string_view kProgramKey = "program: sekvar-simulator ";
+constexpr std::string_view kHashPrefix = "sha256:";
 
 // The Polish letters, both cases, and the letter each folds to.
 constexpr std::pair<std::string_view, char> kPolishLetters[] = {
@@ -53,6 +65,77 @@ std::string oneLine(std::string_view text)
     std::replace_if(
         line.begin(), line.end(), [](char c) { return (c >= 0 && c < 0x20) || c == 0x7f; }, ' ');
     return line;
+}
+
+bool isDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The number of the two digits at `at` of `text`, if they are digits and the number is within [low, high].
+bool twoDigits(std::string_view text, std::size_t at, int low, int high)
+{
+    const std::string_view digits = text.substr(at, 2);
+    if (digits.size() != 2 || !isDigits(digits))
+        return false;
+    const int number = (digits[0] - '0') * 10 + (digits[1] - '0');
+    return number >= low && number <= high;
+}
+
+// "2027-01-03 10:15".
+bool isDateAndTime(std::string_view text)
+{
+    return text.size() == 16 && isDigits(text.substr(0, 4)) && text[4] == '-' && twoDigits(text, 5, 1, 12)
+           && text[7] == '-' && twoDigits(text, 8, 1, 31) && text[10] == ' ' && twoDigits(text, 11, 0, 23)
+           && text[13] == ':' && twoDigits(text, 14, 0, 59);
+}
+
+bool isHash(std::string_view text)
+{
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+// Takes the value of one heading line into `sitting`, or says why it cannot.
+std::optional<std::string> readHeadingLine(std::string_view line, Sitting& sitting, std::vector<std::string_view>& seen)
+{
+    for (const std::string_view key : {kTraineeKey, kExerciseKey, kFileKey, kStartedKey, kProgramKey}) {
+        if (!line.starts_with(key))
+            continue;
+        const std::string_view name = key.substr(0, key.find(':'));
+        if (std::find(seen.begin(), seen.end(), key) != seen.end())
+            return "a second \"" + std::string(name) + "\" line in the heading";
+        seen.push_back(key);
+        const std::string_view value = line.substr(key.size());
+        if (key == kTraineeKey) {
+            sitting.trainee = value;
+        } else if (key == kExerciseKey) {
+            // NAME "TITLE": the name is all before the first blank and quote.
+            const std::size_t quote = value.find(" \"");
+            const bool titled = quote != std::string_view::npos && value.size() >= quote + 3 && value.back() == '"';
+            sitting.exerciseName = value.substr(0, titled ? quote : value.size());
+            if (titled)
+                sitting.exerciseTitle = value.substr(quote + 2, value.size() - quote - 3);
+            if (sitting.exerciseName.empty())
+                return std::string("the heading's exercise has no name");
+        } else if (key == kFileKey) {
+            const std::size_t blank = value.rfind(' ');
+            const std::string_view hash =
+                blank == std::string_view::npos ? std::string_view() : value.substr(blank + 1);
+            if (blank == 0 || !hash.starts_with(kHashPrefix) || !isHash(hash.substr(kHashPrefix.size())))
+                return std::string("\"plik ćwiczenia\" takes a file name and sha256: with 64 hexadecimal digits");
+            sitting.exerciseFile = {std::string(value.substr(0, blank)), std::string(hash.substr(kHashPrefix.size()))};
+        } else if (key == kStartedKey) {
+            if (!isDateAndTime(value))
+                return "\"rozpoczęte\" takes a date and time, YYYY-MM-DD HH:MM: " + cli::quote(value);
+            sitting.startedAt = value;
+        } else {
+            sitting.version = value;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;  // another comment
 }
 
 }  // namespace
@@ -101,12 +184,44 @@ std::vector<std::string> sessionHeading(const Sitting& sitting)
 {
     std::vector<std::string> lines;
     if (!sitting.trainee.empty())
-        lines.push_back("uczeń: " + oneLine(sitting.trainee));
-    lines.push_back("ćwiczenie: " + oneLine(sitting.exerciseName) + " \"" + oneLine(sitting.exerciseTitle) + "\"");
+        lines.push_back(std::string(kTraineeKey) + oneLine(sitting.trainee));
+    lines.push_back(std::string(kExerciseKey) + oneLine(sitting.exerciseName) + " \"" + oneLine(sitting.exerciseTitle)
+                    + "\"");
+    if (!sitting.exerciseFile.name.empty())
+        lines.push_back(std::string(kFileKey) + oneLine(sitting.exerciseFile.name) + " " + std::string(kHashPrefix)
+                        + oneLine(sitting.exerciseFile.sha256));
     if (!sitting.startedAt.empty())
-        lines.push_back("rozpoczęte: " + oneLine(sitting.startedAt));
-    lines.push_back("program: sekvar-simulator " + oneLine(sitting.version));
+        lines.push_back(std::string(kStartedKey) + oneLine(sitting.startedAt));
+    lines.push_back(std::string(kProgramKey) + oneLine(sitting.version));
     return lines;
+}
+
+}  // namespace sekvar
+
+namespace sekvar {
+
+cli::Result<Sitting> readSessionHeading(std::string_view session)
+{
+    Sitting sitting;
+    std::vector<std::string_view> seen;
+    for (long long number = 1; !session.empty(); ++number) {
+        const std::size_t end = session.find('\n');
+        std::string_view line = session.substr(0, end);
+        session = end == std::string_view::npos ? std::string_view() : session.substr(end + 1);
+        const std::vector<std::string_view> words = cli::words(line);
+        if (words.empty())
+            continue;
+        if (!words.front().starts_with('#'))
+            break;  // the first command: the heading is over
+        line.remove_prefix(line.find('#') + 1);
+        if (line.starts_with(' '))
+            line.remove_prefix(1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (const auto error = readHeadingLine(line, sitting, seen))
+            return cli::Refusal{number, *error};
+    }
+    return sitting;
 }
 
 }  // namespace sekvar

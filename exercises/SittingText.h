@@ -5,8 +5,11 @@
 
 #include "Sitting.h"
 
+#include "cli/Refusal.h"
 #include <string>
 #include <string_view>
+
+#include <variant>
 #include <vector>
 
 namespace sekvar {
@@ -25,8 +28,16 @@ std::string fileStem(const Sitting& sitting);
 
 // The session's heading, comment lines of the scenario language without
 // their "#": "uczeń: NAME" when a name was given, "ćwiczenie: NAME "TITLE"",
+// "plik ćwiczenia: FILE sha256:HEX" for an exercise read from a file,
 // "rozpoczęte: DATE TIME" once started, and "program: sekvar-simulator
 // VERSION". A line break or other control character typed is a blank.
 std::vector<std::string> sessionHeading(const Sitting& sitting);
+
+// The sitting a session's heading tells of, read from the comment lines it
+// starts with (those before its first command; other comments among them
+// are skipped): what sessionHeading() wrote, each part empty when its line
+// is missing, as in a session saved before the heading had it or by hand.
+// Or why a heading line is refused: "line 3: ...".
+cli::Result<Sitting> readSessionHeading(std::string_view session);
 
 }  // namespace sekvar

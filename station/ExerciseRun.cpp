@@ -11,7 +11,7 @@
 namespace sekvar {
 
 ExerciseRun::ExerciseRun(Simulation& simulation, SessionRecording& session, Exercise exercise, std::string name,
-                         QObject* parent)
+                         ExerciseFileId file, QObject* parent)
     : QObject(parent)
     , m_simulation(simulation)
     , m_session(session)
@@ -19,6 +19,7 @@ ExerciseRun::ExerciseRun(Simulation& simulation, SessionRecording& session, Exer
 {
     m_sitting.exerciseName = std::move(name);
     m_sitting.exerciseTitle = m_monitor.exercise().title;
+    m_sitting.exerciseFile = std::move(file);
     m_sitting.version = std::string(cli::programVersion());
     // The monitor first, so that this hears what it made of each event.
     m_monitorHeard = m_simulation.events().subscribe(m_monitor);

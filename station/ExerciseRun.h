@@ -32,10 +32,10 @@ class ExerciseRun : public QObject, private EventListener {
 
 public:
     // The exercise, named `name` (the built-in's name or the file's without
-    // its folder and suffix), starts at the simulation's present tick and
-    // state, and waits for begin().
+    // its folder and suffix) and read from `file` (empty for a built-in),
+    // starts at the simulation's present tick and state, and waits for begin().
     ExerciseRun(Simulation& simulation, SessionRecording& session, Exercise exercise, std::string name,
-                QObject* parent = nullptr);
+                ExerciseFileId file = {}, QObject* parent = nullptr);
     ~ExerciseRun() override;
 
     const ExerciseMonitor& monitor() const { return m_monitor; }

@@ -151,7 +151,7 @@ void Instructor::endRewind()
 }
 
 void Instructor::startExercise(const Exercise& exercise, const SimulatorState& start, long long tick,
-                               const QString& name, std::optional<ComparedRun> model)
+                               const QString& name, const ExerciseFileId& file, std::optional<ComparedRun> model)
 {
     endReplay(ReplayStop::ExerciseStarted);
     m_clock.freeze();
@@ -160,7 +160,7 @@ void Instructor::startExercise(const Exercise& exercise, const SimulatorState& s
         fault.tick += tick;
         m_faults.add(fault);
     }
-    m_exercise = new ExerciseRun(m_simulation, m_session, exercise, name.toStdString(), this);
+    m_exercise = new ExerciseRun(m_simulation, m_session, exercise, name.toStdString(), file, this);
     m_exercise->setModel(std::move(model));
     // Time's actions stand disabled while a question waits.
     connect(m_exercise, &ExerciseRun::questionAsked, this, &Instructor::showTime);

@@ -9,6 +9,7 @@
 #include "events/EventStream.h"
 #include "events/TimelineWriter.h"
 #include "exercises/RunComparison.h"
+#include "exercises/Sitting.h"
 #include "scenario/ScenarioScript.h"
 #include "session/Backtrack.h"
 #include "session/FaultSchedule.h"
@@ -125,8 +126,10 @@ public:
     // stands frozen at the exercise's speed until beginExercise(); F5 asks
     // for that meanwhile (beginAsked()). An exercise under way is given up,
     // and a replay still playing stops where it is.
+    // `file` is the exercise file it was read from, empty for a built-in
+    // one; `model` the run of its model solution, if it names one.
     void startExercise(const Exercise& exercise, const SimulatorState& start, long long tick, const QString& name = {},
-                       std::optional<ComparedRun> model = {});
+                       const ExerciseFileId& file = {}, std::optional<ComparedRun> model = {});
     // The trainee `trainee` (may be empty) begins the exercise waiting, at
     // `at`: the faults due at its start act, and time runs.
     void beginExercise(const QString& trainee, const QDateTime& at);

@@ -3,9 +3,9 @@
 #include "cli/OutputFile.h"
 #include "diagram/QtPainter.h"
 #include "diagram/ReviewDiagram.h"
-#include "diagram/SvgPainter.h"
 #include "exercises/Review.h"
 #include "exercises/ReviewDiagrams.h"
+#include "exercises/ReviewPage.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -194,11 +194,7 @@ QByteArray reviewPdf(const ReviewSources& review)
 
 std::string reviewHtmlPage(const ReviewSources& review)
 {
-    std::vector<std::string> svgs;
-    for (const diagram::TimingDiagram& part : diagramsOf(review))
-        svgs.push_back(diagram::timingDiagramSvg(part));
-    const auto comparison = comparisonOf(review);
-    return reviewHtml(review.monitor, review.sitting, svgs, comparison ? &*comparison : nullptr);
+    return reviewHtmlPage(review.monitor, review.recorder, review.sitting, review.model);
 }
 
 QString reviewForScreen(QTextDocument& document, const ReviewSources& review)

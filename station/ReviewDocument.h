@@ -34,7 +34,7 @@ struct ReviewSources {
 // the page with no text of it under 9 pt; every page numbered "strona 2 z 5".
 QByteArray reviewPdf(const ReviewSources& review);
 
-// A whole HTML page, the diagram's parts in it as SVG.
+// A whole HTML page, the diagram's parts in it as SVG (exercises/ReviewPage.h).
 std::string reviewHtmlPage(const ReviewSources& review);
 
 // The review for a rich text view, whose document is `document`: the same

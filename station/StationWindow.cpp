@@ -1,6 +1,7 @@
 #include "StationWindow.h"
 
 #include "BacktrackBar.h"
+#include "ClassResultsDialog.h"
 #include "EventLogDock.h"
 #include "ExerciseDock.h"
 #include "ExerciseRun.h"
@@ -207,6 +208,7 @@ void StationWindow::createExerciseMenu()
     }
     exercises->addSeparator();
     exercises->addAction(tr("&Otwórz ćwiczenie…"), this, &StationWindow::openExercise);
+    exercises->addAction(tr("&Wyniki grupy…"), this, &StationWindow::showClassResults);
     QAction* close = exercises->addAction(tr("&Przerwij ćwiczenie"), m_exerciseDock, &ExerciseDock::breakOff);
     // While the exercise is under way: once over, its review is closed in the dock.
     connect(&m_instructor, &Instructor::exerciseChanged, close, [this, close] {
@@ -218,15 +220,30 @@ void StationWindow::createExerciseMenu()
     close->setEnabled(false);
 }
 
+void StationWindow::showClassResults()
+{
+    auto* dialog = new ClassResultsDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!dialog->chooseFolder()) {
+        delete dialog;
+        return;
+    }
+    dialog->show();
+}
+
 void StationWindow::openExercise()
 {
     const QString path = QFileDialog::getOpenFileName(this, tr("Otwórz ćwiczenie"), {}, tr("Ćwiczenie (*.txt)"));
     if (path.isEmpty())
         return;
-    startExercise(readExerciseFile(path.toStdString()), path, QFileInfo(path).completeBaseName());
+    auto read = readHashedExerciseFile(path.toStdString());
+    if (const auto* refusal = read.refusal())
+        return startExercise(*refusal, path, {});
+    startExercise(std::move(read->exercise), path, QFileInfo(path).completeBaseName(), read->sha256);
 }
 
-void StationWindow::startExercise(const cli::Result<Exercise>& read, const QString& file, const QString& name)
+void StationWindow::startExercise(const cli::Result<Exercise>& read, const QString& file, const QString& name,
+                                  const std::string& sha256)
 {
     if (const auto* refusal = read.refusal()) {
         QMessageBox::warning(this, tr("Ćwiczenia"),
@@ -252,7 +269,9 @@ void StationWindow::startExercise(const cli::Result<Exercise>& read, const QStri
     }
     if (!m_instructor.unsaved().mayGoOn(UnsavedWork::Step::StartExercise, this))
         return;
-    m_instructor.startExercise(exercise, saved.state, saved.tick, name, *std::move(model));
+    const ExerciseFileId id =
+        file.isEmpty() ? ExerciseFileId{} : ExerciseFileId{QFileInfo(file).fileName().toStdString(), sha256};
+    m_instructor.startExercise(exercise, saved.state, saved.tick, name, id, *std::move(model));
 }
 
 void StationWindow::saveState()

@@ -72,9 +72,13 @@ private:
     void load(const StateFileResult& read, const QString& from, std::optional<StartCommand> start = std::nullopt);
     void createExerciseMenu();
     void openExercise();
+    // Ćwiczenia → Wyniki grupy…: a folder chosen, its sessions graded and shown.
+    void showClassResults();
     // Starts the exercise read from `read` (the file `file`, or built in
-    // when it is empty), named `name`; a refused one is shown with its reason.
-    void startExercise(const cli::Result<Exercise>& read, const QString& file, const QString& name);
+    // when it is empty, whose text hashes to `sha256`), named `name`; a
+    // refused one is shown with its reason.
+    void startExercise(const cli::Result<Exercise>& read, const QString& file, const QString& name,
+                       const std::string& sha256 = {});
     void createToolBar();
     void createStatusBar();
     void showTime();

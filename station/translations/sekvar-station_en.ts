@@ -138,6 +138,80 @@
     </message>
 </context>
 <context>
+    <name>sekvar::ClassResultsDialog</name>
+    <message>
+        <source>Wyniki grupy</source>
+        <translation>Class results</translation>
+    </message>
+    <message>
+        <source>Wyniki: uczniowie i ćwiczenia</source>
+        <translation>Results: trainees and exercises</translation>
+    </message>
+    <message>
+        <source>Najlepszy wynik ucznia w ćwiczeniu; Enter lub kliknięcie otwiera ocenę</source>
+        <translation>A trainee&apos;s best score in an exercise; Enter or a click opens the review</translation>
+    </message>
+    <message>
+        <source>Sesje nieocenione</source>
+        <translation>Sessions not graded</translation>
+    </message>
+    <message>
+        <source>Sesje &amp;nieocenione:</source>
+        <translation>Sessions &amp;not graded:</translation>
+    </message>
+    <message>
+        <source>&amp;Uczniowie i ćwiczenia:</source>
+        <translation>&amp;Trainees and exercises:</translation>
+    </message>
+    <message>
+        <source>&amp;Wybierz folder…</source>
+        <translation>&amp;Choose folder…</translation>
+    </message>
+    <message>
+        <source>Folder sesji grupy</source>
+        <translation>The class&apos;s session folder</translation>
+    </message>
+    <message>
+        <source>Nie oceniono: %1</source>
+        <translation>Not graded: %1</translation>
+    </message>
+    <message>
+        <source>Folder %1: sesje ocenione: %2, nieocenione: %3.</source>
+        <translation>Folder %1: sessions graded: %2, not graded: %3.</translation>
+    </message>
+    <message>
+        <source>Ocena: %1</source>
+        <translation>Review: %1</translation>
+    </message>
+    <message>
+        <source>Ocena ćwiczenia</source>
+        <translation>Exercise review</translation>
+    </message>
+</context>
+<context>
+    <name>sekvar::ClassResultsModel</name>
+    <message>
+        <source>%1, %2: nie podchodził(a)</source>
+        <translation>%1, %2: not attempted</translation>
+    </message>
+    <message>
+        <source>%1 (podejścia: %2)</source>
+        <translation>%1 (attempts: %2)</translation>
+    </message>
+    <message>
+        <source>%1, %2: najlepszy wynik %3 z 100, %4, podejścia: %5; Enter otwiera ocenę</source>
+        <translation>%1, %2: best score %3 of 100, %4, attempts: %5; Enter opens the review</translation>
+    </message>
+    <message>
+        <source>zaliczone</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>niezaliczone</source>
+        <translation>failed</translation>
+    </message>
+</context>
+<context>
     <name>sekvar::EventLogDock</name>
     <message>
         <source>Dziennik zdarzeń</source>
@@ -1125,6 +1199,10 @@ Help → Keys lists the keys of both windows, Help → Manual describes the prog
 %1</source>
         <translation>The exercise was not started: its model solution was refused:
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Wyniki grupy…</source>
+        <translation>Class &amp;results…</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,156 @@
+#include "ClassXapi.h"
+
+#include "cli/CommandLine.h"
+#include "session/JsonReader.h"
+
+namespace sekvar {
+
+namespace {
+
+constexpr std::string_view kVerbs = "http://adlnet.gov/expapi/verbs/";
+constexpr std::string_view kSimulation = "http://adlnet.gov/expapi/activities/simulation";
+
+// A few characters of an IRI's path made safe: every byte but the unreserved ones percent-encoded.
+std::string pathSegment(std::string_view text)
+{
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string segment;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
+            || c == '_' || c == '~') {
+            segment += c;
+        } else {
+            segment += '%';
+            segment += kDigits[byte >> 4];
+            segment += kDigits[byte & 0xf];
+        }
+    }
+    return segment;
+}
+
+// 85 as "0.85", 100 as "1", 7 as "0.07".
+std::string scaled(int score)
+{
+    if (score >= 100)
+        return "1";
+    std::string digits = std::to_string(score);
+    if (digits.size() < 2)
+        digits.insert(0, 1, '0');
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    return digits.empty() ? "0" : "0." + digits;
+}
+
+// "2027-01-03 10:15" as "2027-01-03T10:15:00": local time, as the heading keeps it.
+std::string timestamp(const std::string& startedAt)
+{
+    return startedAt.substr(0, 10) + "T" + startedAt.substr(11) + ":00";
+}
+
+std::string actor(const GradedSession& session, std::string_view home)
+{
+    const std::string& name = session.sitting.trainee;
+    std::string json = "{\"objectType\":\"Agent\",";
+    if (!name.empty())
+        json += "\"name\":" + json::quoted(name) + ",";
+    return json + "\"account\":{\"homePage\":" + json::quoted(home)
+           + ",\"name\":" + json::quoted(name.empty() ? session.file : name) + "}}";
+}
+
+std::string verb(std::string_view id, std::string_view polish)
+{
+    return "{\"id\":" + json::quoted(std::string(kVerbs) + std::string(id))
+           + ",\"display\":{\"en-US\":" + json::quoted(id) + ",\"pl-PL\":" + json::quoted(polish) + "}}";
+}
+
+std::string activity(const GradedSession& session, std::string_view home)
+{
+    return "{\"objectType\":\"Activity\",\"id\":" + json::quoted(exerciseIri(home, session.sitting))
+           + ",\"definition\":{\"name\":{\"pl-PL\":" + json::quoted(session.sitting.exerciseTitle)
+           + "},\"type\":" + json::quoted(kSimulation) + "}}";
+}
+
+std::string context(const GradedSession& session, std::string_view home)
+{
+    const std::string grader = "sekvar-trace " + std::string(cli::programVersion());
+    const std::string sat = session.sitting.version.empty() ? grader : "sekvar-simulator " + session.sitting.version;
+    return "{\"platform\":" + json::quoted(sat) + ",\"language\":\"pl-PL\",\"extensions\":{"
+           + json::quoted(std::string(home) + "xapi/grader") + ":" + json::quoted(grader) + ","
+           + json::quoted(std::string(home) + "xapi/session") + ":" + json::quoted(session.file) + "}}";
+}
+
+std::string statement(const GradedSession& session, std::string_view home, const std::string& verbJson,
+                      const std::string& result)
+{
+    std::string json = "{\"actor\":" + actor(session, home) + ",\"verb\":" + verbJson
+                       + ",\"object\":" + activity(session, home) + ",\"result\":" + result;
+    if (!session.sitting.startedAt.empty())
+        json += ",\"timestamp\":" + json::quoted(timestamp(session.sitting.startedAt));
+    return json + ",\"context\":" + context(session, home) + "}";
+}
+
+}  // namespace
+
+std::optional<std::string> xapiHome(std::string_view home)
+{
+    const std::size_t scheme = home.starts_with("https://") ? 8 : home.starts_with("http://") ? 7 : 0;
+    if (scheme == 0 || home.size() == scheme || home[scheme] == '/')
+        return std::nullopt;
+    for (const char c : home) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7f || c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' || c == '{'
+            || c == '}' || c == '|' || c == '^')
+            return std::nullopt;
+    }
+    std::string text(home);
+    if (!text.ends_with('/'))
+        text += '/';
+    return text;
+}
+
+std::string exerciseIri(std::string_view home, const Sitting& sitting)
+{
+    if (!sitting.exerciseFile.sha256.empty())
+        return std::string(home) + "exercises/sha256/" + sitting.exerciseFile.sha256;
+    return std::string(home) + "exercises/" + pathSegment(sitting.exerciseName);
+}
+
+std::string isoDuration(long long ticks)
+{
+    const long long tenths = ticks;  // a tick is 100 ms
+    const long long hours = tenths / 36000, minutes = tenths / 600 % 60, seconds = tenths / 10 % 60;
+    std::string text = "PT";
+    if (hours > 0)
+        text += std::to_string(hours) + "H";
+    if (hours > 0 || minutes > 0)
+        text += std::to_string(minutes) + "M";
+    text += std::to_string(seconds);
+    if (tenths % 10 != 0) {
+        text += '.';
+        text += static_cast<char>('0' + tenths % 10);
+    }
+    return text + "S";
+}
+
+std::string classXapi(const std::vector<GradedSession>& graded, std::string_view home)
+{
+    std::string json = "[";
+    for (const GradedSession& session : graded) {
+        const SessionFigures figures = figuresOf(session.grading->monitor());
+        const std::string duration = json::quoted(isoDuration(figures.ticks));
+        const std::string completed = "{\"completion\":true,\"duration\":" + duration + "}";
+        const std::string scored = "{\"score\":{\"scaled\":" + scaled(figures.score)
+                                   + ",\"raw\":" + std::to_string(figures.score)
+                                   + ",\"min\":0,\"max\":100},\"success\":" + (figures.passed ? "true" : "false")
+                                   + ",\"completion\":true,\"duration\":" + duration + "}";
+        if (json.size() > 1)
+            json += ",\n";
+        json += statement(session, home, verb("completed", "ukończył(a)"), completed) + ",\n";
+        json += statement(session, home,
+                          figures.passed ? verb("passed", "zaliczył(a)") : verb("failed", "nie zaliczył(a)"), scored);
+    }
+    return json + "]\n";
+}
+
+}  // namespace sekvar
