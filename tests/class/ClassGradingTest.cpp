@@ -8,6 +8,8 @@
 #include "tools/trace/ClassTable.h"
 #include "tools/trace/ClassXapi.h"
 
+#include "cli/Quote.h"
+
 #include "tests/support/CaseName.h"
 #include "tests/support/RefusalPrinter.h"
 
@@ -46,9 +48,8 @@ std::vector<std::string> files(const ClassGrades& grades)
 }
 
 const std::vector<UngradedSession> kUngraded = {
-    {"nowak-inny-tekst.txt",
-     "the exercise file \"" + kGroup
-         + "/moje-cwiczenie.txt\" is not the one the session was sat with: its SHA-256 differs"},
+    {"nowak-inny-tekst.txt", "the exercise file " + cli::quotePath(kGroup + "/moje-cwiczenie.txt")
+                                 + " is not the one the session was sat with: its SHA-256 differs"},
     {"nowak-zly-wiersz.txt", "line 8: unknown control \"Button99\""},
     {"stara-sesja.txt", "the session names no exercise (no \"ćwiczenie\" line); give one with --exercise"},
 };
@@ -110,7 +111,7 @@ TEST(ClassGrading, NamesTheExerciseByItsFileWhenTheHeadingHasNoOtherName)
 TEST(ClassGrading, RefusesAFolderItCannotReadAndAnExerciseGivenThatIsNone)
 {
     EXPECT_EQ(test::refused(gradeClass({kGroup + "/brak"})),
-              "cannot read the folder \"" + kGroup + "/brak\": No such file or directory");
+              "cannot read the folder " + cli::quotePath(kGroup + "/brak") + ": No such file or directory");
     EXPECT_FALSE(gradeClass({kGroup, "", "brak-takiego"}));
 }
 
