@@ -83,7 +83,7 @@ TEST_P(PredictedSwitchingMark, StandsWhereTheTraineePutTheSwitchingBesideTheOneT
     // The P stands on the predicted breaker's row, at the predicted tick: a
     // tick from the rule's mark for each tick the trainee was out.
     const auto& rows = parts[0].rows;
-    const auto breakerRow = [&](int j) {
+    const auto breakerRow = [&](int j) -> const diagram::BreakerRow& {
         return std::get<diagram::BreakerRow>(rows[static_cast<std::size_t>(3 * kSupplies + j - 1)]);
     };
     const diagram::RuleMark& came = breakerRow(p.came->breaker).marks.front();
