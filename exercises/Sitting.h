@@ -21,6 +21,7 @@ struct Sitting {
     std::string exerciseTitle;
     std::string version;  // the program's version, "1.0"
     ExerciseFileId exerciseFile = {};
+    std::string utcOffset = {};  // startedAt's offset from UTC, "+01:00"; empty when not known
     bool operator==(const Sitting&) const = default;
 };
 

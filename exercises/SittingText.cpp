@@ -90,6 +90,13 @@ bool isDateAndTime(std::string_view text)
            && text[13] == ':' && twoDigits(text, 14, 0, 59);
 }
 
+// "+01:00", "-03:30": an offset from UTC, at most 14 hours either way.
+bool isUtcOffset(std::string_view text)
+{
+    return text.size() == 6 && (text[0] == '+' || text[0] == '-') && twoDigits(text, 1, 0, 14) && text[3] == ':'
+           && twoDigits(text, 4, 0, 59);
+}
+
 bool isHash(std::string_view text)
 {
     return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
@@ -127,9 +134,13 @@ std::optional<std::string> readHeadingLine(std::string_view line, Sitting& sitti
                 return std::string("\"plik ćwiczenia\" takes a file name and sha256: with 64 hexadecimal digits");
             sitting.exerciseFile = {std::string(value.substr(0, blank)), std::string(hash.substr(kHashPrefix.size()))};
         } else if (key == kStartedKey) {
-            if (!isDateAndTime(value))
-                return "\"rozpoczęte\" takes a date and time, YYYY-MM-DD HH:MM: " + cli::quote(value);
-            sitting.startedAt = value;
+            const std::string_view when = value.substr(0, 16);
+            const std::string_view offset = value.size() > 17 && value[16] == ' ' ? value.substr(17) : "";
+            if (!isDateAndTime(when) || (value.size() != 16 && !isUtcOffset(offset)))
+                return "\"rozpoczęte\" takes a date and time, YYYY-MM-DD HH:MM, and its offset from UTC, +HH:MM: "
+                       + cli::quote(value);
+            sitting.startedAt = when;
+            sitting.utcOffset = offset;
         } else {
             sitting.version = value;
         }
@@ -191,7 +202,8 @@ std::vector<std::string> sessionHeading(const Sitting& sitting)
         lines.push_back(std::string(kFileKey) + oneLine(sitting.exerciseFile.name) + " " + std::string(kHashPrefix)
                         + oneLine(sitting.exerciseFile.sha256));
     if (!sitting.startedAt.empty())
-        lines.push_back(std::string(kStartedKey) + oneLine(sitting.startedAt));
+        lines.push_back(std::string(kStartedKey) + oneLine(sitting.startedAt)
+                        + (sitting.utcOffset.empty() ? "" : " " + oneLine(sitting.utcOffset)));
     lines.push_back(std::string(kProgramKey) + oneLine(sitting.version));
     return lines;
 }

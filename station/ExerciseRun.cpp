@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace sekvar {
 
 ExerciseRun::ExerciseRun(Simulation& simulation, SessionRecording& session, Exercise exercise, std::string name,
@@ -46,6 +48,12 @@ void ExerciseRun::begin(const QString& trainee, const QDateTime& at)
     m_begun = true;
     m_sitting.trainee = trainee.trimmed().toStdString();
     m_sitting.startedAt = at.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    const int minutes = at.offsetFromUtc() / 60;
+    m_sitting.utcOffset = QStringLiteral("%1%2:%3")
+                              .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                              .arg(std::abs(minutes) / 60, 2, 10, QLatin1Char('0'))
+                              .arg(std::abs(minutes) % 60, 2, 10, QLatin1Char('0'))
+                              .toStdString();
     m_simulation.holdInputs(false);
     followQuestion();  // one asked at the start is asked now
     emit begun();

@@ -86,7 +86,8 @@ passed = statements[1]
 assert passed["actor"]["account"] == {"homePage": "https://lms.szkola.example/sekvar/", "name": 'Kowalski, Jan "Kuba"'}
 assert passed["object"]["id"] == "https://lms.szkola.example/sekvar/exercises/zanik-u1", passed["object"]["id"]
 assert passed["result"]["score"] == {"scaled": 1, "raw": 100, "min": 0, "max": 100}
-assert passed["timestamp"] == "2027-01-04T10:00:00"
+assert passed["timestamp"] == "2027-01-04T10:00:00+01:00", passed["timestamp"]  # the heading's offset kept
+assert statements[3]["timestamp"] == "2027-01-04T09:00:00"  # a heading with no offset: local time as it is
 failed = statements[3]["result"]
 assert failed["score"]["scaled"] == 0.35 and failed["success"] is False, failed
 PY

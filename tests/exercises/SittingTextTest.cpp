@@ -97,7 +97,9 @@ TEST(SessionHeading, IsReadBackAsItWasWritten)
 {
     Sitting fromFile{"Łucja Żółć, \"3B\"", "2027-12-31 09:05", "Moje ćwiczenie", "Tytuł \"w cudzysłowie\"", "1.0"};
     fromFile.exerciseFile = {"Moje ćwiczenie.txt", kHash};
-    for (const Sitting& written : {sitting("Jan Kowalski"), sitting("", ""), fromFile}) {
+    Sitting westOfUtc = sitting("Ola");
+    westOfUtc.utcOffset = "-03:30";
+    for (const Sitting& written : {sitting("Jan Kowalski"), sitting("", ""), fromFile, westOfUtc}) {
         const auto read = readSessionHeading(session(written));
         ASSERT_TRUE(read) << read.refusal()->text();
         EXPECT_EQ(*read, written);
@@ -128,7 +130,8 @@ TEST_P(SessionHeadingRefused, NamesTheLine)
 }
 
 const std::string kFileTakes = "\"plik ćwiczenia\" takes a file name and sha256: with 64 hexadecimal digits";
-const std::string kStartedTakes = "\"rozpoczęte\" takes a date and time, YYYY-MM-DD HH:MM: ";
+const std::string kStartedTakes =
+    "\"rozpoczęte\" takes a date and time, YYYY-MM-DD HH:MM, and its offset from UTC, +HH:MM: ";
 
 INSTANTIATE_TEST_SUITE_P(
     Sitting, SessionHeadingRefused,
@@ -141,7 +144,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BadHeading{"Month13", "# rozpoczęte: 2027-13-01 10:15", kStartedTakes + "\"2027-13-01 10:15\""},
                     BadHeading{"NoMinutes", "# rozpoczęte: 2027-01-01 10", kStartedTakes + "\"2027-01-01 10\""},
                     BadHeading{"TimeZone", "# rozpoczęte: 2027-01-01 10:15 CET",
-                               kStartedTakes + "\"2027-01-01 10:15 CET\""}),
+                               kStartedTakes + "\"2027-01-01 10:15 CET\""},
+                    BadHeading{"OffsetOver14Hours", "# rozpoczęte: 2027-01-01 10:15 +15:00",
+                               kStartedTakes + "\"2027-01-01 10:15 +15:00\""},
+                    BadHeading{"OffsetWithoutColon", "# rozpoczęte: 2027-01-01 10:15 +0100",
+                               kStartedTakes + "\"2027-01-01 10:15 +0100\""}),
     test::caseName);
 
 TEST(Sha256, GivesThePublishedDigests)

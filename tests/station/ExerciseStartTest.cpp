@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ namespace {
 
 using test::PrintTo;
 
-const QDateTime kNine(QDate(2027, 1, 3), QTime(9, 5));
+const QDateTime kNine(QDate(2027, 1, 3), QTime(9, 5), QTimeZone(3600));  // at +01:00
 
 class ExerciseStart : public testing::Test {
 public:
@@ -303,7 +304,7 @@ TEST_P(TheSitting, NamesTheSessionAndTheFilesOffered)
     start("time 30 s\n");
     instructor.beginExercise(QString::fromUtf8(GetParam().trainee), kNine);
     const Sitting expected{GetParam().trainee, "2027-01-03 09:05", "proba", "Próba",
-                           std::string(cli::programVersion())};
+                           std::string(cli::programVersion()), {}, "+01:00"};
     EXPECT_EQ(run().sitting(), expected);
     for (const char* suffix : {".pdf", ".html", ".txt"})
         EXPECT_EQ(run().fileName(QString::fromLatin1(suffix)), QString::fromUtf8(GetParam().stem) + suffix);
@@ -323,12 +324,13 @@ TEST_P(TheSitting, NamesTheSessionAndTheFilesOffered)
 
 INSTANTIATE_TEST_SUITE_P(
     Station, TheSitting,
-    testing::Values(Named{"Named", "Jan Kowalski", "jan-kowalski-proba-2027-01-03-0905",
-                          "# uczeń: Jan Kowalski\n# ćwiczenie: proba \"Próba\"\n# rozpoczęte: 2027-01-03 09:05\n"},
-                    Named{"Unnamed", "", "proba-2027-01-03-0905",
-                          "# ćwiczenie: proba \"Próba\"\n# rozpoczęte: 2027-01-03 09:05\n"},
-                    Named{"PolishAndSlashes", "Żaneta/Łoś", "zaneta-los-proba-2027-01-03-0905",
-                          "# uczeń: Żaneta/Łoś\n# ćwiczenie: proba \"Próba\"\n# rozpoczęte: 2027-01-03 09:05\n"}),
+    testing::Values(
+        Named{"Named", "Jan Kowalski", "jan-kowalski-proba-2027-01-03-0905",
+              "# uczeń: Jan Kowalski\n# ćwiczenie: proba \"Próba\"\n# rozpoczęte: 2027-01-03 09:05 +01:00\n"},
+        Named{"Unnamed", "", "proba-2027-01-03-0905",
+              "# ćwiczenie: proba \"Próba\"\n# rozpoczęte: 2027-01-03 09:05 +01:00\n"},
+        Named{"PolishAndSlashes", "Żaneta/Łoś", "zaneta-los-proba-2027-01-03-0905",
+              "# uczeń: Żaneta/Łoś\n# ćwiczenie: proba \"Próba\"\n# rozpoczęte: 2027-01-03 09:05 +01:00\n"}),
     test::caseName);
 
 // A built-in exercise from the station's menu is named as its file is, without ".txt".

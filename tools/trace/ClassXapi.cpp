@@ -42,10 +42,11 @@ std::string scaled(int score)
     return digits.empty() ? "0" : "0." + digits;
 }
 
-// "2027-01-03 10:15" as "2027-01-03T10:15:00": local time, as the heading keeps it.
-std::string timestamp(const std::string& startedAt)
+// "2027-01-03 10:15" at "+01:00" as "2027-01-03T10:15:00+01:00"; with no
+// offset known (a heading written before it had one), local time as it is.
+std::string timestamp(const Sitting& sitting)
 {
-    return startedAt.substr(0, 10) + "T" + startedAt.substr(11) + ":00";
+    return sitting.startedAt.substr(0, 10) + "T" + sitting.startedAt.substr(11) + ":00" + sitting.utcOffset;
 }
 
 std::string actor(const GradedSession& session, std::string_view home)
@@ -86,7 +87,7 @@ std::string statement(const GradedSession& session, std::string_view home, const
     std::string json = "{\"actor\":" + actor(session, home) + ",\"verb\":" + verbJson
                        + ",\"object\":" + activity(session, home) + ",\"result\":" + result;
     if (!session.sitting.startedAt.empty())
-        json += ",\"timestamp\":" + json::quoted(timestamp(session.sitting.startedAt));
+        json += ",\"timestamp\":" + json::quoted(timestamp(session.sitting));
     return json + ",\"context\":" + context(session, home) + "}";
 }
 
