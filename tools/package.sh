@@ -54,6 +54,7 @@ expected="./usr/bin/sekvar-simulator
 ./usr/share/sekvar-simulator/help/README.md
 ./usr/share/sekvar-simulator/help/docs/exercise-format.md
 ./usr/share/sekvar-simulator/help/resources/backtrack-screenshot.png
+./usr/share/sekvar-simulator/help/resources/class-results.png
 ./usr/share/sekvar-simulator/help/resources/exercise-screenshot.png
 ./usr/share/sekvar-simulator/help/resources/review-model-run.png
 ./usr/share/sekvar-simulator/help/resources/review-page.png

@@ -23,6 +23,7 @@ set(expected
     share/sekvar-simulator/help/README.md
     share/sekvar-simulator/help/docs/exercise-format.md
     share/sekvar-simulator/help/resources/backtrack-screenshot.png
+    share/sekvar-simulator/help/resources/class-results.png
     share/sekvar-simulator/help/resources/exercise-screenshot.png
     share/sekvar-simulator/help/resources/review-model-run.png
     share/sekvar-simulator/help/resources/review-page.png
