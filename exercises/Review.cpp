@@ -83,7 +83,63 @@ std::string sittingText(const Section& sitting)
 
 // ---- HTML ----
 
-std::string escaped(std::string_view text)
+// A note goes in the row's text cell, beneath the text: the third, after the moment's two.
+std::string rowHtml(const Row& row, const Section& section)
+{
+    std::string html = row.mistake ? "<tr class=\"mistake\">" : "<tr>";
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        html += "<td>" + htmlEscaped(row.cells[i]);
+        if (i == 2 && !row.note.empty())
+            html += "<br/><i class=\"why\">" + std::string(kWhy) + htmlEscaped(row.note) + "</i>";
+        html += "</td>";
+    }
+    if (row.mistake)
+        html += "<td>" + htmlEscaped(section.mark) + "</td>";
+    return html + "</tr>\n";
+}
+
+std::string sectionHtml(const Section& section)
+{
+    std::string html = "<h2>" + htmlEscaped(section.heading) + "</h2>\n";
+    if (section.oneLine)
+        return html + "<p>" + htmlEscaped(rowText(section.rows.front(), section)) + "</p>\n";
+    if (section.rows.empty())
+        return html + "<p>" + std::string(kNone) + "</p>\n";
+    html += "<table>\n";
+    if (!section.columns.empty()) {
+        html += "<tr>";
+        for (const std::string& heading : section.columns)
+            html += "<th>" + htmlEscaped(heading) + "</th>";
+        html += "</tr>\n";
+    }
+    for (const Row& row : section.rows)
+        html += rowHtml(row, section);
+    return html + "</table>\n";
+}
+
+std::string sittingHtml(const Section& sitting)
+{
+    std::string html = "<h1>" + htmlEscaped(sitting.heading) + "</h1>\n<table class=\"sitting\">\n";
+    for (const Row& row : sitting.rows)
+        html += "<tr><th>" + htmlEscaped(row.cells[0]) + "</th><td>" + htmlEscaped(row.cells[1]) + "</td></tr>\n";
+    return html + "</table>\n";
+}
+
+// For a screen and for print: the text at 10 pt and more, the diagram as wide as the page.
+constexpr std::string_view kStyle =
+    "body { font-family: sans-serif; font-size: 11pt; margin: 2em; }\n"
+    "h1 { font-size: 16pt; }\n"
+    "h2 { font-size: 13pt; margin: 1em 0 0.3em 0; }\n"
+    "th { text-align: left; vertical-align: top; padding-right: 1em; }\n"
+    "td { padding: 0.1em 0.8em 0.1em 0; vertical-align: top; }\n"
+    "tr.mistake { color: #b00000; }\n"
+    "i.why { color: #000000; }\n"
+    "svg { display: block; width: 100%; height: auto; margin-bottom: 1em; break-inside: avoid; }\n"
+    "@page { size: A4; margin: 15mm; }\n";
+
+}  // namespace
+
+std::string htmlEscaped(std::string_view text)
 {
     std::string html;
     for (char c : text) {
@@ -106,62 +162,6 @@ std::string escaped(std::string_view text)
     }
     return html;
 }
-
-// A note goes in the row's text cell, beneath the text: the third, after the moment's two.
-std::string rowHtml(const Row& row, const Section& section)
-{
-    std::string html = row.mistake ? "<tr class=\"mistake\">" : "<tr>";
-    for (std::size_t i = 0; i < row.cells.size(); ++i) {
-        html += "<td>" + escaped(row.cells[i]);
-        if (i == 2 && !row.note.empty())
-            html += "<br/><i class=\"why\">" + std::string(kWhy) + escaped(row.note) + "</i>";
-        html += "</td>";
-    }
-    if (row.mistake)
-        html += "<td>" + escaped(section.mark) + "</td>";
-    return html + "</tr>\n";
-}
-
-std::string sectionHtml(const Section& section)
-{
-    std::string html = "<h2>" + escaped(section.heading) + "</h2>\n";
-    if (section.oneLine)
-        return html + "<p>" + escaped(rowText(section.rows.front(), section)) + "</p>\n";
-    if (section.rows.empty())
-        return html + "<p>" + std::string(kNone) + "</p>\n";
-    html += "<table>\n";
-    if (!section.columns.empty()) {
-        html += "<tr>";
-        for (const std::string& heading : section.columns)
-            html += "<th>" + escaped(heading) + "</th>";
-        html += "</tr>\n";
-    }
-    for (const Row& row : section.rows)
-        html += rowHtml(row, section);
-    return html + "</table>\n";
-}
-
-std::string sittingHtml(const Section& sitting)
-{
-    std::string html = "<h1>" + escaped(sitting.heading) + "</h1>\n<table class=\"sitting\">\n";
-    for (const Row& row : sitting.rows)
-        html += "<tr><th>" + escaped(row.cells[0]) + "</th><td>" + escaped(row.cells[1]) + "</td></tr>\n";
-    return html + "</table>\n";
-}
-
-// For a screen and for print: the text at 10 pt and more, the diagram as wide as the page.
-constexpr std::string_view kStyle =
-    "body { font-family: sans-serif; font-size: 11pt; margin: 2em; }\n"
-    "h1 { font-size: 16pt; }\n"
-    "h2 { font-size: 13pt; margin: 1em 0 0.3em 0; }\n"
-    "th { text-align: left; vertical-align: top; padding-right: 1em; }\n"
-    "td { padding: 0.1em 0.8em 0.1em 0; vertical-align: top; }\n"
-    "tr.mistake { color: #b00000; }\n"
-    "i.why { color: #000000; }\n"
-    "svg { display: block; width: 100%; height: auto; margin-bottom: 1em; break-inside: avoid; }\n"
-    "@page { size: A4; margin: 15mm; }\n";
-
-}  // namespace
 
 std::string pageNumberText(int page, int pages)
 {
@@ -193,7 +193,7 @@ std::string reviewText(const ExerciseMonitor& monitor, const Sitting& sitting, c
 std::string reviewHtml(const ExerciseMonitor& monitor, const Sitting& sitting, const std::vector<std::string>& svgs,
                        const RunComparison* comparison)
 {
-    const std::string title = escaped("Ocena ćwiczenia: " + monitor.exercise().title);
+    const std::string title = htmlEscaped("Ocena ćwiczenia: " + monitor.exercise().title);
     std::string html = "<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\"/>\n<title>" + title
                        + "</title>\n<style>\n" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
     html += sittingHtml(review::sittingSection(sitting));

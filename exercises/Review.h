@@ -32,6 +32,9 @@ std::string reviewHtml(const ExerciseMonitor& monitor, const Sitting& sitting,
 constexpr std::string_view kDiagramHeading = "Wykres czasowy";
 std::string pageNumberText(int page, int pages);
 
+// `text` as HTML's text and attribute values take it: & < > " as entities.
+std::string htmlEscaped(std::string_view text);
+
 // An SVG document as an element for an HTML page: its XML declaration gone.
 std::string_view svgElement(std::string_view svg);
 

@@ -4,6 +4,7 @@
 #include "ClassTable.h"
 #include "cli/OutputFile.h"
 #include "cli/Quote.h"
+#include "exercises/Review.h"
 #include "exercises/ReviewPage.h"
 #include "exercises/ReviewSections.h"
 
@@ -16,30 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kReviews = "reviews";
-
-std::string escaped(std::string_view text)
-{
-    std::string html;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            html += "&amp;";
-            break;
-        case '<':
-            html += "&lt;";
-            break;
-        case '>':
-            html += "&gt;";
-            break;
-        case '"':
-            html += "&quot;";
-            break;
-        default:
-            html += c;
-        }
-    }
-    return html;
-}
 
 // A relative link to a file of the folder: each byte of its name that a URL
 // may not hold as it stands percent-encoded, the folder's "/" kept.
@@ -63,7 +40,7 @@ std::string href(std::string_view name)
 
 std::string link(const GradedSession& session, std::string_view text)
 {
-    return "<a href=\"" + escaped(href(reviewPageName(session))) + "\">" + escaped(text) + "</a>";
+    return "<a href=\"" + htmlEscaped(href(reviewPageName(session))) + "\">" + htmlEscaped(text) + "</a>";
 }
 
 // "1 podejście", "3 podejścia", "5 podejść", "22 podejścia".
@@ -80,7 +57,7 @@ std::string headings(std::initializer_list<std::string_view> names)
 {
     std::string html = "<thead><tr>";
     for (const std::string_view name : names)
-        html += "<th scope=\"col\"><button type=\"button\">" + escaped(name) + "</button></th>";
+        html += "<th scope=\"col\"><button type=\"button\">" + htmlEscaped(name) + "</button></th>";
     return html + "</tr></thead>\n";
 }
 
@@ -103,10 +80,10 @@ std::string classSection(const ClassGrades& grades)
                        "<caption>Najlepszy wynik ucznia w ćwiczeniu i liczba podejść</caption>\n<thead><tr>"
                        "<th scope=\"col\"><button type=\"button\">Uczeń</button></th>";
     for (const std::string& exercise : table.exercises)
-        html += "<th scope=\"col\"><button type=\"button\">" + escaped(exercise) + "</button></th>";
+        html += "<th scope=\"col\"><button type=\"button\">" + htmlEscaped(exercise) + "</button></th>";
     html += "</tr></thead>\n<tbody>\n";
     for (std::size_t row = 0; row < table.trainees.size(); ++row) {
-        html += "<tr><th scope=\"row\">" + escaped(table.trainees[row]) + "</th>";
+        html += "<tr><th scope=\"row\">" + htmlEscaped(table.trainees[row]) + "</th>";
         for (const ClassCell& cell : table.cells[row]) {
             if (cell.sessions.empty()) {
                 html += "<td data-sort=\"-1\">—</td>";
@@ -144,11 +121,11 @@ std::string sessionsSection(const ClassGrades& grades)
                        + "<tbody>\n";
     for (const GradedSession& session : grades.graded) {
         const SessionFigures figures = figuresOf(session.grading->monitor());
-        html += "<tr><td>" + link(session, session.file) + "</td><td>" + escaped(session.sitting.trainee) + "</td><td>"
-                + escaped(session.sitting.exerciseName) + "</td><td>" + escaped(session.sitting.startedAt) + "</td>"
-                + number(figures.score) + number(figures.threshold) + verdictCell(figures.passed) + "<td>"
-                + escaped(figures.ending) + "</td>" + number(figures.breaches) + number(figures.hints)
-                + number(figures.wrongAnswers) + "</tr>\n";
+        html += "<tr><td>" + link(session, session.file) + "</td><td>" + htmlEscaped(session.sitting.trainee)
+                + "</td><td>" + htmlEscaped(session.sitting.exerciseName) + "</td><td>"
+                + htmlEscaped(session.sitting.startedAt) + "</td>" + number(figures.score) + number(figures.threshold)
+                + verdictCell(figures.passed) + "<td>" + htmlEscaped(figures.ending) + "</td>"
+                + number(figures.breaches) + number(figures.hints) + number(figures.wrongAnswers) + "</tr>\n";
     }
     return html + "</tbody>\n</table>\n";
 }
@@ -159,7 +136,7 @@ std::string ungradedSection(const ClassGrades& grades)
         return {};
     std::string html = "<h2>Sesje nieocenione</h2>\n<ul class=\"ungraded\">\n";
     for (const UngradedSession& session : grades.ungraded)
-        html += "<li><b>" + escaped(session.file) + "</b>: " + escaped(session.reason) + "</li>\n";
+        html += "<li><b>" + htmlEscaped(session.file) + "</b>: " + htmlEscaped(session.reason) + "</li>\n";
     return html + "</ul>\n";
 }
 
