@@ -90,8 +90,15 @@ void ClassResultsDialog::load(const QString& folder)
     }
     m_model->show(*std::move(graded));
     const ClassGrades& grades = m_model->grades();
-    for (const UngradedSession& session : grades.ungraded)
-        m_ungraded->addItem(QString::fromStdString(cli::quotePath(session.file) + ": " + session.reason));
+    for (const UngradedSession& session : grades.ungraded) {
+        const QString file = QString::fromStdString(cli::quotePath(session.file));
+        // The grader's own advice is an option of sekvar-trace, which the window has not.
+        m_ungraded->addItem(session.exerciseUnknown
+                                ? tr("%1: sesja nie wskazuje ćwiczenia, które da się tu odnaleźć (wbudowanego ani "
+                                     "pliku ćwiczenia w tym folderze); oceń ją poleceniem sekvar-trace --exercise")
+                                      .arg(file)
+                                : file + QStringLiteral(": ") + QString::fromStdString(session.reason));
+    }
     m_summary->setText(tr("Folder %1: sesje ocenione: %2, nieocenione: %3.")
                            .arg(QString::fromStdString(cli::quotePath(folder.toStdString())))
                            .arg(grades.graded.size())

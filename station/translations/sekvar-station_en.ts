@@ -187,6 +187,10 @@
         <source>Ocena ćwiczenia</source>
         <translation>Exercise review</translation>
     </message>
+    <message>
+        <source>%1: sesja nie wskazuje ćwiczenia, które da się tu odnaleźć (wbudowanego ani pliku ćwiczenia w tym folderze); oceń ją poleceniem sekvar-trace --exercise</source>
+        <translation>%1: the session names no exercise that can be found here (neither a built-in one nor an exercise file in this folder); grade it with sekvar-trace --exercise</translation>
+    </message>
 </context>
 <context>
     <name>sekvar::ClassResultsModel</name>

@@ -51,7 +51,7 @@ const std::vector<UngradedSession> kUngraded = {
     {"nowak-inny-tekst.txt", "the exercise file " + cli::quotePath(kGroup + "/moje-cwiczenie.txt")
                                  + " is not the one the session was sat with: its SHA-256 differs"},
     {"nowak-zly-wiersz.txt", "line 8: unknown control \"Button99\""},
-    {"stara-sesja.txt", "the session names no exercise (no \"ćwiczenie\" line); give one with --exercise"},
+    {"stara-sesja.txt", "the session names no exercise (no \"ćwiczenie\" line); give one with --exercise", true},
 };
 
 TEST(ClassGrading, GradesEachSessionAgainstItsExerciseAndListsWhatItCannot)

@@ -61,6 +61,9 @@ TEST(ClassResults, ListsTheSessionsNotGradedWithWhy)
     ASSERT_EQ(ungraded->count(), 3);
     EXPECT_EQ(ungraded->item(1)->text(),
               QStringLiteral("\"nowak-zly-wiersz.txt\": line 8: unknown control \"Button99\""));
+    // A session naming no exercise: what the instructor can do, not the grader's option.
+    EXPECT_TRUE(ungraded->item(2)->text().startsWith(
+        QStringLiteral("\"stara-sesja.txt\": sesja nie wskazuje ćwiczenia, które da się tu odnaleźć")));
     EXPECT_TRUE(dialog.findChild<QLabel*>()->text().contains(QStringLiteral("ocenione: 5, nieocenione: 3")));
 
     dialog.load(kGroup + QStringLiteral("/brak"));

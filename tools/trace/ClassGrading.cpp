@@ -110,6 +110,13 @@ private:
     std::map<std::string, Found> m_found;
 };
 
+// Whether nothing tells the exercise of a session with `heading`: it names
+// no exercise file and no built-in, and none is given for such sessions.
+bool exerciseUnknown(const Sitting& heading, const ClassSource& source)
+{
+    return heading.exerciseFile.name.empty() && !builtinExercise(heading.exerciseName) && !source.exercise;
+}
+
 // The exercise of a session with `heading`: the file it names, the built-in
 // it names, or the one given for the sessions that name none to be found.
 cli::Result<const ExerciseToGrade*> exerciseOf(Sitting& heading, ExerciseShelf& shelf, const ClassSource& source)
@@ -169,9 +176,10 @@ cli::Result<ClassGrades> gradeClass(const ClassSource& source)
             continue;
         }
         Sitting& sitting = *heading;
+        const bool unknown = exerciseUnknown(sitting, source);
         const auto exercise = exerciseOf(sitting, shelf, source);
         if (const auto* refusal = exercise.refusal()) {
-            grades.ungraded.push_back({file, refusal->text()});
+            grades.ungraded.push_back({file, refusal->text(), unknown});
             continue;
         }
         auto graded = gradedSession(**exercise, session);

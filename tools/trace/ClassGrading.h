@@ -29,6 +29,7 @@ struct GradedSession {
 struct UngradedSession {
     std::string file;
     std::string reason;
+    bool exerciseUnknown = false;  // nothing tells its exercise: the reason asks for --exercise
     bool operator==(const UngradedSession&) const = default;
 };
 
