@@ -35,6 +35,7 @@ ClassResultsDialog::ClassResultsDialog(QWidget* parent)
     m_table->setTabKeyNavigation(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_ungraded->setAccessibleName(tr("Sesje nieocenione"));
+    m_ungraded->setWordWrap(true);  // a reason is read whole, without scrolling sideways
     auto* ungradedLabel = new QLabel(tr("Sesje &nieocenione:"));
     ungradedLabel->setBuddy(m_ungraded);
     auto* tableLabel = new QLabel(tr("&Uczniowie i ćwiczenia:"));
