@@ -3,7 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/InputFile.h"
 #include "cli/Quote.h"
-#include "tools/trace/ExerciseGrading.h"
+#include "grading/ExerciseGrading.h"
 
 #include <QDateTime>
 

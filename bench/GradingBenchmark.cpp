@@ -6,8 +6,8 @@
 // day's ticks which switchings are due.
 
 #include "exercises/ExerciseReader.h"
+#include "grading/ExerciseGrading.h"
 #include "session/FaultSchedule.h"
-#include "tools/trace/ExerciseGrading.h"
 
 #include <benchmark/benchmark.h>
 

@@ -15,7 +15,7 @@ class ClassResultsModel;
 struct GradedSession;
 
 // Ćwiczenia → Wyniki grupy…: a class folder's sessions graded as sekvar-trace
-// --class grades them (tools/trace/ClassGrading.h), shown as the table of
+// --class grades them (grading/ClassGrading.h), shown as the table of
 // trainees and exercises, with the sessions that could not be graded listed
 // with their reasons. A cell's review (its best attempt) opens at a click
 // or Enter, in a window of its own.

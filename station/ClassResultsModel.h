@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tools/trace/ClassGrading.h"
-#include "tools/trace/ClassTable.h"
+#include "grading/ClassGrading.h"
+#include "grading/ClassTable.h"
 
 #include <QAbstractTableModel>
 
 namespace sekvar {
 
-// The class's table (tools/trace/ClassTable.h) for a view: a row a trainee,
+// The class's table (grading/ClassTable.h) for a view: a row a trainee,
 // a column an exercise, each cell the best score and the attempts, its
 // verdict in its colour and its whole meaning for a screen reader. Holds the
 // grades it shows.

@@ -16,12 +16,12 @@
 #include "cli/OutputFile.h"
 #include "exercises/BuiltinExercises.h"
 #include "exercises/ExerciseReader.h"
+#include "grading/ExerciseGrading.h"
 #include "scenario/ScenarioScript.h"
 #include "session/ReadyStates.h"
 #include "session/ScenarioStart.h"
 #include "session/StateFile.h"
 #include "simulation/Simulation.h"
-#include "tools/trace/ExerciseGrading.h"
 
 #include <QAction>
 #include <QApplication>

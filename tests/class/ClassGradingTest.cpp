@@ -2,11 +2,11 @@
 // heading names, the table of trainees and exercises, the rules' tallies,
 // and the forms the results leave in (CSV fields, xAPI durations and IRIs).
 
-#include "tools/trace/ClassGrading.h"
-#include "tools/trace/ClassCsv.h"
-#include "tools/trace/ClassRules.h"
-#include "tools/trace/ClassTable.h"
-#include "tools/trace/ClassXapi.h"
+#include "grading/ClassGrading.h"
+#include "grading/ClassCsv.h"
+#include "grading/ClassRules.h"
+#include "grading/ClassTable.h"
+#include "grading/ClassXapi.h"
 
 #include "cli/Quote.h"
 

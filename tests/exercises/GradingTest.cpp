@@ -2,7 +2,7 @@
 // --exercise grades one): a fault due at the start acts as any other, and
 // many faults due at one tick are told apart click by click.
 
-#include "tools/trace/ExerciseGrading.h"
+#include "grading/ExerciseGrading.h"
 
 #include "exercises/ExerciseReader.h"
 #include "tests/support/CaseName.h"

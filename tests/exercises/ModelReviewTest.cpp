@@ -9,8 +9,8 @@
 
 #include "diagram/SvgPainter.h"
 #include "exercises/ExerciseReader.h"
+#include "grading/ExerciseGrading.h"
 #include "tests/support/CaseName.h"
-#include "tools/trace/ExerciseGrading.h"
 
 #include <gtest/gtest.h>
 

@@ -9,10 +9,10 @@
 #include "diagram/SvgPainter.h"
 #include "exercises/AnswerReason.h"
 #include "exercises/ReviewSections.h"
+#include "grading/ExerciseGrading.h"
 #include "simulation/Simulation.h"
 #include "tests/automation/PreparedState.h"
 #include "tests/support/CaseName.h"
-#include "tools/trace/ExerciseGrading.h"
 
 #include <gtest/gtest.h>
 

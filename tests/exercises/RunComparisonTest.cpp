@@ -5,8 +5,8 @@
 #include "exercises/RunComparison.h"
 
 #include "exercises/ExerciseReader.h"
+#include "grading/ExerciseGrading.h"
 #include "tests/support/CaseName.h"
-#include "tools/trace/ExerciseGrading.h"
 
 #include <gtest/gtest.h>
 

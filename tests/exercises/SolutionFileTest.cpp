@@ -7,9 +7,9 @@
 #include "exercises/ExerciseReader.h"
 
 #include "cli/Quote.h"
+#include "grading/ExerciseGrading.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/ScratchFolder.h"
-#include "tools/trace/ExerciseGrading.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 
 #include "RandomSession.h"
 #include "automation/Tick.h"
+#include "playback/ScenarioPlayer.h"
 #include "session/Backtrack.h"
-#include "tools/trace/ScenarioPlayer.h"
 #include "window/TForm1.h"
 
 #include <gtest/gtest.h>

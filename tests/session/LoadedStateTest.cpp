@@ -3,11 +3,11 @@
 
 #include "automation/Tick.h"
 #include "events/TimelineWriter.h"
+#include "playback/ScenarioPlayer.h"
 #include "session/ReadyStates.h"
 #include "session/StateFile.h"
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
-#include "tools/trace/ScenarioPlayer.h"
 #include "window/TForm1.h"
 
 #include "tests/support/CaseName.h"

@@ -6,8 +6,8 @@
 #include "session/ReadyStates.h"
 #include "automation/Tick.h"
 #include "cli/OutputFile.h"
+#include "playback/ScenarioPlayer.h"
 #include "session/StateFile.h"
-#include "tools/trace/ScenarioPlayer.h"
 #include "window/TForm1.h"
 
 #include "tests/support/CaseName.h"

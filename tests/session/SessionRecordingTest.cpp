@@ -7,9 +7,9 @@
 
 #include "events/TimelineExport.h"
 #include "events/TimelineWriter.h"
+#include "playback/ScenarioPlayer.h"
+#include "playback/TraceJson.h"
 #include "tests/support/CaseName.h"
-#include "tools/trace/ScenarioPlayer.h"
-#include "tools/trace/TraceJson.h"
 #include "window/TForm1.h"
 
 #include <gtest/gtest.h>

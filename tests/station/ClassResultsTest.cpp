@@ -7,7 +7,7 @@
 #include "station/Instructor.h"
 
 #include "exercises/ExerciseReader.h"
-#include "tools/trace/ClassGrading.h"
+#include "grading/ClassGrading.h"
 #include "window/TForm1.h"
 
 #include <QAbstractItemModel>

@@ -9,9 +9,9 @@
 #include "events/RuleWords.h"
 #include "events/TimelineExport.h"
 #include "events/TimelineWriter.h"
+#include "playback/ScenarioPlayer.h"
 #include "station/EventLogModel.h"
 #include "tests/support/CaseName.h"
-#include "tools/trace/ScenarioPlayer.h"
 #include "window/TForm1.h"
 
 #include <QAction>

@@ -11,8 +11,8 @@
 
 #include "TestInputs.h"
 #include "exercises/ExerciseReader.h"
+#include "grading/ExerciseGrading.h"
 #include "session/StateFile.h"
-#include "tools/trace/ExerciseGrading.h"
 #include "window/TForm1.h"
 
 #include <QAbstractButton>

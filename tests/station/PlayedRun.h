@@ -4,7 +4,7 @@
 // DiagramRecorder listening from its start, as the station keeps one.
 
 #include "events/DiagramRecorder.h"
-#include "tools/trace/ScenarioPlayer.h"
+#include "playback/ScenarioPlayer.h"
 #include "window/TForm1.h"
 
 #include <gtest/gtest.h>

@@ -13,8 +13,8 @@
 #include "TestInputs.h"
 #include "diagram/SvgPainter.h"
 #include "diagram/TimingDiagram.h"
+#include "playback/TraceJson.h"
 #include "tests/support/CaseName.h"
-#include "tools/trace/TraceJson.h"
 #include "window/TForm1.h"
 
 #include <QAbstractButton>

@@ -3,8 +3,8 @@
 #include "station/StationWindow.h"
 #include "tests/support/CaseName.h"
 
-#include "tools/trace/ScenarioPlayer.h"
-#include "tools/trace/TraceJson.h"
+#include "playback/ScenarioPlayer.h"
+#include "playback/TraceJson.h"
 #include "window/TForm1.h"
 
 #include <QAbstractButton>

@@ -8,10 +8,10 @@
 
 #include "events/TimelineExport.h"
 #include "events/TimelineWriter.h"
+#include "playback/ScenarioPlayer.h"
 #include "session/ReadyStates.h"
 #include "session/ScenarioStart.h"
 #include "tests/support/CaseName.h"
-#include "tools/trace/ScenarioPlayer.h"
 #include "window/TForm1.h"
 
 #include <QSignalSpy>
@@ -64,10 +64,7 @@ Traced traced(const std::string& scenario)
     return {simulation.state(), timelineText(timeline.entries())};
 }
 
-SavedState readyState(const char* file)
-{
-    return *readStateFileText(sekvar::readyState(file)->text);
-}
+SavedState readyState(const char* file) { return *readStateFileText(sekvar::readyState(file)->text); }
 
 struct StartCase {
     const char* name;

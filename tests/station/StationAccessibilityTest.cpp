@@ -4,12 +4,12 @@
 // reader queries, in Polish and, where the system speaks English, in English.
 
 #include "events/TimelineWriter.h"
+#include "playback/ScenarioPlayer.h"
 #include "station/EventLogModel.h"
 #include "station/Instructor.h"
 #include "station/StationWindow.h"
 #include "station/Translation.h"
 #include "tests/support/CaseName.h"
-#include "tools/trace/ScenarioPlayer.h"
 #include "window/TForm1.h"
 
 #include <QAccessible>

@@ -7,7 +7,7 @@
 #include "diagram/SvgPainter.h"
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
-#include "tools/trace/ScenarioPlayer.h"
+#include "playback/ScenarioPlayer.h"
 #include "window/TForm1.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // again to the very same window: the writer and the stream fit together.
 
 #include "events/Events.h"
+#include "playback/ScenarioPlayer.h"
+#include "playback/TraceJson.h"
 #include "scenario/ScenarioWriter.h"
-#include "tools/trace/ScenarioPlayer.h"
-#include "tools/trace/TraceJson.h"
 #include "window/TForm1.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 
 #include "automation/TransferRules.h"
 #include "events/RuleWords.h"
+#include "playback/TraceJson.h"
 #include "tests/support/CaseName.h"
-#include "tools/trace/TraceJson.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "diagram/SvgPainter.h"
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
+#include "playback/ScenarioPlayer.h"
 #include "simulation/Simulation.h"
-#include "tools/trace/ScenarioPlayer.h"
 
 #include <charconv>
 #include <cstddef>

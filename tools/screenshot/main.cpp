@@ -8,13 +8,13 @@
 #include "cli/Quote.h"
 #include "exercises/BuiltinExercises.h"
 #include "exercises/ExerciseReader.h"
+#include "playback/ScenarioPlayer.h"
 #include "scenario/ScenarioReader.h"
 #include "session/StateFile.h"
 #include "station/ExerciseRun.h"
 #include "station/Instructor.h"
 #include "station/StationLayout.h"
 #include "station/StationWindow.h"
-#include "tools/trace/ScenarioPlayer.h"
 #include "window/TForm1.h"
 
 #include <QAbstractButton>

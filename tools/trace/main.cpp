@@ -3,12 +3,6 @@
 // on request, or the timeline of the run; it can also draw the run's timing
 // diagram as SVG, and grade a trainee's session of an exercise.
 
-#include "ClassCsv.h"
-#include "ClassGrading.h"
-#include "ClassHtml.h"
-#include "ClassXapi.h"
-#include "ExerciseGrading.h"
-#include "ScenarioPlayer.h"
 #include "cli/Console.h"
 #include "cli/OutputFile.h"
 #include "cli/Quote.h"
@@ -16,6 +10,12 @@
 #include "events/DiagramRecorder.h"
 #include "events/TimelineWriter.h"
 #include "exercises/BuiltinExercises.h"
+#include "grading/ClassCsv.h"
+#include "grading/ClassGrading.h"
+#include "grading/ClassHtml.h"
+#include "grading/ClassXapi.h"
+#include "grading/ExerciseGrading.h"
+#include "playback/ScenarioPlayer.h"
 #include "session/StateFile.h"
 #include "simulation/Simulation.h"
 

@@ -1,6 +1,5 @@
 #include "ExerciseGrading.h"
 
-#include "ScenarioPlayer.h"
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
 #include "cli/Quote.h"
@@ -9,6 +8,7 @@
 #include "exercises/ExerciseReader.h"
 #include "exercises/FaultClicks.h"
 #include "exercises/Review.h"
+#include "playback/ScenarioPlayer.h"
 #include "scenario/ScenarioReader.h"
 #include "session/ScenarioStart.h"
 #include "simulation/Simulation.h"
