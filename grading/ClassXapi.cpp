@@ -1,5 +1,6 @@
 #include "ClassXapi.h"
 
+#include "automation/TickLength.h"
 #include "cli/CommandLine.h"
 #include "session/JsonReader.h"
 
@@ -119,17 +120,19 @@ std::string exerciseIri(std::string_view home, const Sitting& sitting)
 
 std::string isoDuration(long long ticks)
 {
-    const long long tenths = ticks;  // a tick is 100 ms
-    const long long hours = tenths / 36000, minutes = tenths / 600 % 60, seconds = tenths / 10 % 60;
+    const long long ms = ticks * kTickMs;
+    const long long hours = ms / 3'600'000, minutes = ms / 60'000 % 60, seconds = ms / 1000 % 60;
     std::string text = "PT";
     if (hours > 0)
         text += std::to_string(hours) + "H";
     if (hours > 0 || minutes > 0)
         text += std::to_string(minutes) + "M";
     text += std::to_string(seconds);
-    if (tenths % 10 != 0) {
-        text += '.';
-        text += static_cast<char>('0' + tenths % 10);
+    if (ms % 1000 != 0) {
+        std::string fraction = std::to_string(1000 + ms % 1000).substr(1);  // "300" of 0.3 s
+        while (fraction.back() == '0')
+            fraction.pop_back();
+        text += '.' + fraction;
     }
     return text + "S";
 }

@@ -25,7 +25,7 @@ std::optional<std::string> xapiHome(std::string_view home);
 // same activity wherever its file lies.
 std::string exerciseIri(std::string_view home, const Sitting& sitting);
 
-// "PT1M23.4S": `ticks` of 100 ms as an ISO 8601 duration.
+// "PT1M23.4S": `ticks` as an ISO 8601 duration, each kTickMs long.
 std::string isoDuration(long long ticks);
 
 // A JSON array: for each session, in the order of the files, a "completed"
