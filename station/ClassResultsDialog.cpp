@@ -42,6 +42,8 @@ ClassResultsDialog::ClassResultsDialog(QWidget* parent)
     tableLabel->setBuddy(m_table);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    // Enter in the table opens a review: no button of the window is to take it.
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     QPushButton* choose = buttons->addButton(tr("&Wybierz folder…"), QDialogButtonBox::ActionRole);
     choose->setAutoDefault(false);
     connect(choose, &QPushButton::clicked, this, &ClassResultsDialog::chooseFolder);
@@ -128,6 +130,8 @@ QDialog* ClassResultsDialog::openReview(const QModelIndex& index)
     review->setHtml(reviewForScreen(*review->document(), {session->grading->monitor(), session->grading->recorder(),
                                                           session->sitting, session->modelRun()}));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    // Enter in the table opens a review: no button of the window is to take it.
+    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
     auto* box = new QVBoxLayout(window);
     box->addWidget(review);

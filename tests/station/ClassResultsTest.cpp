@@ -81,6 +81,7 @@ TEST(ClassResults, OpensTheReviewOfACellWithEnter)
     table->setFocus();
     table->setCurrentIndex(table->model()->index(0, 2));
     QTest::keyClick(table, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible()) << "Enter pressed a button of the window too";
     const auto windows = dialog.findChildren<QDialog*>();
     ASSERT_EQ(windows.size(), 1);
     auto* review = windows.front()->findChild<QTextBrowser*>();
