@@ -6,8 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
 #include <QScrollBar>
@@ -73,13 +71,12 @@ QString headingAnchor(const QString& heading)
 
 HelpView::HelpView(QString folder, QWidget* parent)
     : QTextBrowser(parent)
-    , m_folder(std::move(folder))
 {
     setObjectName(QStringLiteral("helpView"));
     setAccessibleName(tr("Treść podręcznika"));
     setOpenLinks(true);
     setOpenExternalLinks(true);
-    setSearchPaths({m_folder});
+    setSearchPaths({folder});
 }
 
 QVariant HelpView::loadResource(int type, const QUrl& name)

@@ -48,7 +48,6 @@ protected:
 private:
     void anchorHeadings();
 
-    QString m_folder;
     QList<Heading> m_headings;
 };
 

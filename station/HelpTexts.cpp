@@ -11,17 +11,16 @@ struct HelpText {
     Q_DECLARE_TR_FUNCTIONS(HelpText)
 };
 
-QString keyName(QKeyCombination key) { return keyText(key); }
 
 }  // namespace
 
 QList<KeyHelp> deviceKeys()
 {
     return {
-        {keyName(Qt::Key_Tab) + QStringLiteral(", ") + keyName(Qt::SHIFT | Qt::Key_Tab),
+        {keyText(Qt::Key_Tab) + QStringLiteral(", ") + keyText(Qt::SHIFT | Qt::Key_Tab),
          HelpText::tr("Następna, poprzednia kontrolka okna urządzenia")},
-        {keyName(Qt::Key_Space) + QStringLiteral(", ") + keyName(Qt::Key_Return) + QStringLiteral(", ")
-             + keyName(Qt::Key_Enter),
+        {keyText(Qt::Key_Space) + QStringLiteral(", ") + keyText(Qt::Key_Return) + QStringLiteral(", ")
+             + keyText(Qt::Key_Enter),
          HelpText::tr("Naciska przycisk lub klawisz panelu, na którym jest fokus")},
     };
 }
@@ -65,7 +64,8 @@ QString guideHtml()
                "<h3>Ćwiczenia</h3>"
                "<ol>"
                "<li>Wybierz ćwiczenie w menu <b>Ćwiczenia</b> albo otwórz plik ćwiczenia. Ćwiczenie wczytuje swój "
-               "stan, planuje swoje zakłócenia i uruchamia czas.</li>"
+               "stan, planuje swoje zakłócenia i czeka z zamrożonym czasem; <b>Rozpocznij</b> (F5) pyta o ucznia "
+               "i uruchamia czas.</li>"
                "<li>Panel <b>Ćwiczenie</b> pokazuje polecenie, czas i punkty. W ćwiczeniu z działaniem obsługuj "
                "okno urządzenia; w ćwiczeniu z przewidywaniem czas staje i pada pytanie: który wyłącznik, która "
                "reguła albo za ile milisekund.</li>"

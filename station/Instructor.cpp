@@ -72,11 +72,12 @@ void Instructor::placeStation(bool together)
 
 std::string Instructor::logText() const
 {
-    std::string text;
-    for (const TimelineEntry& entry : m_log.entries())
-        if (entry.kind != TimelineKind::Replay && entry.kind != TimelineKind::Continued)
-            text += entry.line() + '\n';
-    return text;
+    std::vector<TimelineEntry> kept;
+    std::copy_if(m_log.entries().begin(), m_log.entries().end(), std::back_inserter(kept),
+                 [](const TimelineEntry& entry) {
+                     return entry.kind != TimelineKind::Replay && entry.kind != TimelineKind::Continued;
+                 });
+    return timelineText(kept);
 }
 
 std::optional<std::string> Instructor::saveSession(const std::string& path) const
@@ -238,6 +239,16 @@ void Instructor::applyFaults()
 
 void Instructor::openStation()
 {
+    showStation(false);
+}
+
+void Instructor::openStationAtStart()
+{
+    showStation(true);
+}
+
+void Instructor::showStation(bool withTheDevice)
+{
     const bool first = !m_station;
     if (first) {
         m_sharedActions.giveIcons();
@@ -247,17 +258,10 @@ void Instructor::openStation()
         showTime();
     }
     if (!m_station->isVisible())
-        placeStation(m_placeTogether && first);
+        placeStation(withTheDevice && first);
     m_station->show();
     m_station->raise();
     m_station->activateWindow();
-}
-
-void Instructor::openStationAtStart()
-{
-    m_placeTogether = true;
-    openStation();
-    m_placeTogether = false;
 }
 
 }  // namespace sekvar

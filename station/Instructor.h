@@ -180,6 +180,8 @@ private:
     // The actions on time say what they would do now, and whether they may.
     void showTime();
     void placeStation(bool together);
+    // Opens the station, built on first use; `withTheDevice`: placed with the device at its first opening.
+    void showStation(bool withTheDevice);
     void applyFaults();
     // Before each tick: the faults due act, and an exercise may hold the tick.
     bool beforeTick();
@@ -207,7 +209,6 @@ private:
     SharedActions m_sharedActions;
     std::unique_ptr<StationWindow> m_station;
     UnsavedWork* m_unsaved;                 // a child
-    bool m_placeTogether = false;           // the device window is placed with the station
     StationLayout* m_layout = nullptr;      // the station's
     StationSettings* m_settings = nullptr;  // the station's
 };
