@@ -10,7 +10,7 @@ namespace {
 
 // The number that `text` has after the last `before` and up to `after`
 // (nothing when there is none): the monitor's entries tell a switching's
-// rule as "... (reguła 16)" and an answer's right one as "...; poprawna 16".
+// rule as "... (reguła 16)".
 std::optional<int> numberAfter(std::string_view text, std::string_view before, std::string_view after)
 {
     const std::size_t at = text.rfind(before);
@@ -27,25 +27,14 @@ std::optional<int> numberAfter(std::string_view text, std::string_view before, s
     return number;
 }
 
-// The rules asked about in one run, each with whether its answer was right.
-// The answers of a moment are told in the order of its questions, so the
-// k-th answer told at a tick is that of the k-th question of the tick.
+// The rules asked about in one run, each with whether its answer was right:
+// the questions "by which rule" whose right answer is a rule (not "brak").
 std::vector<std::pair<int, bool>> rulesAsked(const ExerciseMonitor& monitor)
 {
-    std::map<long long, std::vector<const Prediction*>> questions;
-    for (const Prediction& question : monitor.exercise().predictions)
-        questions[question.tick].push_back(&question);
-    std::map<long long, std::size_t> told;
     std::vector<std::pair<int, bool>> asked;
-    for (const ExerciseEntry& entry : monitor.entries()) {
-        if (entry.kind != ExerciseEntry::Kind::Answer)
-            continue;
-        const std::vector<const Prediction*>& atTick = questions[entry.tick];
-        const std::size_t k = told[entry.tick]++;
-        if (k >= atTick.size() || atTick[k]->ask != Prediction::Ask::Rule)
-            continue;
-        if (const auto rule = numberAfter(entry.text, "; poprawna ", ""))
-            asked.emplace_back(*rule, !entry.mistake);
+    for (const GivenAnswer& answer : monitor.answers()) {
+        if (answer.question.ask == Prediction::Ask::Rule && answer.next)
+            asked.emplace_back(answer.next->rule, answer.right);
     }
     return asked;
 }
