@@ -21,6 +21,14 @@ std::string bare(std::string_view text, std::size_t most = 60);
 // own name, and starts with "..." where it was cut.
 std::string quotePath(std::string_view path, std::size_t most = 60);
 
+// A field of a CSV record (RFC 4180): as it stands, or in double quotes,
+// each quote doubled, when it holds a comma, a quote, a CR or an LF.
+std::string csvField(std::string_view text);
+
+// `text` for a URL: every byte but the unreserved ones (letters, digits,
+// "-._~") and those in `kept` percent-encoded, "%C5%BC".
+std::string percentEncoded(std::string_view text, std::string_view kept = {});
+
 // Whether `text` is well-formed UTF-8 (no overlong forms, no surrogates).
 bool isUtf8(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "RuleWords.h"
 #include "automation/TickLength.h"
+#include "cli/Quote.h"
 
 namespace sekvar {
 
@@ -9,28 +10,14 @@ namespace {
 
 constexpr const char* kCsvEnd = "\r\n";
 
-// A field of a CSV record, quoted only where it must be.
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
 std::string csvRecord(const TimelineEntry& entry)
 {
     std::string record = std::to_string(entry.tick);
     record += ',' + std::to_string(entry.tick * kTickMs);
-    record += ',' + csvField(timelineKindName(entry.kind));
+    record += ',' + cli::csvField(timelineKindName(entry.kind));
     record += ',' + (entry.rule > 0 ? std::to_string(entry.rule) : std::string());
     record += ',' + (entry.breaker > 0 ? breakerName(entry.breaker) : std::string());
-    record += ',' + csvField(entry.text);
+    record += ',' + cli::csvField(entry.text);
     return record + kCsvEnd;
 }
 

@@ -1,5 +1,7 @@
 #include "ClassCsv.h"
 
+#include "cli/Quote.h"
+
 #include <initializer_list>
 
 namespace sekvar {
@@ -12,25 +14,12 @@ std::string record(std::initializer_list<std::string> fields)
     for (const std::string& field : fields) {
         if (!line.empty())
             line += ',';
-        line += csvField(field);
+        line += cli::csvField(field);
     }
     return line + "\r\n";
 }
 
 }  // namespace
-
-std::string csvField(std::string_view text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string field = "\"";
-    for (const char c : text) {
-        if (c == '"')
-            field += '"';
-        field += c;
-    }
-    return field + '"';
-}
 
 std::string classCsv(const std::vector<GradedSession>& graded)
 {

@@ -18,29 +18,10 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kReviews = "reviews";
 
-// A relative link to a file of the folder: each byte of its name that a URL
-// may not hold as it stands percent-encoded, the folder's "/" kept.
-std::string href(std::string_view name)
-{
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string link;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-            || c == '_' || c == '~' || c == '/') {
-            link += c;
-        } else {
-            link += '%';
-            link += kDigits[byte >> 4];
-            link += kDigits[byte & 0xf];
-        }
-    }
-    return link;
-}
-
 std::string link(const GradedSession& session, std::string_view text)
 {
-    return "<a href=\"" + htmlEscaped(href(reviewPageName(session))) + "\">" + htmlEscaped(text) + "</a>";
+    return "<a href=\"" + htmlEscaped(cli::percentEncoded(reviewPageName(session), "/")) + "\">" + htmlEscaped(text)
+           + "</a>";
 }
 
 // "1 podejście", "3 podejścia", "5 podejść", "22 podejścia".

@@ -2,6 +2,7 @@
 
 #include "automation/TickLength.h"
 #include "cli/CommandLine.h"
+#include "cli/Quote.h"
 #include "session/JsonReader.h"
 
 namespace sekvar {
@@ -10,25 +11,6 @@ namespace {
 
 constexpr std::string_view kVerbs = "http://adlnet.gov/expapi/verbs/";
 constexpr std::string_view kSimulation = "http://adlnet.gov/expapi/activities/simulation";
-
-// A few characters of an IRI's path made safe: every byte but the unreserved ones percent-encoded.
-std::string pathSegment(std::string_view text)
-{
-    constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string segment;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.'
-            || c == '_' || c == '~') {
-            segment += c;
-        } else {
-            segment += '%';
-            segment += kDigits[byte >> 4];
-            segment += kDigits[byte & 0xf];
-        }
-    }
-    return segment;
-}
 
 // 85 as "0.85", 100 as "1", 7 as "0.07".
 std::string scaled(int score)
@@ -115,7 +97,7 @@ std::string exerciseIri(std::string_view home, const Sitting& sitting)
 {
     if (!sitting.exerciseFile.sha256.empty())
         return std::string(home) + "exercises/sha256/" + sitting.exerciseFile.sha256;
-    return std::string(home) + "exercises/" + pathSegment(sitting.exerciseName);
+    return std::string(home) + "exercises/" + cli::percentEncoded(sitting.exerciseName);
 }
 
 std::string isoDuration(long long ticks)

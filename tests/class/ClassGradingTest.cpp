@@ -159,7 +159,7 @@ struct Field {
 
 class CsvField : public testing::TestWithParam<Field> {};
 
-TEST_P(CsvField, IsQuotedWhenRfc4180AsksForIt) { EXPECT_EQ(csvField(GetParam().text), GetParam().field); }
+TEST_P(CsvField, IsQuotedWhenRfc4180AsksForIt) { EXPECT_EQ(cli::csvField(GetParam().text), GetParam().field); }
 
 INSTANTIATE_TEST_SUITE_P(Class, CsvField,
                          testing::Values(Field{"Plain", "Łucja Żółć", "Łucja Żółć"}, Field{"Empty", "", ""},
