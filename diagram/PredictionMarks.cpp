@@ -27,6 +27,9 @@ std::optional<double> breakerRowTop(const TimingDiagram& d, int j)
     return std::nullopt;
 }
 
+// The width the gap's label may take at 9 units: "−12300 ms" and a little.
+constexpr double kGapLabelRoom = 60;
+
 std::string msApart(long long ticks)
 {
     return (ticks > 0 ? "+" : "−") + std::to_string((ticks > 0 ? ticks : -ticks) * kTickMs) + " ms";
@@ -58,12 +61,15 @@ void markPredictions(TimingDiagram& d, const std::vector<PredictedSwitching>& pr
             const long long cameTick = std::clamp(p.came->tick, window.first, window.last);
             const Point from{at, *top + height / 2}, to{x(cameTick), *cameTop + height / 2};
             mark.lines.push_back({from, to, kApartPen});
-            // Right of the later of the two, on the predicted breaker's row.
-            if (p.predicted.tick != p.came->tick)
-                mark.labels.push_back({{std::max(from.x, to.x) + 8, from.y + 3},
+            // On the predicted breaker's row, right of the later of the two,
+            // or left of the earlier where the diagram ends too soon for it.
+            if (p.predicted.tick != p.came->tick) {
+                const bool room = std::max(from.x, to.x) + 8 + kGapLabelRoom <= d.width;
+                mark.labels.push_back({{room ? std::max(from.x, to.x) + 8 : std::min(from.x, to.x) - 8, from.y + 3},
                                        msApart(p.predicted.tick - p.came->tick),
                                        9,
-                                       Anchor::Start});
+                                       room ? Anchor::Start : Anchor::End});
+            }
         }
         d.highlights.push_back(std::move(mark));
         marked = true;

@@ -80,6 +80,14 @@ TEST_P(PredictedSwitchingMark, StandsWhereTheTraineePutTheSwitchingBesideTheOneT
         return;
     const PredictedSwitching& p = GetParam().predicted.front();
     EXPECT_EQ(mark->about, "W" + std::to_string(p.predicted.breaker));
+    // The gap's label stands inside the diagram, whichever side of the marks it takes
+    // (its width taken generously, 0.6 of its size a byte).
+    for (const diagram::Label& label : mark->labels) {
+        const double width = 0.6 * label.size * static_cast<double>(label.text.size());
+        const double left = label.anchor == diagram::Anchor::End ? label.at.x - width : label.at.x;
+        EXPECT_GE(left, 0) << label.text;
+        EXPECT_LE(left + width, parts[0].width) << label.text;
+    }
     // The P stands on the predicted breaker's row, at the predicted tick: a
     // tick from the rule's mark for each tick the trainee was out.
     const auto& rows = parts[0].rows;
