@@ -57,14 +57,11 @@ public:
         : m_folder(source.exercisesFolder.empty() ? source.folder : source.exercisesFolder)
     {}
 
-    const Found& builtin(const std::string& name)
+    // The built-in exercise of that name, or else the exercise file at that
+    // path: one a session names or the one given, read once for both.
+    const Found& named(const std::string& nameOrFile)
     {
-        return remembered("builtin " + name, [&] { return exerciseToGrade(name); });
-    }
-
-    const Found& given(const std::string& nameOrFile)
-    {
-        return remembered("given " + nameOrFile, [&] { return exerciseToGrade(nameOrFile); });
+        return remembered("named " + nameOrFile, [&] { return exerciseToGrade(nameOrFile); });
     }
 
     // The exercise file `file.name` in the exercises' folder, if its text is the one the session was sat with.
@@ -125,9 +122,9 @@ cli::Result<const ExerciseToGrade*> exerciseOf(Sitting& heading, ExerciseShelf& 
     if (!heading.exerciseFile.name.empty())
         found = &shelf.file(heading.exerciseFile);
     else if (builtinExercise(heading.exerciseName))
-        found = &shelf.builtin(heading.exerciseName);
+        found = &shelf.named(heading.exerciseName);
     else if (source.exercise)
-        found = &shelf.given(*source.exercise);
+        found = &shelf.named(*source.exercise);
     else if (heading.exerciseName.empty())
         return cli::Refusal{.message =
                                 "the session names no exercise (no \"ćwiczenie\" line); give one with --exercise"};
@@ -154,7 +151,7 @@ cli::Result<ClassGrades> gradeClass(const ClassSource& source)
         return *refusal;
     ExerciseShelf shelf(source);
     if (source.exercise) {
-        if (const auto* refusal = shelf.given(*source.exercise).refusal())
+        if (const auto* refusal = shelf.named(*source.exercise).refusal())
             return *refusal;
     }
     ClassGrades grades;

@@ -62,21 +62,23 @@ QVariant ClassResultsModel::data(const QModelIndex& index, int role) const
                      QString::fromStdString(m_table.exercises[index.column()]));
         return {};
     }
-    const SessionFigures figures = figuresOf(m_grades.graded[cell->best].grading->monitor());
+    const ExerciseMonitor& best = m_grades.graded[cell->best].grading->monitor();
+    const int score = best.score();
+    const bool passed = best.verdict() == Verdict::Passed;
     const int attempts = static_cast<int>(cell->sessions.size());
     switch (role) {
     case Qt::DisplayRole:
-        return tr("%1 (podejścia: %2)").arg(figures.score).arg(attempts);
+        return tr("%1 (podejścia: %2)").arg(score).arg(attempts);
     case Qt::AccessibleTextRole:
     case Qt::ToolTipRole:
         return tr("%1, %2: najlepszy wynik %3 z 100, %4, podejścia: %5; Enter otwiera ocenę")
             .arg(QString::fromStdString(m_table.trainees[index.row()]),
                  QString::fromStdString(m_table.exercises[index.column()]))
-            .arg(figures.score)
-            .arg(figures.passed ? tr("zaliczone") : tr("niezaliczone"))
+            .arg(score)
+            .arg(passed ? tr("zaliczone") : tr("niezaliczone"))
             .arg(attempts);
     case Qt::BackgroundRole:
-        return QBrush(figures.passed ? kPassed : kFailed);
+        return QBrush(passed ? kPassed : kFailed);
     case Qt::ForegroundRole:
         return QBrush(Qt::black);
     case Qt::TextAlignmentRole:

@@ -43,16 +43,16 @@ std::optional<RunComparison> comparisonOf(const ReviewSources& review)
     return compareRuns(review.monitor, review.recorder, *review.model);
 }
 
-std::vector<diagram::TimingDiagram> diagramsOf(const ReviewSources& review)
+// The review's text without its diagram, and the diagram's parts, with the
+// model's run beside the trainee's when `comparison` is given.
+QString reviewHtmlWithoutDiagram(const ReviewSources& review, const RunComparison* comparison)
 {
-    const auto comparison = comparisonOf(review);
-    return reviewDiagrams(review.monitor, review.recorder, comparison ? &*comparison : nullptr);
+    return QString::fromStdString(reviewHtml(review.monitor, review.sitting, {}, comparison));
 }
 
-QString reviewHtmlWithoutDiagram(const ReviewSources& review)
+std::vector<diagram::TimingDiagram> diagramsOf(const ReviewSources& review, const RunComparison* comparison)
 {
-    const auto comparison = comparisonOf(review);
-    return QString::fromStdString(reviewHtml(review.monitor, review.sitting, {}, comparison ? &*comparison : nullptr));
+    return reviewDiagrams(review.monitor, review.recorder, comparison);
 }
 
 // Where the diagram's pictures go in a rich text page: before its end.
@@ -167,8 +167,10 @@ QByteArray reviewPdf(const ReviewSources& review)
     body.setPointSizeF(kBodyPt);
     document.setDefaultFont(body);
     document.setDocumentMargin(0);
-    document.setHtml(reviewHtmlWithoutDiagram(review));
-    const std::vector<diagram::TimingDiagram> parts = diagramsOf(review);
+    const auto comparison = comparisonOf(review);
+    const RunComparison* compared = comparison ? &*comparison : nullptr;
+    document.setHtml(reviewHtmlWithoutDiagram(review, compared));
+    const std::vector<diagram::TimingDiagram> parts = diagramsOf(review, compared);
 
     const QRect area = writer.pageLayout().paintRectPixels(kDpi);
     const QSizeF room(area.width(), area.height() - kFooterPt * kPoint);
@@ -199,8 +201,10 @@ std::string reviewHtmlPage(const ReviewSources& review)
 
 QString reviewForScreen(QTextDocument& document, const ReviewSources& review)
 {
+    const auto comparison = comparisonOf(review);
+    const RunComparison* compared = comparison ? &*comparison : nullptr;
     QStringList names;
-    for (const diagram::TimingDiagram& part : diagramsOf(review)) {
+    for (const diagram::TimingDiagram& part : diagramsOf(review, compared)) {
         // Drawn at twice its size and shown at one pixel a unit: sharp on a screen of any density.
         QImage image(static_cast<int>(part.width * kScreenScale), static_cast<int>(part.height * kScreenScale),
                      QImage::Format_RGB32);
@@ -213,7 +217,7 @@ QString reviewForScreen(QTextDocument& document, const ReviewSources& review)
         names << QStringLiteral("sekvar:diagram-%1.png").arg(names.size() + 1);
         document.addResource(QTextDocument::ImageResource, QUrl(names.back()), image);
     }
-    return withPictures(reviewHtmlWithoutDiagram(review), names);
+    return withPictures(reviewHtmlWithoutDiagram(review, compared), names);
 }
 
 std::optional<ReviewFormat> reviewFormatOf(const std::string& path)
