@@ -3,11 +3,35 @@
 #include "cli/CommandLine.h"
 #include "cli/InputFile.h"
 #include "cli/Quote.h"
+#include "exercises/SittingText.h"
 #include "grading/ExerciseGrading.h"
 
 #include <QDateTime>
 
 namespace sekvar {
+
+namespace {
+
+// Who sat the session, when and with which program, as its heading tells
+// (a session saved before it had one tells nothing): the trainee given
+// here in place of the heading's, the exercise as graded, and for what the
+// heading leaves out, the time of grading and this program.
+Sitting sittingOf(Sitting heading, const std::string& exercise, const std::string& title, std::string trainee)
+{
+    if (!trainee.empty())
+        heading.trainee = std::move(trainee);
+    if (heading.startedAt.empty()) {
+        heading.startedAt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+        heading.utcOffset.clear();
+    }
+    if (heading.version.empty())
+        heading.version = std::string(cli::programVersion());
+    heading.exerciseName = exerciseNameOf(exercise);
+    heading.exerciseTitle = title;
+    return heading;
+}
+
+}  // namespace
 
 cli::Result<std::unique_ptr<SessionReview>> SessionReview::grade(const std::string& exercise,
                                                                  const std::string& sessionPath, std::string trainee)
@@ -22,7 +46,11 @@ cli::Result<std::unique_ptr<SessionReview>> SessionReview::grade(const std::stri
             return cli::Refusal{.message = cli::scenarioTooLongText("session"), .file = sessionPath};
         return cli::Refusal::unreadable(sessionPath, refusal->reason);
     }
-    auto graded = gradedSession(read, std::get<std::string>(text));
+    const std::string& session = std::get<std::string>(text);
+    auto heading = readSessionHeading(session);
+    if (const auto* refusal = heading.refusal())
+        return cli::Refusal{refusal->line, refusal->message, sessionPath};
+    auto graded = gradedSession(read, session);
     if (const auto* refusal = graded.refusal())
         return cli::Refusal{refusal->line, refusal->message, sessionPath};
 
@@ -30,9 +58,7 @@ cli::Result<std::unique_ptr<SessionReview>> SessionReview::grade(const std::stri
     review->m_start = read.start;
     review->m_model = read.model;
     review->m_grading = *std::move(graded);
-    review->m_sitting = Sitting{std::move(trainee),
-                                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString(),
-                                exerciseNameOf(exercise), read.exercise.title, std::string(cli::programVersion())};
+    review->m_sitting = sittingOf(*std::move(heading), exercise, read.exercise.title, std::move(trainee));
     return review;
 }
 

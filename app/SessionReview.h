@@ -22,7 +22,9 @@ class SessionGrading;
 class SessionReview {
 public:
     // The exercise (a built-in's name, or an exercise file) and the session
-    // file graded; or the one line that says why not.
+    // file graded; or the one line that says why not. The review's heading
+    // is the session's own (its trainee, start and program), `trainee`, when
+    // given, in place of its trainee.
     static cli::Result<std::unique_ptr<SessionReview>> grade(const std::string& exercise,
                                                              const std::string& sessionPath, std::string trainee);
     ~SessionReview();

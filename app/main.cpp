@@ -61,7 +61,7 @@ constexpr cli::Option kOptions[] = {
     {"quit", "", "end the program when the replay ends, however it ends"},
     {"exercise", "NAME_OR_FILE",
      "with --play: grade the scenario as a trainee's session of this exercise (a built-in's name or a file)"},
-    {"trainee", "TEXT", "with --exercise: the trainee's name in the review's heading"},
+    {"trainee", "TEXT", "with --exercise: the trainee's name in the review's heading, in place of the session's"},
     {"save-review", "FILE", "with --exercise: when the replay ends, save the review to FILE (.pdf, .html or .htm)"},
     {"state", "FILE", "start from the state saved in FILE (\"Zapisz stan...\" of the station)"},
 };

@@ -56,6 +56,14 @@ done
 grep -qE "Data +[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}" <<< "$all" || fail "no date in the heading"
 grep -q "Button" <<< "$all" && fail "a control's name in the PDF"
 
+# A session with a heading is reviewed as its heading tells: who sat it and when, not today.
+headed=$sessions/../../class/group/kowalski-zanik-u1.txt
+"$simulator" --play "$headed" --exercise zanik-u1 --speed max --quit --save-review "$work/headed.html" \
+    2>"$work/err.txt" || fail "the headed session: exit status $?"
+for said in 'Kowalski, Jan &quot;Kuba&quot;' '2027-01-04 10:00'; do
+    grep -qF "$said" "$work/headed.html" || fail "no \"$said\" in the headed session's review"
+done
+
 # Each word's size from its box: the boxes of one font are its size times
 # one factor, taken from the page number, drawn at 10 pt. Text pages (those
 # with no part of the diagram) are held to 10 pt, the diagram to 9 pt.
