@@ -64,6 +64,12 @@ PY
 # A built-in exercise's session is reviewed beside the exercise's model solution.
 grep -lF 'Przebieg ucznia i rozwiązanie wzorcowe' "$work"/html/reviews/*.html | grep -q zanik-u1 \
     || fail "no review of a built-in exercise's session shows its model solution"
+# The cell links the best of the trainee's attempts; the rules' table tallies rule 19:
+# asked twice, once right; in two runs, one passed.
+for text in '<a href="reviews/kowalski-zanik-u2-2.html">100</a> (2 podejścia)' '<h2>Reguły automatu</h2>' \
+    '<tr><td data-sort="19">19</td><td data-sort="1">1</td><td data-sort="2">2</td><td data-sort="1">1</td><td data-sort="2">2</td></tr>'; do
+    grep -qF "$text" "$index" || fail "no $text in the index"
+done
 for text in '<th scope="row">Kowalski, Jan &quot;Kuba&quot;</th>' '(2 podejścia)' \
     '<li><b>nowak-zly-wiersz.txt</b>: line 8: unknown control &quot;Button99&quot;</li>'; do
     grep -qF "$text" "$index" || fail "no $text in the index"
@@ -86,6 +92,8 @@ passed = statements[1]
 assert passed["actor"]["account"] == {"homePage": "https://lms.szkola.example/sekvar/", "name": 'Kowalski, Jan "Kuba"'}
 assert passed["object"]["id"] == "https://lms.szkola.example/sekvar/exercises/zanik-u1", passed["object"]["id"]
 assert passed["result"]["score"] == {"scaled": 1, "raw": 100, "min": 0, "max": 100}
+assert passed["actor"]["name"] == 'Kowalski, Jan "Kuba"', passed["actor"]
+assert passed["object"]["definition"]["name"] == {"pl-PL": "Zanik U1: przewidywanie przełączenia"}, passed["object"]
 assert passed["timestamp"] == "2027-01-04T10:00:00+01:00", passed["timestamp"]  # the heading's offset kept
 assert statements[3]["timestamp"] == "2027-01-04T09:00:00"  # a heading with no offset: local time as it is
 failed = statements[3]["result"]

@@ -173,7 +173,7 @@ TEST_F(ReviewedRun, NamesNoControlButByItsCaption)
     tick(5);
     const std::vector<std::string> run = sectionOf(text(), "Przebieg");
     ASSERT_EQ(run.size(), 1u) << text();
-    EXPECT_TRUE(std::regex_match(run[0], std::regex("  1 s  takt 10  klik \"[^\"]+\""))) << run[0];
+    EXPECT_EQ(run[0], "  1 s  takt 10  klik \"Blokada SZR. Praca ręczna\"");
     EXPECT_EQ(text().find("Button"), std::string::npos) << text();
     EXPECT_EQ(reviewHtml(*m_monitor, kSitting).find("Button"), std::string::npos);
 }

@@ -130,6 +130,11 @@ TEST(BuiltinSolution, EveryBuiltInExerciseHasOneThatPasses)
         EXPECT_TRUE(graded->model.has_value()) << builtin.name;
     }
     EXPECT_FALSE(builtinSolution("solutions/no-such.txt"));
+    // A built-in exercise (no file) naming one the program has not is refused with its line.
+    const auto missing = readExerciseSolution({"solutions/no-such.txt", 9}, "");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.refusal()->text(),
+              "line 9: solution \"solutions/no-such.txt\": no such solution is built into the program");
     EXPECT_FALSE(builtinSolution("zanik-u1.txt"));
     EXPECT_TRUE(builtinSolution("solutions/zanik-u1.txt"));
 }

@@ -71,9 +71,10 @@ public:
         return nullptr;
     }
     // Once the dialog asking for the trainee is open: `act` on it (type a name, accept or cancel).
+    // The timer goes with the fixture's window, so one left unfired ends with its test.
     void whenAsked(std::function<void(QInputDialog&)> act)
     {
-        QTimer::singleShot(0, [act] {
+        QTimer::singleShot(0, &form, [act] {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
@@ -303,8 +304,8 @@ TEST_P(TheSitting, NamesTheSessionAndTheFilesOffered)
 {
     start("time 30 s\n");
     instructor.beginExercise(QString::fromUtf8(GetParam().trainee), kNine);
-    const Sitting expected{GetParam().trainee, "2027-01-03 09:05", "proba", "Próba",
-                           std::string(cli::programVersion()), {}, "+01:00"};
+    const Sitting expected{
+        GetParam().trainee, "2027-01-03 09:05", "proba", "Próba", std::string(cli::programVersion()), {}, "+01:00"};
     EXPECT_EQ(run().sitting(), expected);
     for (const char* suffix : {".pdf", ".html", ".txt"})
         EXPECT_EQ(run().fileName(QString::fromLatin1(suffix)), QString::fromUtf8(GetParam().stem) + suffix);

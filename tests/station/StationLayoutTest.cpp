@@ -221,14 +221,17 @@ TEST_P(SavedSettings, AreRestoredOnlyWholeAndFitting)
     const SavedCase& saved = GetParam();
     station()->move(station()->pos() + saved.moved);
     const QRect frame = station()->frameGeometry();
+    const QByteArray geometry = saved.geometry ? station()->saveGeometry() : QByteArray("x");
+    const QByteArray docks = saved.docksVersion == 0 ? QByteArray("not a dock state")
+                                                     : station()->QMainWindow::saveState(saved.docksVersion);
+    // Written after the station is closed, which may save what it holds: the case's file is the one read.
+    station()->close();
     {
         QSettings file(StationSettings::fileName(), QSettings::NativeFormat);
         file.setValue("station/layout", saved.layout);
-        file.setValue("station/geometry", saved.geometry ? station()->saveGeometry() : QByteArray("x"));
-        file.setValue("station/docks", saved.docksVersion == 0 ? QByteArray("not a dock state")
-                                                               : station()->QMainWindow::saveState(saved.docksVersion));
+        file.setValue("station/geometry", geometry);
+        file.setValue("station/docks", docks);
     }
-    station()->close();
     station()->move(0, 0);
     StationSettings settings(*station(), layout());
     EXPECT_EQ(settings.restore(), saved.restored);
