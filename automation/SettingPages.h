@@ -2,6 +2,7 @@
 
 #include "SettingTexts.h"
 #include "SimulatorState.h"
+#include "TickLength.h"
 
 #include <array>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace sekvar {
 // A delay the keys set: 0..kDelayMaxMs, a key press one step of kDelayStepMs.
 inline constexpr SimulatorState::Number kDelayStepMs = 100;
 inline constexpr SimulatorState::Number kDelayMaxMs = 10000;
+// The longest delay the keys set, in ticks.
+inline constexpr SimulatorState::Number kLongestDelayTicks = kDelayMaxMs / kTickMs;
 
 enum class SettingKind {
     Delay,   // 0..kDelayMaxMs in steps of kDelayStepMs, shown as its number

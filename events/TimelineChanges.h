@@ -11,9 +11,6 @@
 
 namespace sekvar {
 
-// The longest delay the keypad sets on pages 1..4, in ticks.
-constexpr SimulatorState::Number kLongestDelayTicks = kDelayMaxMs / kTickMs;
-
 // Samples hold the counters up to this value. It is at least the top of any
 // counter scale of the diagram, which ends a quarter above the highest
 // threshold of the run (the diagram asserts it), so a held count is drawn

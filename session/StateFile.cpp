@@ -32,8 +32,6 @@ constexpr DelayTicks kDelayTicks[] = {
     {&S::CloseDelayMs, &S::CloseDelayTicks},
 };
 
-static_assert(kLargestRuleCount == kDelayMaxMs / kTickMs - 1);
-
 template <typename T>
 std::string_view nameOf(T S::*member)
 {
@@ -144,7 +142,7 @@ Number numberField(std::string_view name, const json::Value& value, const std::s
         return ms;
     }
     if (name.ends_with("DelayTicks"))
-        return static_cast<Number>(wholeNumber(value, what, 0, kDelayMaxMs / kTickMs));
+        return static_cast<Number>(wholeNumber(value, what, 0, kLongestDelayTicks));
     if (name == "OpenTicks" || name == "CloseTicks")
         return static_cast<Number>(wholeNumber(value, what, 0, kLargestRuleCount, "the most a run holds"));
     // The tick holds a supply's counter at the type's largest value.

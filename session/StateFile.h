@@ -1,5 +1,6 @@
 #pragma once
 
+#include "automation/SettingPages.h"
 #include "automation/SimulatorState.h"
 #include "cli/Refusal.h"
 
@@ -58,7 +59,7 @@ StateFileResult readStateFileText(std::string_view text);
 // The most OpenTicks and CloseTicks hold after any tick: a rule acts, and its
 // counter starts again at 0, once the counter reaches its threshold, which is
 // at most 100 (a delay of 10 s).
-inline constexpr SimulatorState::Number kLargestRuleCount = 99;
+inline constexpr SimulatorState::Number kLargestRuleCount = kLongestDelayTicks - 1;
 
 // The last tick a state file may be taken at: more than any run plays (over
 // 3000 years at 100 ms a tick), and small enough that nothing reckoned from a

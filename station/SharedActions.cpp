@@ -1,6 +1,7 @@
 #include "SharedActions.h"
 
 #include "SimulationClock.h"
+#include "automation/TickLength.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,7 +40,7 @@ void SharedActions::createActions()
     // What each does, whatever its text says now: the status bar and the help tell it.
     m_actions.openStation->setStatusTip(tr("Otwiera stanowisko instruktora lub przenosi je na wierzch"));
     m_actions.runFreeze->setStatusTip(tr("Uruchamia lub zamraża czas"));
-    m_actions.step->setStatusTip(tr("Gra jeden takt (100 ms) zamrożonego czasu"));
+    m_actions.step->setStatusTip(tr("Gra jeden takt (%1 ms) zamrożonego czasu").arg(kTickMs));
     m_actions.faster->setStatusTip(tr("Przyspiesza upływ czasu"));
     m_actions.slower->setStatusTip(tr("Spowalnia upływ czasu"));
     connect(m_actions.openStation, &QAction::triggered, this, &SharedActions::stationAsked);

@@ -836,10 +836,6 @@ Help → Keys lists the keys of both windows, Help → Manual describes the prog
         <translation>Runs or freezes time</translation>
     </message>
     <message>
-        <source>Gra jeden takt (100 ms) zamrożonego czasu</source>
-        <translation>Plays one tick (100 ms) of frozen time</translation>
-    </message>
-    <message>
         <source>Przyspiesza upływ czasu</source>
         <translation>Speeds time up</translation>
     </message>
@@ -850,6 +846,10 @@ Help → Keys lists the keys of both windows, Help → Manual describes the prog
     <message>
         <source>&amp;Zamroź</source>
         <translation>&amp;Freeze</translation>
+    </message>
+    <message>
+        <source>Gra jeden takt (%1 ms) zamrożonego czasu</source>
+        <translation>Plays one tick (%1 ms) of frozen time</translation>
     </message>
 </context>
 <context>

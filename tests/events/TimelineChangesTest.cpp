@@ -104,8 +104,9 @@ TEST_F(TimelineChangesTest, ReadsFromAnyTick)
         EXPECT_EQ(at.index(), static_cast<std::size_t>(inEffect - changes.begin())) << "at " << tick;
         EXPECT_EQ(*at, *inEffect) << "at " << tick;
         ASSERT_EQ(from.index(), static_cast<std::size_t>(first - changes.begin())) << "from " << tick;
-        if (from != kept.end())
+        if (from != kept.end()) {
             EXPECT_EQ(*from, *first) << "from " << tick;
+        }
         EXPECT_EQ(kept.before(tick).all(), std::vector<TimelineChange>(changes.begin(), first)) << "before " << tick;
     }
 }
@@ -129,8 +130,9 @@ TEST_F(TimelineChangesTest, TakesBackTheLastDownToNone)
     for (std::size_t n = changes.size(); n-- > 0;) {
         shrinking.popBack();
         ASSERT_EQ(shrinking.size(), n);
-        if (n > 0)
+        if (n > 0) {
             EXPECT_EQ(shrinking.back(), changes[n - 1]) << n;
+        }
         EXPECT_EQ(shrinking.all(), std::vector<TimelineChange>(changes.begin(), changes.begin() + n)) << n;
         shrinking = stored(std::vector<TimelineChange>(changes.begin(), changes.begin() + n));
     }

@@ -1,6 +1,7 @@
 // The speed an exercise runs at: one of the station's speeds, at most once,
 // ×1 when the file gives none; any other line refused at its line.
 
+#include "ExerciseTexts.h"
 #include "exercises/ExerciseReader.h"
 
 #include "tests/support/CaseName.h"
@@ -14,7 +15,7 @@ namespace {
 
 using test::PrintTo;
 
-const std::string kBase = "sekvar-exercise 1\ntitle T\ninstruction I\nstart ready praca-normalna\ntime 60 s\n";
+using reader_test::kBase;
 
 struct SpeedLine {
     const char* name;
@@ -54,8 +55,7 @@ TEST_P(RefuseSpeed, AtItsLine)
 {
     const auto read = readExercise(kBase + GetParam().lines);
     ASSERT_FALSE(read) << GetParam().lines;
-    EXPECT_EQ(read.refusal()->text(),
-              "line " + std::to_string(GetParam().line) + ": " + GetParam().message);
+    EXPECT_EQ(read.refusal()->text(), "line " + std::to_string(GetParam().line) + ": " + GetParam().message);
 }
 
 const std::string kChoices = "0.1, 0.25, 0.5, 1, 2, 5 or 10";

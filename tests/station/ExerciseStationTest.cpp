@@ -10,6 +10,7 @@
 #include "station/StationWindow.h"
 
 #include "TestInputs.h"
+#include "cli/CommandLine.h"
 #include "exercises/ExerciseReader.h"
 #include "grading/ExerciseGrading.h"
 #include "session/StateFile.h"
@@ -304,7 +305,8 @@ TEST_F(ExerciseInStation, EndsAtItsGoalWithTheReviewShownAndSaved)
     EXPECT_TRUE(page.contains("takty 0–2")) << "the diagram's ticks";
     EXPECT_FALSE(page.contains("takt 50"));
     EXPECT_FALSE(page.contains("<?xml"));
-    EXPECT_TRUE(page.contains("<tr><th>Program</th><td>sekvar-simulator " SEKVAR_VERSION "</td></tr>"));
+    const std::string program = "<tr><th>Program</th><td>sekvar-simulator " + std::string(cli::programVersion());
+    EXPECT_TRUE(page.contains((program + "</td></tr>").c_str()));
     QFile pdfFile(pdf);
     ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdfFile.read(5).startsWith("%PDF"));

@@ -11,9 +11,9 @@ constexpr int kWindowFontPixelSize = 11;    // 8 points at 96 dpi
 constexpr int kLcdLabelFontPixelSize = 17;  // the breaker names beside the LCD's mimic
 constexpr int kLcdTextFontPixelSize = 23;   // the LCD's text layer: 17 points at 96 dpi
 
-constexpr const char* windowFontFamily = "MS Sans Serif";
-constexpr const char* windowFontFallback = "Liberation Sans";
-constexpr const char* lcdFontFamily = "Courier New";
-constexpr const char* lcdFontFallback = "Liberation Mono";
+constexpr const char* kWindowFontFamily = "MS Sans Serif";
+constexpr const char* kWindowFontFallback = "Liberation Sans";
+constexpr const char* kLcdFontFamily = "Courier New";
+constexpr const char* kLcdFontFallback = "Liberation Mono";
 
 }  // namespace sekvar::metrics

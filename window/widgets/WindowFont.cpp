@@ -25,19 +25,19 @@ QFont fontWithFallback(const char* family, const char* fallback, int pixelSize, 
 
 QFont windowFont()
 {
-    return fontWithFallback(metrics::windowFontFamily, metrics::windowFontFallback, metrics::kWindowFontPixelSize,
+    return fontWithFallback(metrics::kWindowFontFamily, metrics::kWindowFontFallback, metrics::kWindowFontPixelSize,
                             QFont::SansSerif);
 }
 
 QFont lcdLabelFont()
 {
-    return fontWithFallback(metrics::lcdFontFamily, metrics::lcdFontFallback, metrics::kLcdLabelFontPixelSize,
+    return fontWithFallback(metrics::kLcdFontFamily, metrics::kLcdFontFallback, metrics::kLcdLabelFontPixelSize,
                             QFont::TypeWriter);
 }
 
 QFont lcdFont()
 {
-    return fontWithFallback(metrics::lcdFontFamily, metrics::lcdFontFallback, metrics::kLcdTextFontPixelSize,
+    return fontWithFallback(metrics::kLcdFontFamily, metrics::kLcdFontFallback, metrics::kLcdTextFontPixelSize,
                             QFont::TypeWriter);
 }
 
