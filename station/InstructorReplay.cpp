@@ -12,7 +12,11 @@ namespace sekvar {
 
 void Instructor::play(ScenarioScript script, const QString& name)
 {
-    endReplay(ReplayStop::ScenarioOpened);
+    if (const std::optional<long long> played = stopReplay()) {
+        // The log goes on (unless the new scenario loads its state): it tells where this replay stopped.
+        m_log.replayEnded(m_simulation.ticks(), "otwarto inny scenariusz");
+        emit replayStopped(*played, ReplayStop::ScenarioOpened);
+    }
     if (script.start) {
         const auto start = startingState(script.start->command);
         if (const auto* refusal = start.refusal()) {

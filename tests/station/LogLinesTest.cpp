@@ -144,6 +144,21 @@ TEST_P(LogLine, TellsWhatHappened)
 
 INSTANTIATE_TEST_SUITE_P(Station, LogLine, testing::ValuesIn(kLines), test::caseName);
 
+// A replay given up for another scenario says where it stopped before the next one starts.
+TEST_F(Log, AReplayCutShortByAnotherSaysSo)
+{
+    instructor.play(script("tick 10\nclick Button11\ntick 5\n"), QStringLiteral("a.in"));
+    step(3);
+    instructor.play(script("tick 2\n"), QStringLiteral("b.in"));
+    std::vector<std::string> replays;
+    for (const TimelineEntry& entry : instructor.log().entries())
+        if (entry.kind == TimelineKind::Replay)
+            replays.push_back(std::to_string(entry.tick) + " " + entry.text);
+    EXPECT_EQ(replays, (std::vector<std::string>{"0 odtwarzanie scenariusza: a.in",
+                                                 "3 odtwarzanie zatrzymane: otwarto inny scenariusz",
+                                                 "3 odtwarzanie scenariusza: b.in"}));
+}
+
 // The station shows and saves its own lines; the run's timeline, which
 // --save-log writes, leaves them out and stays what sekvar-trace prints.
 TEST_F(Log, TheStationsOwnLinesAreShownButNotInTheRunsTimeline)
