@@ -1,5 +1,6 @@
 #include "ComparisonDiagram.h"
 
+#include "DiagramGeometry.h"
 #include "TimeAxis.h"
 #include "automation/TickLength.h"
 
@@ -9,24 +10,17 @@ namespace sekvar::diagram {
 
 namespace {
 
+using namespace geometry;
+
 using Values = std::vector<std::pair<long long, bool>>;
 
 // Geometry in diagram units, as the run's own diagram has it where they share a part.
-constexpr double kTextLeft = 8;
-constexpr double kTop = 34;
-constexpr double kAxisHeight = 34;
 constexpr double kRowHeight = 14;
 constexpr double kPairGap = 3;    // between the trainee's row and the model's beneath it
 constexpr double kTrackGap = 10;  // between two tracks
 constexpr double kTrackHeight = 2 * kRowHeight + kPairGap + kTrackGap;
-constexpr double kLegendLine = 15;
 
-constexpr Pen kGridPen{187, 0.5, 2, 3};
-constexpr Pen kBaselinePen{kBlack, 0.5};
-constexpr Pen kTraineeLevelPen{kBlack, 1.5};
 constexpr Pen kModelLevelPen{110, 1.5, 4, 2};
-constexpr Grey kTraineeBarFill = 85;
-constexpr Pen kTraineeBarPen{kBlack, 1};
 constexpr Grey kModelBarFill = 200;
 constexpr Pen kModelBarPen{110, 0.8};
 constexpr Grey kDifferenceFill = 222;
@@ -165,11 +159,11 @@ private:
             BreakerRow r{name, {{x(m_window.first), bottom}, {x(m_end), bottom}, kBaselinePen}, {}, {}};
             const auto closed = [&](long long t) { return valueAt(values, t); };
             for (const auto& [a, b] : stretches(ticksOf(values), m_window.first, m_end, closed))
-                r.bars.push_back({x(a), top + 2, x(b) - x(a), kRowHeight - 2, trainee ? kTraineeBarFill : kModelBarFill,
-                                  trainee ? kTraineeBarPen : kModelBarPen});
+                r.bars.push_back({x(a), top + 2, x(b) - x(a), kRowHeight - 2, trainee ? kBarFill : kModelBarFill,
+                                  trainee ? kBarPen : kModelBarPen});
             return r;
         }
-        LogicRow r{name, {{}, trainee ? kTraineeLevelPen : kModelLevelPen}};
+        LogicRow r{name, {{}, trainee ? kLevelPen : kModelLevelPen}};
         const auto y = [&](long long t) { return valueAt(values, t) ? top : bottom; };
         double level = y(m_window.first);
         r.level.points.push_back({x(m_window.first), level});

@@ -1,5 +1,6 @@
 #include "PredictionMarks.h"
 
+#include "DiagramGeometry.h"
 #include "TimeAxis.h"
 #include "automation/Switchboard.h"
 #include "automation/TickLength.h"
@@ -11,10 +12,11 @@ namespace sekvar::diagram {
 
 namespace {
 
+using namespace geometry;
+
 constexpr Pen kPredictedPen{kBlack, 1, 3, 2};
 constexpr Pen kPredictedBoxPen{kBlack, 0.8, 2, 1.5};
 constexpr Pen kApartPen{kBlack, 0.8, 1.5, 1.5};
-constexpr double kLegendLine = 15;
 
 // The top of breaker Wj's row in `d`, or nothing when it has none.
 std::optional<double> breakerRowTop(const TimingDiagram& d, int j)

@@ -1,6 +1,7 @@
 #include "TimingDiagram.h"
 
 #include "DiagramChanges.h"
+#include "DiagramGeometry.h"
 #include "TimeAxis.h"
 #include "TimeInWords.h"
 #include "automation/TickLength.h"
@@ -18,18 +19,15 @@ namespace {
 
 using Number = SimulatorState::Number;
 using namespace changes;
+using namespace geometry;
 
 // Geometry in diagram units.
 constexpr double kFontSize = 11;
-constexpr double kTextLeft = 8;     // the title, the row names and the legend
-constexpr int kTop = 34;            // the title above the axis
-constexpr int kAxisHeight = 34;     // tick numbers and milliseconds
 constexpr int kLogicHeight = 14;    // a true/false row
 constexpr int kCounterHeight = 34;  // a counter row
 constexpr int kRowGap = 8;
 constexpr int kRightMargin = 40;
 constexpr int kLegendHeight = 60;
-constexpr int kLegendLine = 15;
 constexpr double kMinWidth = 640;     // room for the legend
 constexpr int kFoldNoteHeight = 150;  // under the rows, where each fold states the time it hides
 constexpr double kMarkGap = 2;        // a window draws of rule marks closer than this only the first
@@ -37,14 +35,9 @@ constexpr int kRowsBottom = kTop + kAxisHeight + 3 * (3 * (kLogicHeight + kRowGa
                             + 2 * (kLogicHeight + kRowGap) + 8 * (kCounterHeight + kRowGap);
 
 // The strokes and fills.
-constexpr Pen kGridPen{187, 0.5, 2, 3};
 constexpr Grey kFoldFill = 228;
 constexpr Pen kFoldPen{128, 0.5};
 constexpr Pen kBreakPen{kBlack, 1.2};
-constexpr Pen kLevelPen{kBlack, 1.5};
-constexpr Pen kBaselinePen{kBlack, 0.5};
-constexpr Grey kBarFill = 85;
-constexpr Pen kBarPen{kBlack, 1};
 constexpr Pen kStemPen{kBlack, 1};
 constexpr Pen kMarkBoxPen{kBlack, 0.8};
 constexpr Pen kThresholdPen{kBlack, 1, 5, 3};
